@@ -40,6 +40,9 @@ wait_until(function()
 end, 60, "the hangar")
 local startCpu = Figures.ThreadCpuSeconds() - launched
 assert(not loaded("Level4"), "a returning pilot goes straight to the hangar")
+-- The pages the hangar shows by itself on arrival (the new pilot's sign-in among them) are
+-- closed, as the player who wants the map does.
+login.skip_lesson()
 
 wait_until(function() return realtime_online() == 1 end, 30, "the realtime channel online")
 shot("hangar")

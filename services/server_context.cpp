@@ -6,7 +6,7 @@ namespace Zarn::Services {
 
 ServerContext::ServerContext(const ServerOptions& options, ServerClock& clock)
     : _clock(clock), _data(options.dataFolder), _db(_data.DatabasePath().string()), _outbox(_data.OutboxPath(), clock),
-      _accounts(_db, clock), _players(_db), _signer(_data.RealtimeKey()) {}
+      _accounts(_db, clock), _players(_db), _signer(_data.RealtimeKey()), _guidedAccounts(options.guidedAccounts) {}
 
 std::string ServerContext::RealtimeUrl() const {
     std::string url = _httpBase;

@@ -55,6 +55,10 @@ public:
 
     void SetHttpBase(std::string base) { _httpBase = std::move(base); }
 
+    /// Whether the accounts made from now on meet the hangar guides (`ServerOptions`).
+    bool GuidedAccounts() const { return _guidedAccounts; }
+    void SetGuidedAccounts(bool guided) { _guidedAccounts = guided; }
+
     /// A push over the realtime channel to a logged-in client id; false when it has no live link
     /// or the channel is not running.
     bool PushToClient(const std::string& clientId, engine::ValueDict push) const;
@@ -72,6 +76,7 @@ private:
     std::string _relayHost;
     unsigned short _relayPort = 0;
     RealtimeService* _realtime = nullptr;
+    bool _guidedAccounts = true;
 };
 
 } // namespace Zarn::Services

@@ -31,6 +31,9 @@ struct ServerOptions {
     std::size_t connectionsPerAddress = kConnectionsPerAddress;
     /// The memory that the request bodies being read may hold, all together.
     std::size_t bodyMemory = kBodyMemory;
+    /// Whether a new account meets the hangar guides after its first battle; off, it starts with
+    /// them behind it, for test accounts that are about something else.
+    bool guidedAccounts = true;
 };
 
 } // namespace Zarn::Services

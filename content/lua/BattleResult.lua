@@ -27,6 +27,9 @@
 -- guard), which its result repeats as "#territory", "#bidder" and "#owner" with the player's camp
 -- as "#playerCamp" (2 defends). Its rules are fixed below; the tables play no part.
 --
+-- A score challenge of the limited-time activity (GameMode "CLG_SC") comes from its room as a
+-- versus battle does and pays as one, but moves no medals: its wins count for the activity's run.
+--
 -- An officer's battle (GameMode "ColSato" or "LtGenVictor") comes from its room in the same form,
 -- with "Wave", the waves shot down: it pays nothing itself (a won one clears the run's stage on
 -- the map), and its result repeats the waves as "#Wave".
@@ -67,6 +70,7 @@ local CAMPAIGN_MODES = {
 local VERSUS_MODES = { PVP_1v1 = true, PVP_2v2 = true, PVP_4v4 = true, Territory = true,
     League_Qualifying = true, League_Group = true, League_Final = true }
 local OFFICER_MODES = { ColSato = true, LtGenVictor = true }
+local CHALLENGE_MODES = { CLG_SC = true }
 -- The champions cup counts its own score for a battle, and moves no medals.
 local CUP_MODES = { League_Qualifying = true, League_Group = true, League_Final = true }
 
@@ -249,6 +253,8 @@ local function versus_result(status)
     -- gold nor medals.
     if integer(status.FB) == 1 or CUP_MODES[status.GameMode] then
         result.gold = result.vicGold
+    elseif CHALLENGE_MODES[status.GameMode] then
+        result.gold = result.gold + result.vicGold
     else
         result.gold = result.gold + result.vicGold
         result["#Medal"] = win * VERSUS_MEDAL
@@ -284,7 +290,9 @@ function CalcBattleResult(statusText, rulesText)
     local status = json.decode(statusText)
     if type(status) ~= "table" or #status > 0 then error("the battle status is not an object") end
     if type(status.Battle) == "table" and status.Battle.Territory ~= nil then return quick_finish_result(status.Battle) end
-    if VERSUS_MODES[status.GameMode] and integer(status.Offline) ~= 1 then return versus_result(status) end
+    if (VERSUS_MODES[status.GameMode] or CHALLENGE_MODES[status.GameMode]) and integer(status.Offline) ~= 1 then
+        return versus_result(status)
+    end
     if OFFICER_MODES[status.GameMode] and integer(status.Offline) ~= 1 then return officer_result(status) end
     local level = math.max(integer(status.MissionID), 0)
     local rules = type(rulesText) == "string" and json.decode(rulesText) or nil

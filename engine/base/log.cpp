@@ -1,5 +1,6 @@
 #include "engine/base/log.h"
 
+#include <atomic>
 #include <cxxabi.h>
 #include <mutex>
 #include <typeinfo>
@@ -16,6 +17,10 @@ struct LogState {
     int nextId = 1;
     std::shared_ptr<spdlog::logger> console;
     LogLevel consoleLevel = LogLevel::Info;
+    // Read without the lock, so that a line nobody would see costs no lock: a busy server logs
+    // a line per request below its console level.
+    std::atomic<LogLevel> quietBelow{LogLevel::Info};
+    std::atomic<std::size_t> listenerCount{0};
 };
 
 LogState& State() {
@@ -48,6 +53,9 @@ std::string Demangle(const char* name) {
 
 void Log::Write(LogLevel level, std::string_view message) {
     LogState& state = State();
+    if (level < state.quietBelow.load(std::memory_order_relaxed) &&
+        state.listenerCount.load(std::memory_order_relaxed) == 0)
+        return;
     std::vector<Listener> listeners;
     {
         std::lock_guard lock(state.mutex);
@@ -91,6 +99,7 @@ int Log::AddListener(Listener listener) {
     std::lock_guard lock(state.mutex);
     const int id = state.nextId++;
     state.listeners.emplace_back(id, std::move(listener));
+    state.listenerCount = state.listeners.size();
     return id;
 }
 
@@ -98,12 +107,14 @@ void Log::RemoveListener(int id) {
     LogState& state = State();
     std::lock_guard lock(state.mutex);
     std::erase_if(state.listeners, [id](const auto& entry) { return entry.first == id; });
+    state.listenerCount = state.listeners.size();
 }
 
 void Log::SetConsoleLevel(LogLevel level) {
     LogState& state = State();
     std::lock_guard lock(state.mutex);
     state.consoleLevel = level;
+    state.quietBelow = level;
 }
 
 LogCapture::LogCapture() {

@@ -229,7 +229,19 @@ void ParticleSystem::Step(float seconds) {
         const int byDistance = static_cast<int>(_distanceDebt);
         _emitDebt -= float(byRate);
         _distanceDebt -= float(byDistance);
+        // A world-space stream from a moving emitter lays the frame's particles out along the way
+        // it came, not in one clump at its present place; a jump (a pooled object placed anew)
+        // is no way it came.
+        const Vector3 moved = position - _lastPosition;
+        const bool spread =
+            main.simulationSpace == SimulationSpace::World && moved.SqrMagnitude() < kMaxSpread * kMaxSpread;
+        const std::size_t first = _particles.size();
         Emit(byRate + byDistance, progress);
+        const std::size_t made = _particles.size() - first;
+        if (spread && made > 1) {
+            for (std::size_t i = 0; i < made; ++i)
+                _particles[first + i].position -= moved * (float(made - 1 - i) / float(made));
+        }
         _burstsDone.resize(emission.bursts.size(), 0);
         for (std::size_t i = 0; i < emission.bursts.size(); ++i) {
             const ParticleBurst& burst = emission.bursts[i];

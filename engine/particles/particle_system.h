@@ -17,6 +17,10 @@ namespace engine {
 /// It steps by the game's scaled time in its frame hook.
 class ParticleSystem : public Component {
 public:
+    /// The farthest a world-space emitter may move in one step and still have the particles of
+    /// that step laid out along its way.
+    static constexpr float kMaxSpread = 100.0f;
+
     ParticleMain main;
     ParticleEmission emission;
     ParticleShape shape;

@@ -50,6 +50,20 @@ void Image::SavePng(const std::string& path) const {
         throw Error("cannot write the image " + path);
 }
 
+std::vector<std::uint8_t> Image::EncodeJpeg(int quality) const {
+    std::vector<std::uint8_t> bytes;
+    if (width <= 0 || height <= 0)
+        return bytes;
+    const auto write = [](void* out, void* data, int size) {
+        auto* target = static_cast<std::vector<std::uint8_t>*>(out);
+        const auto* begin = static_cast<const std::uint8_t*>(data);
+        target->insert(target->end(), begin, begin + size);
+    };
+    if (stbi_write_jpg_to_func(write, &bytes, width, height, 4, rgba.data(), quality) == 0)
+        bytes.clear();
+    return bytes;
+}
+
 Image Image::LoadPng(const std::string& path) {
     int w = 0, h = 0, channels = 0;
     stbi_uc* data = stbi_load(path.c_str(), &w, &h, &channels, 4);

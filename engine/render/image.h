@@ -19,6 +19,8 @@ struct Image {
     void FlipRows();
     /// Writes a PNG file; throws an engine::Error when it cannot.
     void SavePng(const std::string& path) const;
+    /// The picture as JPEG bytes (alpha dropped); empty when it has no pixels.
+    std::vector<std::uint8_t> EncodeJpeg(int quality = 90) const;
     /// Reads a PNG (or any image stb understands) as RGBA; throws an engine::Error when it cannot.
     static Image LoadPng(const std::string& path);
     /// Decodes an image file held in memory.

@@ -39,6 +39,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         SetPosition(position);
         SetRotation(rotation);
         _localScale = parent == nullptr ? scale : Div(scale, parent->GetLossyScale());
+        Changed();
     }
     Runtime::Get().OnParentChanged(GetGameObject(), oldParent, -1);
 }
@@ -46,6 +47,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
 void Transform::Detach() {
     if (_parent == nullptr)
         return;
+    Changed();
     auto& siblings = _parent->_children;
     siblings.erase(std::find(siblings.begin(), siblings.end(), this));
     _parent = nullptr;
@@ -53,6 +55,7 @@ void Transform::Detach() {
 
 void Transform::AttachTo(Transform* parent, int index) {
     _parent = parent;
+    Changed();
     if (parent == nullptr)
         return;
     auto& siblings = parent->_children;
@@ -145,22 +148,37 @@ Vector3 Transform::GetLocalEulerAngles() const {
 }
 void Transform::SetLocalEulerAngles(Vector3 degrees) {
     _localRotation = Quaternion::Euler(degrees);
+    Changed();
 }
 
 Vector3 Transform::GetPosition() const {
-    return _parent == nullptr ? _localPosition : _parent->TransformPoint(_localPosition);
+    if (_parent == nullptr)
+        return _localPosition;
+    if (_worldPositionAt != _changes) {
+        _worldPosition = _parent->TransformPoint(_localPosition);
+        _worldPositionAt = _changes;
+    }
+    return _worldPosition;
 }
 
 void Transform::SetPosition(Vector3 position) {
     _localPosition = _parent == nullptr ? position : _parent->InverseTransformPoint(position);
+    Changed();
 }
 
 Quaternion Transform::GetRotation() const {
-    return _parent == nullptr ? _localRotation : _parent->GetRotation() * _localRotation;
+    if (_parent == nullptr)
+        return _localRotation;
+    if (_worldRotationAt != _changes) {
+        _worldRotation = _parent->GetRotation() * _localRotation;
+        _worldRotationAt = _changes;
+    }
+    return _worldRotation;
 }
 
 void Transform::SetRotation(Quaternion rotation) {
     _localRotation = _parent == nullptr ? rotation : Quaternion::Inverse(_parent->GetRotation()) * rotation;
+    Changed();
 }
 
 Vector3 Transform::GetEulerAngles() const {
@@ -185,8 +203,12 @@ Vector3 Transform::Right() const {
 }
 
 Matrix4x4 Transform::LocalToWorldMatrix() const {
-    const Matrix4x4 local = Matrix4x4::TRS(_localPosition, _localRotation, _localScale);
-    return _parent == nullptr ? local : _parent->LocalToWorldMatrix() * local;
+    if (_worldMatrixAt != _changes) {
+        const Matrix4x4 local = Matrix4x4::TRS(_localPosition, _localRotation, _localScale);
+        _worldMatrix = _parent == nullptr ? local : _parent->LocalToWorldMatrix() * local;
+        _worldMatrixAt = _changes;
+    }
+    return _worldMatrix;
 }
 
 Vector3 Transform::TransformPoint(Vector3 point) const {
@@ -223,9 +245,10 @@ void Transform::Translate(Vector3 translation, Space relativeTo) {
 
 void Transform::Rotate(Vector3 eulerDegrees, Space relativeTo) {
     const Quaternion turn = Quaternion::Euler(eulerDegrees);
-    if (relativeTo == Space::Self)
+    if (relativeTo == Space::Self) {
         _localRotation = _localRotation * turn;
-    else
+        Changed();
+    } else
         SetRotation(turn * GetRotation());
 }
 

@@ -4,6 +4,7 @@
 #include "engine/math/vector.h"
 #include "engine/scene/component.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,7 +16,9 @@ enum class Space : unsigned char { World, Self };
 /// Where a scene object is: its place in the hierarchy (parent, ordered children) and its local
 /// position, rotation and scale relative to the parent. Space is left-handed with y up; Euler
 /// angles are degrees applied z, then x, then y, and read back from 0 to 360. World values are
-/// computed through the parent chain on demand.
+/// computed through the parent chain on demand; the world matrix, position and rotation are kept
+/// until any transform changes, so reading them again (every renderer's bounds in a frame) costs
+/// nothing, and they are the same values as those computed afresh.
 class Transform final : public Component {
 public:
     Transform() = default;
@@ -41,11 +44,20 @@ public:
     std::string GetPath() const;
 
     Vector3 GetLocalPosition() const { return _localPosition; }
-    void SetLocalPosition(Vector3 position) { _localPosition = position; }
+    void SetLocalPosition(Vector3 position) {
+        _localPosition = position;
+        Changed();
+    }
     Quaternion GetLocalRotation() const { return _localRotation; }
-    void SetLocalRotation(Quaternion rotation) { _localRotation = rotation; }
+    void SetLocalRotation(Quaternion rotation) {
+        _localRotation = rotation;
+        Changed();
+    }
     Vector3 GetLocalScale() const { return _localScale; }
-    void SetLocalScale(Vector3 scale) { _localScale = scale; }
+    void SetLocalScale(Vector3 scale) {
+        _localScale = scale;
+        Changed();
+    }
     Vector3 GetLocalEulerAngles() const;
     void SetLocalEulerAngles(Vector3 degrees);
 
@@ -81,12 +93,24 @@ private:
 
     void Detach();
     void AttachTo(Transform* parent, int index);
+    /// Forgets every transform's kept world values: called by whatever changes a local value or
+    /// a parent.
+    static void Changed() { ++_changes; }
+
+    /// Counts the changes of all transforms; a kept value is good while its count is current.
+    static inline std::uint64_t _changes = 1;
 
     Transform* _parent = nullptr;
     std::vector<Transform*> _children;
     Vector3 _localPosition;
     Quaternion _localRotation;
     Vector3 _localScale = Vector3::One();
+    mutable Matrix4x4 _worldMatrix;
+    mutable Vector3 _worldPosition;
+    mutable Quaternion _worldRotation;
+    mutable std::uint64_t _worldMatrixAt = 0;
+    mutable std::uint64_t _worldPositionAt = 0;
+    mutable std::uint64_t _worldRotationAt = 0;
 };
 
 } // namespace engine

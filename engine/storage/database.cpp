@@ -40,6 +40,7 @@ Database::~Database() {
 }
 
 void Database::Close() {
+    Statement::CloseShelf(*_shelf);
     // The v2 close keeps the connection until its last statement is finalised.
     sqlite3_close_v2(_db);
     _db = nullptr;
@@ -51,17 +52,27 @@ sqlite3* Database::Handle() const {
     return _db;
 }
 
+bool Database::WritePending() const {
+    return sqlite3_txn_state(Handle(), nullptr) == SQLITE_TXN_WRITE;
+}
+
 Statement Database::Prepare(std::string_view sql) {
     sqlite3* db = Handle();
+    if (Statement kept = Statement::Take(_shelf, sql); kept.IsValid())
+        return kept;
     sqlite3_stmt* stmt = nullptr;
-    const int code = sqlite3_prepare_v2(db, sql.data(), static_cast<int>(sql.size()), &stmt, nullptr);
+    const char* tail = nullptr;
+    const int code =
+        sqlite3_prepare_v3(db, sql.data(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT, &stmt, &tail);
     if (code != SQLITE_OK) {
         sqlite3_finalize(stmt);
         throw DatabaseError(sqlite3_extended_errcode(db), sqlite3_errmsg(db));
     }
     if (stmt == nullptr)
         throw ArgumentError("The text holds no statement.");
-    return Statement(stmt);
+    if (!Statement::Keepable(sql, tail))
+        return Statement(stmt);
+    return Statement(stmt, _shelf);
 }
 
 void Database::ExecuteScript(std::string_view sql) {

@@ -3,6 +3,7 @@
 #include "engine/storage/statement.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -32,6 +33,8 @@ public:
     void ExecuteScript(std::string_view sql);
     /// Rows changed by the last finished INSERT, UPDATE or DELETE.
     int Changes() const;
+    /// Whether the open transaction has written anything that is not yet committed.
+    bool WritePending() const;
     std::int64_t LastInsertRowId() const;
     /// How long a statement waits for another connection's lock before it fails as busy.
     void SetBusyTimeout(int milliseconds);
@@ -41,6 +44,7 @@ private:
 
     sqlite3* _db = nullptr;
     std::string _path;
+    std::shared_ptr<StatementShelf> _shelf = Statement::NewShelf();
 };
 
 } // namespace engine

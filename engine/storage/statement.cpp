@@ -5,7 +5,11 @@
 
 #include <sqlite3.h>
 
+#include <mutex>
 #include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace engine {
 
@@ -29,21 +33,86 @@ sqlite3_stmt* Require(sqlite3_stmt* stmt) {
 
 } // namespace
 
+/// The statements a connection has done with, by their text.
+class StatementShelf {
+public:
+    /// Texts kept at most, and statements kept of one text: a text built with values in it
+    /// would otherwise fill the shelf.
+    static constexpr std::size_t kTexts = 512;
+    static constexpr std::size_t kPerText = 8;
+
+    std::mutex lock;
+    std::unordered_map<std::string, std::vector<sqlite3_stmt*>> kept;
+    bool closed = false;
+};
+
 Statement::~Statement() {
-    sqlite3_finalize(_stmt);
+    Release();
 }
 
-Statement::Statement(Statement&& other) noexcept : _stmt(other._stmt) {
+Statement::Statement(Statement&& other) noexcept : _stmt(other._stmt), _shelf(std::move(other._shelf)) {
     other._stmt = nullptr;
 }
 
 Statement& Statement::operator=(Statement&& other) noexcept {
     if (this != &other) {
-        sqlite3_finalize(_stmt);
+        Release();
         _stmt = other._stmt;
+        _shelf = std::move(other._shelf);
         other._stmt = nullptr;
     }
     return *this;
+}
+
+void Statement::Release() {
+    if (_stmt == nullptr)
+        return;
+    sqlite3_stmt* stmt = std::exchange(_stmt, nullptr);
+    const std::shared_ptr<StatementShelf> shelf = std::move(_shelf);
+    if (shelf) {
+        sqlite3_reset(stmt);
+        sqlite3_clear_bindings(stmt);
+        std::lock_guard guard(shelf->lock);
+        if (!shelf->closed) {
+            const char* text = sqlite3_sql(stmt);
+            auto found = shelf->kept.find(text);
+            if (found == shelf->kept.end() && shelf->kept.size() < StatementShelf::kTexts)
+                found = shelf->kept.emplace(text, std::vector<sqlite3_stmt*>()).first;
+            if (found != shelf->kept.end() && found->second.size() < StatementShelf::kPerText) {
+                found->second.push_back(stmt);
+                return;
+            }
+        }
+    }
+    sqlite3_finalize(stmt);
+}
+
+std::shared_ptr<StatementShelf> Statement::NewShelf() {
+    return std::make_shared<StatementShelf>();
+}
+
+Statement Statement::Take(const std::shared_ptr<StatementShelf>& shelf, std::string_view sql) {
+    std::lock_guard guard(shelf->lock);
+    const auto found = shelf->kept.find(std::string(sql));
+    if (shelf->closed || found == shelf->kept.end() || found->second.empty())
+        return Statement();
+    sqlite3_stmt* stmt = found->second.back();
+    found->second.pop_back();
+    return Statement(stmt, shelf);
+}
+
+bool Statement::Keepable(std::string_view sql, const char* tail) {
+    // Only a text that is one whole statement comes back under the same text.
+    return tail == sql.data() + sql.size();
+}
+
+void Statement::CloseShelf(StatementShelf& shelf) {
+    std::lock_guard guard(shelf.lock);
+    for (auto& [text, statements] : shelf.kept)
+        for (sqlite3_stmt* stmt : statements)
+            sqlite3_finalize(stmt);
+    shelf.kept.clear();
+    shelf.closed = true;
 }
 
 void Statement::Bind(std::string_view name, const SqlValue& value) {

@@ -7,6 +7,7 @@
 #include "engine/ui/canvas_renderer.h"
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/canvas_update_registry.h"
+#include "engine/ui/draw_over.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/mask.h"
 #include "engine/ui/maskable_graphic.h"
@@ -76,6 +77,43 @@ struct Walker {
     Matrix4x4 canvasFromWorld;
     std::vector<Canvas::DrawEntry>& out;
 
+    // Subtrees that draw after the rest of an ancestor (`DrawOver`), waiting for its walk to end.
+    struct Deferred {
+        Transform* node;
+        std::optional<Rect> clip;
+        int maskDepth;
+    };
+    std::vector<Transform*> path;
+    std::vector<std::pair<Transform*, Deferred>> deferred;
+    Transform* lifting = nullptr;
+
+    bool Defer(Transform& node, const std::optional<Rect>& clip, int maskDepth) {
+        if (&node == lifting)
+            return false;
+        auto* lift = node.GetGameObject().GetComponent<DrawOver>();
+        if (lift == nullptr || !lift->IsActiveAndEnabled() || !lift->over)
+            return false;
+        Transform* over = lift->over.Get();
+        if (std::find(path.begin(), path.end(), over) == path.end())
+            return false;
+        deferred.push_back({over, {&node, clip, maskDepth}});
+        return true;
+    }
+
+    void DrawDeferred(Transform& node) {
+        for (std::size_t i = 0; i < deferred.size(); ++i) {
+            if (deferred[i].first != &node)
+                continue;
+            const Deferred waiting = deferred[i].second;
+            deferred.erase(deferred.begin() + static_cast<std::ptrdiff_t>(i));
+            --i;
+            Transform* before = lifting;
+            lifting = waiting.node;
+            Visit(*waiting.node, waiting.clip, waiting.maskDepth);
+            lifting = before;
+        }
+    }
+
     template <typename T>
     T* ActiveOn(GameObject& object) {
         for (T* found : object.GetComponents<T>()) {
@@ -93,6 +131,8 @@ struct Walker {
             if (Canvas* nested = ActiveOn<Canvas>(object); nested && nested->overrideSorting)
                 return;
         }
+        if (Defer(node, clip, maskDepth))
+            return;
         auto* rect = object.GetComponent<RectTransform>();
         const Matrix4x4 toCanvas = rect ? canvasFromWorld * rect->LocalToWorld() : Matrix4x4::Identity();
         if (RectMask2D* mask = ActiveOn<RectMask2D>(object); mask && rect) {
@@ -123,8 +163,11 @@ struct Walker {
             out.push_back(entry);
         }
         const int childDepth = stencilMask ? maskDepth + 1 : maskDepth;
+        path.push_back(&node);
         for (std::size_t i = 0; i < node.ChildCount(); ++i)
             Visit(node.GetChild(i), clip, childDepth);
+        path.pop_back();
+        DrawDeferred(node);
         if (stencilMask) {
             Canvas::DrawEntry erase = out[maskEntry];
             erase.stencil = {childDepth, StencilState::Op::Erase, false};

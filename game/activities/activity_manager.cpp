@@ -90,6 +90,7 @@ void ActivityInfo::Reset() {
     id = 0;
     tag.clear();
     duration.clear();
+    _dated = false;
     titleKey.clear();
     themeKey.clear();
 }
@@ -97,7 +98,7 @@ void ActivityInfo::Reset() {
 void ActivityInfo::OpenOn(const BasicActivityCfgPeriod& period) {
     id = period.id;
     tag = period.tag;
-    duration = GetTime(period.startTime, period.endTime);
+    SetDates(period.startTime, period.endTime);
     titleKey = period.tag;
     themeKey = period.tag;
 }
@@ -138,7 +139,20 @@ bool ActivityInfo::IsExpired() const {
 }
 
 std::string ActivityInfo::GetTime(engine::DateTime start, engine::DateTime end) {
-    return ActivityPeriodFormat::DateText(start, end);
+    // The last second still open names the last day.
+    const engine::DateTime last = end > start ? end.AddSeconds(-1) : start;
+    return ActivityPeriodFormat::DateText(start, last);
+}
+
+void ActivityInfo::SetDates(engine::DateTime start, engine::DateTime end) {
+    _dated = true;
+    _start = start;
+    _end = end;
+    duration = GetTime(start, end);
+}
+
+std::string ActivityInfo::DateLine() const {
+    return _dated ? GetTime(_start, _end) : duration;
 }
 
 void ActivityRules::Register(ActivityRule rule) {
@@ -231,7 +245,7 @@ std::string ActivityManager::GetActivityTag(ActivityType type) const {
 
 std::string ActivityManager::GetActivityTime(ActivityType type) const {
     const ActivityInfo* info = GetActivity(type);
-    return info != nullptr ? info->duration : std::string();
+    return info != nullptr ? info->DateLine() : std::string();
 }
 
 std::string ActivityManager::GetActivityTaskTitle(ActivityType type, const std::string& targetType,

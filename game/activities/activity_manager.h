@@ -46,8 +46,20 @@ public:
     /// Opens the record on a period: its id and tag, its dates, and the tag as title and theme.
     void OpenOn(const BasicActivityCfgPeriod& period);
 
-    /// The two dates of a window, "2021-02-10 ~ 2021-02-17".
+    /// The days a window is open, from its first day to its last: the end is the moment it closes,
+    /// so a week that closes at Monday 00:00 reads "Jan 11 – Jan 17", not up to the next Monday.
     static std::string GetTime(engine::DateTime start, engine::DateTime end);
+    /// Dates the record with its window [start, end); `DateLine` writes them in the language of
+    /// the moment.
+    void SetDates(engine::DateTime start, engine::DateTime end);
+    /// The window's dates as the player's language writes them now, so that a language chosen
+    /// after the registry was filled is the one the pages show; `duration` for an undated record.
+    std::string DateLine() const;
+
+private:
+    bool _dated = false;
+    engine::DateTime _start;
+    engine::DateTime _end;
 };
 
 /// How the registry knows one activity type, registered by the type's family from its own folder

@@ -7,6 +7,7 @@
 #include "engine/base/ordered_dict.h"
 #include "engine/base/value_list.h"
 #include "game/core/data/data_util.h"
+#include "game/ui/pages/i18n/date_text.h"
 
 #include <fmt/format.h>
 
@@ -104,8 +105,7 @@ std::string ActivityPeriodFormat::Text(const engine::ValueDict& row, const char*
 }
 
 std::string ActivityPeriodFormat::DateText(engine::DateTime start, engine::DateTime end) {
-    return fmt::format("{:04}-{:02}-{:02} ~ {:04}-{:02}-{:02}", start.Year(), start.Month(), start.Day(), end.Year(),
-                       end.Month(), end.Day());
+    return Zarn::DateText::DayRange(start, end);
 }
 
 std::shared_ptr<const RewardTaskPeriod> CommonActivityRewardTaskCfgData::GetActivePeriod(engine::DateTime now) const {

@@ -10,7 +10,7 @@ namespace ZarnGUI {
 void ActivityRewardModel::GetSingleActivityRewardModel(ActivityRewardModel& model,
                                                        const Zarn::RewardContentItem& item) {
     model.rewardItem = item;
-    model._privateIconProperty.SetValue(Zarn::UIDataUtils::GetRewardIcon(item, false));
+    model._privateIconProperty.SetValue(Zarn::UIDataUtils::GetRewardIcon(item));
     model._privateAmountProperty.SetValue(item.amount);
     model._privateNameProperty.SetValue(Zarn::LocalizeUtils::GetRewardResName(item));
     const bool blueprint = item.k1 == "LT" && item.k2.size() > 1;

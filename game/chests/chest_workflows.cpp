@@ -4,6 +4,7 @@
 #include "game/chests/pages/pop_page_chest_open.h"
 #include "game/data/profiles/profile_mgr.h"
 #include "game/hangar/carousel/han.h"
+#include "game/season/medal_profile.h"
 #include "game/ui/pages/bubble_manager.h"
 #include "game/ui/pages/i18n/localize_utils.h"
 #include "game/ui/pages/page_mgr.h"
@@ -12,6 +13,7 @@
 
 #include "engine/reflect/convert.h"
 
+#include <algorithm>
 #include <array>
 #include <memory>
 
@@ -44,10 +46,13 @@ void ChestWorkflows::Workflow_OpenBattleChest(const std::string& slotId, bool us
     Workflow_OpenChestReward(chest->chestId, [slotId, useKey] { BattleChestProfile::OpenChest(slotId, useKey); }, {});
 }
 
+std::int32_t ChestWorkflows::BubbleLeagueLevel(std::int32_t leagueLevel) {
+    return leagueLevel == -1 ? std::max(1, ProfileMgr::Get<MedalProfile>()->GetMilitaryRank()) : leagueLevel;
+}
+
 void ChestWorkflows::CallChestBubble(std::int32_t chestId, std::int32_t leagueLevel,
                                      ZarnGUI::BubbleDirection direction) {
-    // PENDING(league): a league level of -1 stands for the rank of the player's medals
-    auto param = ZarnGUI::PageParam::Hash("ChestId", chestId, "LeagueLevel", leagueLevel);
+    auto param = ZarnGUI::PageParam::Hash("ChestId", chestId, "LeagueLevel", BubbleLeagueLevel(leagueLevel));
     ZarnGUI::BubbleManager::Inst()->Show("ChestBubble", direction, param.get());
 }
 

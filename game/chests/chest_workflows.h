@@ -24,6 +24,9 @@ public:
     /// Opens the slot's chest (with keys or not) under the opening page.
     static void Workflow_OpenBattleChest(const std::string& slotId, bool useKey);
     /// What a chest of a league holds, in the chest bubble beside the element just tapped.
+    /// The league whose contents a chest bubble shows: -1 stands for the rank of the player's own
+    /// medals, and a pilot without medals yet is shown the lowest league's contents, not empty ones.
+    static std::int32_t BubbleLeagueLevel(std::int32_t leagueLevel);
     static void CallChestBubble(std::int32_t chestId, std::int32_t leagueLevel,
                                 ZarnGUI::BubbleDirection direction = ZarnGUI::BubbleDirection::Bottom);
     /// A plane just received: the hangar turns to it and a tip welcomes it. Outside the hangar

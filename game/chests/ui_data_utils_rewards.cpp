@@ -57,14 +57,14 @@ std::string UIDataUtils::GetIAPResIcon(const RewardContentItem* item, engine::Ve
     if (kind != "R")
         return {};
     static const std::map<std::string, std::pair<std::string, float>, std::less<>> kResources{
-        {"diamond", {"IAP_1", 0.66f}}, {"gold", {"Icon_GoldPile_1", 0.59f}},   {"CKey", {"Icon_Key", 1.2f}},
-        {"T1", {"Icon_Chip", 0.9f}},   {"AX", {"Mysterious_Material", 0.85f}},
+        {"diamond", {"Icon_Diamond", 0.88f}}, {"gold", {"Icon_Gold", 0.8f}},          {"CKey", {"Icon_Key", 1.2f}},
+        {"T1", {"Icon_Chip", 0.9f}},          {"AX", {"Mysterious_Material", 0.85f}},
     };
     const auto found = kResources.find(id);
     return found != kResources.end() ? scaled(found->second.first, found->second.second) : std::string();
 }
 
-std::string UIDataUtils::GetRewardIcon(const RewardContentItem& item, bool pileForm) {
+std::string UIDataUtils::GetRewardIcon(const RewardContentItem& item) {
     const std::string& kind = item.k1;
     const std::string& id = item.k2;
     const auto chestOf = [](std::string_view text, bool zeroWhenMalformed) -> std::string {
@@ -102,10 +102,6 @@ std::string UIDataUtils::GetRewardIcon(const RewardContentItem& item, bool pileF
         return detail.isValid ? GetEquipmentIcon(detail) : std::string();
     }
     if (kind == "R") {
-        if (pileForm && id == "gold")
-            return "RW_Icon_GoldPile_1";
-        if (pileForm && id == "diamond")
-            return "RW_Iap_1";
         const auto found = resourceIconDic.find(id);
         return found != resourceIconDic.end() ? RewardIconNamePrefix + found->second
                                               : GetValueFromDic(id, rewardIconDic);

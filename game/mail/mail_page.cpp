@@ -14,6 +14,7 @@
 #include "game/teams/mail/team_mail_handler.h"
 #include "game/ui/lookups/ui_data_utils.h"
 #include "game/ui/pages/dialog_page.h"
+#include "game/ui/pages/i18n/date_text.h"
 #include "game/ui/pages/i18n/language_manager.h"
 #include "game/ui/pages/i18n/localize_utils.h"
 #include "game/ui/pages/page_hepler.h"
@@ -25,7 +26,7 @@ namespace ZarnGUI {
 namespace {
 
 constexpr float kGarageVolumeScale = 0.5f;
-constexpr const char* kSendTimeFormat = "yyyy-MM-dd HH:mm:ss";
+constexpr const char* kSendTimeFormat = "HH:mm";
 constexpr const char* kUpdateEvents[] = {"MSG_SysMailUpdate", "MSG_TeamMailUpdate", "MSG_BattleReportUpdate"};
 
 void ShowTip(const std::string& key) {
@@ -35,9 +36,8 @@ void ShowTip(const std::string& key) {
 std::string SendTime(std::int64_t createAt) {
     if (!Zarn::TimeManager::Exist())
         return {};
-    return Zarn::TimeManager::Inst()
-        ->TimestampToClientTrustyTime(static_cast<double>(createAt))
-        .ToString(kSendTimeFormat);
+    const engine::DateTime sent = Zarn::TimeManager::Inst()->TimestampToClientTrustyTime(static_cast<double>(createAt));
+    return Zarn::DateText::Day(sent) + " " + sent.ToString(kSendTimeFormat);
 }
 
 std::shared_ptr<Zarn::SysMail> AsSysMail(const MailItem& row) {
@@ -55,6 +55,13 @@ std::string TeamSender(const Zarn::TeamMail& mail) {
 
 bool Waiting(const Zarn::SysMail& mail) {
     return mail.ReceiveStatus == Zarn::MailStatus::kAttachmentWaiting && !mail.Attachment.empty();
+}
+
+/// What "delete read" takes from the system box: mails whose attachment was received, and read
+/// mails that had none.
+bool Deletable(const Zarn::SysMail& mail) {
+    return mail.ReceiveStatus == Zarn::MailStatus::kReceived ||
+           (mail.ReadStatus == Zarn::MailStatus::kRead && mail.ReceiveStatus == Zarn::MailStatus::kNothingToReceive);
 }
 
 } // namespace
@@ -146,26 +153,43 @@ void MailPage::RefreshPage() {
         Select(_privateMailItemList.GetItem(position), !_markingRead);
     }
     PageHepler::RefreshVal(_privateEconomyList);
+    RefreshFootButtons();
+}
+
+void MailPage::RefreshFootButtons() {
+    // The foot's buttons are lit only while they have something to do in the shown box.
+    const auto unread = [](const auto& mail) { return mail->ReadStatus == Zarn::MailStatus::kUnread; };
+    const auto read = [](const auto& mail) { return mail->ReadStatus == Zarn::MailStatus::kRead; };
+    bool canRead = false;
+    bool canDelete = false;
+    bool canReceive = false;
     switch (MailTypeIndex()) {
     case kSystemTab:
-        if (Zarn::SysMailHandler::Exist())
-            _privateCanReadAllProperty.SetValue(
-                std::ranges::any_of(Zarn::SysMailHandler::Inst()->Mails,
-                                    [](auto& mail) { return mail->ReadStatus == Zarn::MailStatus::kUnread; }));
+        if (Zarn::SysMailHandler::Exist()) {
+            const auto& mails = Zarn::SysMailHandler::Inst()->Mails;
+            canRead = std::ranges::any_of(mails, unread);
+            canDelete = std::ranges::any_of(mails, [](const auto& mail) { return Deletable(*mail); });
+            canReceive = std::ranges::any_of(mails, [](const auto& mail) { return Waiting(*mail); });
+        }
         break;
     case kReportTab:
-        if (Zarn::BattleReportHandler::Exist())
-            _privateCanReadAllProperty.SetValue(
-                std::ranges::any_of(Zarn::BattleReportHandler::Inst()->BattleReports,
-                                    [](auto& report) { return report->ReadStatus == Zarn::MailStatus::kUnread; }));
+        if (Zarn::BattleReportHandler::Exist()) {
+            const auto& reports = Zarn::BattleReportHandler::Inst()->BattleReports;
+            canRead = std::ranges::any_of(reports, unread);
+            canDelete = std::ranges::any_of(reports, read);
+        }
         break;
     default:
-        _privateCanReadAllProperty.SetValue(Zarn::TeamMailHandler::Exist() &&
-                                            std::ranges::any_of(Zarn::TeamMailHandler::Inst()->Mails, [](auto& mail) {
-                                                return mail->ReadStatus == Zarn::MailStatus::kUnread;
-                                            }));
+        if (Zarn::UserProfile::Inst().InTeam() && Zarn::TeamMailHandler::Exist()) {
+            const auto& mails = Zarn::TeamMailHandler::Inst()->Mails;
+            canRead = std::ranges::any_of(mails, unread);
+            canDelete = std::ranges::any_of(mails, read);
+        }
         break;
     }
+    _privateCanReadAllProperty.SetValue(canRead);
+    _privateCanDeleteReadProperty.SetValue(canDelete);
+    _privateCanReceiveAllProperty.SetValue(canReceive);
 }
 
 void MailPage::RefreshMailItem() {
@@ -242,8 +266,6 @@ void MailPage::RefreshMailItem() {
             row->SetHasAttachment(Waiting(*mail));
             row->SetGameResult(0);
             row->SetHasTip(row->IsRead() ? row->HasAttachment() : true);
-            if (!row->IsRead())
-                _privateCanReadAllProperty.SetValue(true);
         }
         break;
     }
@@ -327,7 +349,7 @@ void MailPage::RefreshMailInfo(const MailItem& row) {
         const bool plane = key.starts_with("FJ-ID-");
         item->SetIsPlane(plane);
         item->SetPlaneIcon(plane ? key.substr(6) : std::string());
-        item->SetIcon(plane ? std::string() : Zarn::UIDataUtils::GetRewardIcon(item->rewardItem, false));
+        item->SetIcon(plane ? std::string() : Zarn::UIDataUtils::GetRewardIcon(item->rewardItem));
         item->SetAmount(amount);
         item->SetName(Zarn::LocalizeUtils::GetRewardResName(item->rewardItem));
         item->SetIsReceived(IsReceive());

@@ -58,6 +58,10 @@ public:
     bool IsInTeam() const { return _privateIsInTeamProperty.Value; }
     bool IsChinese() const { return _privateIsChineseProperty.Value; }
     bool CanReadAll() const { return _privateCanReadAllProperty.Value; }
+    /// The shown box holds a mail that "delete read" would take.
+    bool CanDeleteRead() const { return _privateCanDeleteReadProperty.Value; }
+    /// The system box holds an attachment that waits to be received.
+    bool CanReceiveAll() const { return _privateCanReceiveAllProperty.Value; }
     std::string Tip() const { return _privateTipProperty.Value; }
     bool IsTipActive() const { return _privateIsTipActiveProperty.Value; }
     std::string MailTitle() const { return _privateMailTitleProperty.Value; }
@@ -79,6 +83,7 @@ protected:
 
 private:
     void RefreshMailItem();
+    void RefreshFootButtons();
     void RefreshMailInfo(const MailItem& row);
     void Select(const std::shared_ptr<MailItem>& row, bool tellBox);
     std::int32_t& LastPosition();
@@ -98,6 +103,8 @@ private:
     Zarn::BoolProperty _privateIsInTeamProperty;
     Zarn::BoolProperty _privateIsChineseProperty;
     Zarn::BoolProperty _privateCanReadAllProperty;
+    Zarn::BoolProperty _privateCanDeleteReadProperty;
+    Zarn::BoolProperty _privateCanReceiveAllProperty;
     Zarn::Property<std::string> _privateTipProperty;
     Zarn::BoolProperty _privateIsTipActiveProperty;
     Zarn::Property<std::string> _privateMailTitleProperty;

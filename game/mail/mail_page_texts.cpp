@@ -13,6 +13,7 @@
 #include "game/planes/equipment/equip_profile.h"
 #include "game/planes/progression/plane_profile.h"
 #include "game/ui/pages/dialog_page.h"
+#include "game/ui/pages/i18n/date_text.h"
 #include "game/ui/pages/i18n/language_manager.h"
 #include "game/ui/pages/i18n/localize_utils.h"
 #include "game/ui/pages/page_hepler.h"
@@ -30,8 +31,7 @@ constexpr std::int64_t kMinute = 60;
 constexpr std::int64_t kHour = 3600;
 constexpr std::int64_t kDay = 86400;
 constexpr std::int64_t kMonth = 30 * kDay;
-constexpr const char* kReportTimeFormat = "MM-dd HH:mm";
-constexpr const char* kColon = "：";
+constexpr const char* kReportTimeFormat = "HH:mm";
 
 using Language = Zarn::LanguageManager;
 
@@ -97,25 +97,26 @@ std::string MailPage::GetBattleReportContent(const Zarn::BattleReport& report) {
     static constexpr std::array<const char*, 3> kPassive{"InactiveFight", "InactiveDisconnect",
                                                          "InactiveHangOutAndDisconnect"};
     const std::int32_t passive = detail.PassiveAct();
-    const std::string passiveText = Language::GetValue(passive >= 1 && passive <= 3 ? kPassive[passive - 1] : "Null");
+    // The result in the list's own words; a battle flown without a fault names none.
     std::string result;
     std::string reason;
     if (report.GameResult == 1) {
-        result = Language::GetValue("Result_MapComplete");
+        result = Language::GetValue("MailResult_Won");
         reason = Language::GetValue("Battle_Win_" + std::to_string(detail.Cause()));
     } else if (report.GameResult == 0) {
-        result = Language::GetValue("Result_Planish");
+        result = Language::GetValue("MailResult_Draw");
         reason = Language::GetValue("Battle_Draw");
     } else if (report.GameResult == -1) {
-        result = Language::GetValue("Result_MapFailed");
+        result = Language::GetValue("MailResult_Lost");
         reason = Language::GetValue("Battle_Lose_" + std::to_string(detail.Cause()));
     }
     const std::int64_t stamp = detail.Timestamp() != 0 ? detail.Timestamp() : report.CreateAt;
-    const std::string time = Zarn::TimeManager::Exist() ? Zarn::TimeManager::Inst()
-                                                              ->TimestampToClientTrustyTime(static_cast<double>(stamp))
-                                                              .ToString(kReportTimeFormat)
-                                                        : std::string();
-    const std::array<std::pair<const char*, std::string>, 9> lines{{
+    std::string time;
+    if (Zarn::TimeManager::Exist()) {
+        const engine::DateTime at = Zarn::TimeManager::Inst()->TimestampToClientTrustyTime(static_cast<double>(stamp));
+        time = Zarn::DateText::DayShort(at) + " " + at.ToString(kReportTimeFormat);
+    }
+    const std::array<std::pair<const char*, std::string>, 8> lines{{
         {"BRP_Mode", GetBattleReportTitle(report.GameMode)},
         {"BRP_Time", time},
         {"BRP_Result", result},
@@ -124,11 +125,12 @@ std::string MailPage::GetBattleReportContent(const Zarn::BattleReport& report) {
         {"BRP_Damage", Zarn::NumberText::Count(detail.Damage())},
         {"BRP_Reason", reason},
         {"BRP_Reward", GetMailRewardStr(detail.Reward())},
-        {"BRP_Inactive", passiveText},
     }};
     std::string text;
     for (const auto& [label, value] : lines)
-        text += Language::GetValue(label) + kColon + value + "\n";
+        text += Language::GetAddColonValue(label) + value + "\n";
+    if (passive >= 1 && passive <= static_cast<std::int32_t>(kPassive.size()))
+        text += Language::GetAddColonValue("BRP_Inactive") + Language::GetValue(kPassive[passive - 1]) + "\n";
     return text;
 }
 
@@ -164,7 +166,7 @@ std::string MailPage::GetMailRewardStr(const RewardDic& rewards) {
         if (value == 0)
             continue;
         text += Zarn::LocalizeUtils::GetRewardResName(Zarn::RewardContentItem(key + ":" + std::to_string(value))) +
-                "*" + Zarn::NumberText::Count(value) + ",";
+                " " + Zarn::NumberText::Amount(value) + ",";
     }
     if (!text.empty())
         text.pop_back();
@@ -176,7 +178,8 @@ std::string MailPage::GetMailRewardStr(const std::string& reward) {
     if (!reward.empty()) {
         for (const Zarn::RewardContentItem& item : Zarn::CfgDataUtils::ParseRewardList(reward))
             if (item.amount > 0)
-                text += Zarn::LocalizeUtils::GetRewardResName(item) + "*" + Zarn::NumberText::Count(item.amount) + ", ";
+                text +=
+                    Zarn::LocalizeUtils::GetRewardResName(item) + " " + Zarn::NumberText::Amount(item.amount) + ", ";
     }
     while (!text.empty() && (text.back() == ',' || text.back() == ' '))
         text.pop_back();

@@ -73,7 +73,14 @@ engine::Task<int> Realtime::LoginClientAsync(std::string clientId, std::optional
         co_return ErrorCode::FromServer;
     }
     if (!result->Success()) {
-        engine::Log::Error(std::to_string(result->Code()) + ":" + result->ErrorMsg().value_or(""));
+        // An expired signature is renewed and the login tried again (a clock that moved on far
+        // ends one); every other refusal is an error.
+        constexpr int kSignatureExpired = 4106;
+        const std::string refusal = std::to_string(result->Code()) + ":" + result->ErrorMsg().value_or("");
+        if (result->Code() == kSignatureExpired)
+            engine::Log::Warning(refusal);
+        else
+            engine::Log::Error(refusal);
         co_return result->Code();
     }
     if (_state != Status::Opened) {

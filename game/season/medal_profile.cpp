@@ -206,7 +206,6 @@ void MedalProfile::SearchMinStageAndIndexCanReceive(
 }
 
 engine::Task<JsonRPCResult> MedalProfile::ReceiveLadderStageReward(std::int32_t stage, std::int32_t node) {
-    // PENDING(season): the server's "ReceiveLeagueMedalStageReward", with the league ladder's page
     return Client::BlockedRequest("ReceiveLeagueMedalStageReward", {engine::Value(stage), engine::Value(node)});
 }
 

@@ -42,6 +42,8 @@ public:
 
     static std::shared_ptr<SeasonRecord> ParseSeason(const engine::ValueDict* record);
 
+    /// Whether the server has sent a latest season record at all.
+    bool HasCurrentRecord() const { return _currentSeason != nullptr; }
     /// Whether the latest record is of the season running now.
     bool IsInSeason() const;
     std::int32_t GetCurrentSeasonMedal() const;

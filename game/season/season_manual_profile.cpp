@@ -215,7 +215,6 @@ void SeasonManualProfile::ReceiveSznManLevReward(std::int32_t level, std::int32_
     receivedMaskDic[level] = remembered | (1 << flag);
     // The profile lives until the next login drops it; the claim holds on to it meanwhile.
     auto self = ProfileMgr::Get<SeasonManualProfile>();
-    // PENDING(season): the server's "SznManLogic:ReceiveSznManLevReward", with the season manual's pages
     Client::BlockedRequest("SznManLogic:ReceiveSznManLevReward", {engine::Value(level), engine::Value(flag)})
         .Then(
             [self, level, flag, remembered, onSuccess = std::move(onSuccess)](const engine::Task<JsonRPCResult>& done) {
@@ -234,17 +233,14 @@ void SeasonManualProfile::ReceiveSznManLevReward(std::int32_t level, std::int32_
 }
 
 engine::Task<JsonRPCResult> SeasonManualProfile::ReceiveAllLevelReward() {
-    // PENDING(season): the server's "SznManLogic:ReceiveAllSznManLevReward", with the season manual's pages
     return Client::BlockedRequest("SznManLogic:ReceiveAllSznManLevReward");
 }
 
 engine::Task<JsonRPCResult> SeasonManualProfile::PurchaseLevel() {
-    // PENDING(season): the server's "SznManLogic:PurchaseLevel", with the season manual's pages
     return Client::BlockedRequest("SznManLogic:PurchaseLevel");
 }
 
 engine::Task<JsonRPCResult> SeasonManualProfile::StartExperiencePlane(const std::string& planeCode) {
-    // PENDING(season): the server's "SznManLogic:StartExperiencePlane", with the season manual's pages
     return Client::BlockedRequest("SznManLogic:StartExperiencePlane", {engine::Value(planeCode)});
 }
 

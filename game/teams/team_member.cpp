@@ -1,5 +1,6 @@
 #include "game/teams/team_member.h"
 
+#include "engine/base/log.h"
 #include "engine/base/ordered_dict.h"
 #include "game/core/data/data_util.h"
 #include "game/core/time/time_manager.h"
@@ -21,8 +22,14 @@ std::int32_t SeasonMedals(const std::optional<std::string>& text) {
     const engine::Value parsed = JsonProfile::ParseOrNone(text);
     const auto record = parsed.AsDict();
     const auto current = DataUtil::TryGetDictionary(record.get(), "cur");
-    const auto season = MedalProfile::ParseSeason(current.get());
-    return season == nullptr ? 0 : season->T;
+    try {
+        const auto season = MedalProfile::ParseSeason(current.get());
+        return season == nullptr ? 0 : season->T;
+    } catch (const std::exception& error) {
+        // One member's record that does not read costs that member's medals, not the team.
+        engine::Log::Exception(error, "TeamMember: a medal record that does not read");
+        return 0;
+    }
 }
 
 } // namespace

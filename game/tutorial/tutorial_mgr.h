@@ -26,11 +26,21 @@ public:
 
     /// Flies the first battle: the lesson plane on the stick, in a local room of the tutorial mode.
     void LearnHowToFight();
+    /// Whether some tutorial stage can start now: its page is up, the player has got far enough
+    /// and it is not complete. Pages that would cover a guide hold back while it does.
+    static bool IsWork();
     /// Tells the hangar guide to stop, closing its highlight mask when asked.
     static void StopWork(bool closeHotArea);
     /// What the login's reset of the local data does to the tutorials.
     static void ResetData() { StopWork(true); }
+    /// Starts the hangar guide at the stage's first step; nothing without a connection.
     void StartWork(TutorialStage stage);
+    /// Starts the hangar guides once the hangar or the campaign map page is ready; the login and
+    /// every way back from a battle call it.
+    void StartGarageTutorial();
+    void CheckTutorial() { InitTutorial(); }
+    /// Makes the guide and starts the first stage that can start.
+    void InitTutorial();
 
 protected:
     void Construct() override;

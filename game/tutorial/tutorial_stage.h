@@ -4,9 +4,10 @@
 
 namespace Zarn {
 
-/// What the laboratory's lesson gives to create the first piece with; a player who has the lesson
-/// skipped, because the storage is already full, gets it as well.
-inline constexpr const char* kLaboratoryLessonPart = "A1";
+/// What the laboratory's lesson gives to create the first piece with, the engine that the lesson
+/// points at first: what one costs. A player who has the lesson skipped, because the storage is
+/// already full, gets it as well.
+inline constexpr const char* kLaboratoryLessonPart = "B1";
 inline constexpr std::int32_t kLaboratoryLessonPartCount = 12;
 
 /// The stages of the tutorial. A stage's value is also the hundreds of its step numbers.

@@ -18,6 +18,7 @@
 #include "game/ui/pages/page_caches.h"
 #include "game/ui/pages/page_hepler.h"
 #include "game/ui/pages/page_mgr.h"
+#include "game/world/map/map_building_profile.h"
 
 #include <typeindex>
 
@@ -108,7 +109,7 @@ bool TutorialUtils::CheckUI(TutorialStage stage) {
     case TutorialStage::SznManUnlock:
         return PageOn("SeasonManualPage");
     case TutorialStage::VS_4:
-        return PageOn("PopPage_ChoosePvpPage") && NoInviteBubble();
+        return PageOn("PopPage_ChoosePvp") && NoInviteBubble();
     case TutorialStage::TerritoryUnlock:
         return PageOn("TerritoryPage") || PageOn("TerritoryMapPage");
     case TutorialStage::BpProp:
@@ -152,8 +153,8 @@ bool TutorialUtils::CheckLogic(TutorialStage stage) {
     case TutorialStage::PilotAcademyTip:
         return ProfileMgr::Get<PilotAcademyProfile>()->ShowPilotAcademy();
     case TutorialStage::PrototypeEquip:
-        // PENDING(world): MapBuildingProfile.IsCapturedPMResourceBase
-        return false;
+        // The prototype modules are taught once a captured base on the map produces them.
+        return ProfileMgr::Get<MapBuildingProfile>()->IsCapturedPMResourceBase();
     case TutorialStage::Laboratory:
         // A lesson in making equipment needs room in the storage for what it makes.
         return GameFuncMgr::IsLabOpened() && !ProfileMgr::EquipProfile()->IsStorageFull(0);
@@ -162,6 +163,10 @@ bool TutorialUtils::CheckLogic(TutorialStage stage) {
     default:
         return true;
     }
+}
+
+bool TutorialUtils::IsComplete(TutorialStage stage) {
+    return ProfileMgr::Get<TutorialProfile>()->IsComplete(stage);
 }
 
 bool TutorialUtils::CanStart(TutorialStage stage, bool checkUI) {

@@ -26,6 +26,8 @@ public:
     /// The step whose completion completes the stage, for the seven stages that end early.
     static const std::map<TutorialStage, TutorialStep>& SpecialCompleteStageDic();
 
+    /// Whether the player has the stage behind them (`TutorialProfile::IsComplete`).
+    static bool IsComplete(TutorialStage stage);
     static bool CheckUI(TutorialStage stage);
     static bool CheckLogic(TutorialStage stage);
     static bool CanStart(TutorialStage stage, bool checkUI);
@@ -38,8 +40,6 @@ public:
     /// The 1-based index of the first slot holding a locked chest that the battles gave (not the
     /// first chest nor the level-1 chest), which the key guide opens; 0 when there is none.
     static std::int32_t OpenChestSlot();
-    // PENDING(tutorial): TutorialMgr, which starts the first battle and the hangar guides, comes with the hangar
-    // guides.
 };
 
 /// Stages compare and hash by their value.

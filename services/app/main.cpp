@@ -2,6 +2,7 @@
 #include "services/cloudwing_server.h"
 #include "services/core/crypto.h"
 #include "services/core/server_clock.h"
+#include "services/game/season/season_treasure.h"
 #include "services/server_context.h"
 #include "services/update/content_publisher.h"
 
@@ -69,6 +70,26 @@ int Publish(const std::string& dataFolder, const std::string& contentFolder) {
         return 0;
     } catch (const std::exception& error) {
         std::cerr << "cloudwing-server publish: " << error.what() << std::endl;
+        return 1;
+    }
+}
+
+/// Gives a player the season manual's privilege of the running season, in the data folder's
+/// database; a running server sees it at the player's next request.
+int GrantSeasonPrivilege(const Zarn::Services::ServerOptions& options, const std::string& tables,
+                         std::int64_t playerId) {
+    ::setenv("CLOUDWING_CONTENT_DIR", tables.c_str(), 1);
+    try {
+        Zarn::Services::ServerClock clock;
+        Zarn::Services::ServerContext server(options, clock);
+        if (!Zarn::Services::SeasonTreasure::GrantPrivilege(server, playerId)) {
+            std::cerr << "cloudwing-server grant-season-privilege: no player " << playerId << std::endl;
+            return 1;
+        }
+        std::cout << "player " << playerId << " holds the season manual's privilege" << std::endl;
+        return 0;
+    } catch (const std::exception& error) {
+        std::cerr << "cloudwing-server grant-season-privilege: " << error.what() << std::endl;
         return 1;
     }
 }
@@ -154,10 +175,17 @@ int main(int argc, char** argv) {
         "sign-chunk", "Print the Ed25519 signature (hex) of a script chunk, as clients check it, and exit");
     signChunk->add_option("chunk", chunkFile, "The Lua file to sign")->required();
     signChunk->add_option("--key", signingKey, "PEM private key (default: keys/script_signing.pem of the data folder)");
+    std::int64_t privilegePlayer = 0;
+    CLI::App* grantPrivilege = app.add_subcommand(
+        "grant-season-privilege",
+        "Give a player (by player id) the season manual's privilege for the running season, and exit");
+    grantPrivilege->add_option("player", privilegePlayer, "The player id")->required();
     CLI11_PARSE(app, argc, argv);
 
     if (signChunk->parsed())
         return SignChunk(options.dataFolder, signingKey, chunkFile);
+    if (grantPrivilege->parsed())
+        return GrantSeasonPrivilege(options, tables, privilegePlayer);
     if (publish->parsed())
         return Publish(options.dataFolder, contentFolder);
     return Serve(options, tables);

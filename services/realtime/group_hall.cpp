@@ -1,6 +1,8 @@
 #include "services/realtime/group_hall.h"
 
 #include "services/core/player_text.h"
+#include "services/game/battle/online_battle_payer.h"
+#include "services/game/missions/battle/activity_battles.h"
 #include "services/game/social/profile/public_facts.h"
 #include "services/realtime/presence_board.h"
 #include "services/server_context.h"
@@ -117,6 +119,11 @@ void GroupHall::StampFacts(const std::string& clientId, engine::ValueDict& props
     }
 }
 
+bool GroupHall::InScoreChallengeRun(const std::string& clientId) const {
+    const auto player = OnlineBattlePayer::FindByClientId(_server, clientId);
+    return player && ActivityBattles::InScoreChallengeRun(*player, static_cast<double>(_server.Clock().NowSeconds()));
+}
+
 std::int32_t GroupHall::SeatsPerSide(std::int64_t gameMode) {
     switch (gameMode) {
     case 1:
@@ -129,6 +136,7 @@ std::int32_t GroupHall::SeatsPerSide(std::int64_t gameMode) {
         return 1;
     case kColSatoMode:
     case kLtGenVictorMode:
+    case kScoreChallengeMode:
         return 1;
     default:
         return 0;
@@ -217,6 +225,8 @@ std::int32_t GroupHall::Create(const std::string& clientId, const engine::ValueD
         return kInputParamIncorrect;
     if (_groupOf.contains(clientId))
         return kInProgress;
+    if (*gameMode == kScoreChallengeMode && !InScoreChallengeRun(clientId))
+        return kNoPermission;
     if (_groups.contains(*id)) {
         if (!joinIfExists)
             return kCreateGroupFailed;

@@ -34,6 +34,8 @@ public:
     /// The officer missions: one pilot on the blue side against the waves of the battle room.
     static constexpr std::int32_t kColSatoMode = 61;
     static constexpr std::int32_t kLtGenVictorMode = 62;
+    /// The limited-time score challenge: one a side, only for pilots with a run of it open.
+    static constexpr std::int32_t kScoreChallengeMode = 63;
     static inline std::int64_t PrepareMs = 3000;
     static inline std::int64_t RoomLifetimeSeconds = 1800;
 
@@ -160,6 +162,7 @@ private:
     /// Writes who the client is over what he published of himself: the whole of it for a seat,
     /// what an invitation shows for a lobby entry.
     void StampFacts(const std::string& clientId, engine::ValueDict& props, bool seat) const;
+    bool InScoreChallengeRun(const std::string& clientId) const;
     /// The group as its members see it once matched: every player of the match, each with the
     /// side (37) and the order of joining (208) the versus page seats them by.
     engine::ValueDict DescribeMatched(const Group& group, const Match& match);

@@ -1,5 +1,7 @@
 #include "services/store/server_database.h"
 
+#include <atomic>
+
 namespace Zarn::Services {
 namespace {
 
@@ -73,9 +75,14 @@ CREATE TABLE IF NOT EXISTS security_codes (
 );
 )sql";
 
+std::uint64_t NextId() {
+    static std::atomic<std::uint64_t> next{1};
+    return next++;
+}
+
 } // namespace
 
-ServerDatabase::ServerDatabase(const std::string& path) : _db(path) {
+ServerDatabase::ServerDatabase(const std::string& path) : _db(path), _id(NextId()) {
     _db.SetBusyTimeout(5000);
     _db.ExecuteScript("PRAGMA journal_mode=WAL; PRAGMA foreign_keys=ON;");
     _db.ExecuteScript(kSchema);

@@ -20,6 +20,8 @@ public:
     explicit ServerDatabase(const std::string& path);
 
     engine::Database& Db() { return _db; }
+    /// This connection's number, unique in the process: what is kept per database goes by it.
+    std::uint64_t Id() const { return _id; }
 
     /// Prepares `sql` and binds `values` to its parameters 1, 2, ... in order.
     engine::Statement Query(std::string_view sql, std::initializer_list<engine::SqlValue> values = {});
@@ -35,6 +37,7 @@ public:
 
 private:
     engine::Database _db;
+    std::uint64_t _id;
 };
 
 /// An integer read back from `Scalar`: `fallback` when there was no row, the value was NULL or it

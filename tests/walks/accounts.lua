@@ -66,8 +66,8 @@ wait(2)
 tap("PopPage_MailSignUp/Frame/Panel/Body/Actions/SignUp")
 wait_until(page_up("PopPage_MailAccountTip"), 10, "the verification notice")
 shot("verify_notice")
-assert(text_of("PopPage_MailAccountTip/Frame/Panel/Body/Actions/ReSend"):match("^%d+S$"),
-       "the resend control counts down")
+assert(text_of("PopPage_MailAccountTip/Frame/Panel/Body/Actions/ReSend"):match("^%d+ " .. Text("s") .. "$"),
+       "the resend control counts down in the language's seconds")
 assert(text_of("PopPage_MailAccountTip/Frame/Panel/Body/Msg"):find(mail, 1, true), "the notice names the address")
 
 -- Closing the notice in the login scene leaves the player the login page, not an empty screen.

@@ -197,7 +197,7 @@ local function new_pilots_first_day()
     assert(not visible(Daily), "the weekly sign-in waits while the new pilot's days run")
     local register = Register.Own()
     claim(Newer, 1, "newer_sign_day1")
-    shot("newer_sign_signed")
+    shot("newer_sign_day1_signed")
     -- A second tap on the sign button sends nothing and says why.
     pages.tap(sign(Newer))
     wait_until(function() return visible("TipsParent/TipsTemplate/Label")
@@ -222,6 +222,8 @@ local function new_pilots_second_day()
     wait_until(pages.up(Newer), 20, "the new pilot's days on the next day")
     assert(Register.Own().ReceivedDay == 1, "day 1 stays claimed")
     claim(Newer, 2, "newer_sign_day2")
+    assert(visible(tile(Newer, 1) .. "/Check") and visible(tile(Newer, 2) .. "/Check"), "days 1 and 2 are ticked")
+    shot("newer_sign_day2_signed")
     pages.tap(close(Newer))
     wait_until(function() return not visible(Newer) end, 5, "the new pilot's days closed")
     close_rest()
@@ -274,7 +276,7 @@ local function weekly_sign_in_and_gift_codes()
         pages.tap(Gift .. "/Exchange")
     end
 
-    shot("centre_fund")
+    shot("centre_start_up")
     -- The gift-code tab sits low in the list of running events: the list is scrolled until its
     -- button is drawn whole (a button the list's mask hides has an empty box at the mask's edge).
     local list = drawn("OA_Activity/Buttons")
@@ -338,3 +340,6 @@ weekly_sign_in_and_gift_codes()
 tasks.pin_monday(login)
 tasks.daily_fight(login, pilot)
 tasks.festival_exchange(login)
+tasks.cross_promotion(login)
+-- Last, as it moves the clock on to the double diamonds: the pictures of the tabs no step plays.
+tasks.tab_pictures(login)

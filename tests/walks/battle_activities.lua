@@ -6,10 +6,13 @@
 -- battle room counts them, bring the run to its limit: the chest is due, the page cannot be closed
 -- until it is opened, and then the next entry of the day costs the ticket.
 --
--- The limited-time activity: announced in the morning, open from 08:00; the pilot joins free, two
--- wins make the first stage reward due, whose bubble opens by itself and pays; the period ends
--- with the run short of its limits, and its chest is opened in the grace time after it.
--- Pictures at 16:9, 4:3 and 21:9.
+-- The limited-time activity: announced in the morning, open from 08:00; the pilot joins free, and so
+-- does a second pilot (a second client). The two meet in two battles of the score rush, one
+-- against one: the second flies straight on, this one shoots him down until the fifth point wins;
+-- the HUD and the score page read the own points first, and the result lists what the win adds to
+-- the event's chest. The two wins make the first stage reward due, whose bubble opens by itself
+-- and pays; the period ends with the run short of its limits, and its chest is opened in the grace
+-- time after it. Pictures at 16:9, 4:3 and 21:9.
 --
 -- Dr Ghost, the next morning: the pilot finds the laboratory on the map and opens his page with
 -- three attacks; a run flown until the second wave comes and then given up takes one attack and
@@ -20,11 +23,24 @@
 -- earlier in the week, the second is flown online: his room's three waves, the last with him, shot
 -- down with a computer wingman. Back on the page the bar fills by that stage and its reward
 -- offers itself and pays.
+-- Lt Gen Victor: in a class A plane bought for him, with his first stage cleared earlier in the
+-- week, the second is flown online: three waves, the last with him two grades above it; the
+-- result lists what the stage adds to his chest, and back on his page the stage's reward pays.
 host.patch("Zarn::Level1", "HotfixCheck", function(self) end)
 
 local here = debug.getinfo(1, "S").source:gsub("^@", ""):match("(.*/)") or "tests/walks/"
 local login = dofile(here .. "lib/guest_login.lua")
 local pages = dofile(here .. "lib/pages.lua")
+
+-- Back on the map after an activity's battle, the map brings that activity's page back by itself,
+-- on its building; whether it came within `seconds` (default 5).
+local function came_back(page, seconds)
+    local until_time = game_time() + (seconds or 5)
+    while not pages.up(page)() and game_time() < until_time do
+        wait(0.1)
+    end
+    return pages.up(page)()
+end
 local battle_steps = dofile(here .. "lib/battle_steps.lua")
 local pilot = dofile(here .. "lib/pilot.lua")
 local chest_summary = dofile(here .. "lib/chest_summary.lua")
@@ -92,6 +108,34 @@ pages.tap(Lta .. "/Frame/Panel/Body/CloseSlot/Close", "the close button")
 wait_until(function() return not visible(Lta) end, 5, "the limited-time page to close")
 
 move_to(monday + 12 * 3600, "on Monday at noon")
+-- A second pilot for the score rush, who joins the event at noon too.
+local Rush = "PopPage_GameOverLimitActivity"
+local peer_libs = string.format("local pages = dofile(%q)\nlocal battle_steps = dofile(%q)\n", here .. "lib/pages.lua",
+                                here .. "lib/battle_steps.lua")
+local peer
+if not sanitized() then
+    peer = spawn_client()
+    -- He is of the first pilot's level, as the score rush's matching would pair them.
+    local peer_id = peer:run(string.format([[
+        launch_game()
+        dofile(%q)()
+        return host.type("Zarn::UserProfile").Inst():id()
+    ]], here .. "lib/guest_login.lua"), 600)
+    seed_res("exp", 300000, tonumber(peer_id))
+    peer:run(peer_libs .. string.format([[
+        restart()
+        dofile(%q).again()
+        local param = host.new("ZarnGUI::PageParam")
+        host.type("ZarnGUI::PageMgr").ShowPopPage("PopPage_CLGSC", param)
+        wait_until(pages.up("PopPage_CLGSC"), 10, "the event's page")
+        wait(0.6)
+        pages.tap("PopPage_CLGSC/Frame/Panel/Body/Actions/Step/Join/Join", "the join")
+        local page = component("PopPage_CLGSC", "ZarnGUI::PopPage_CLGSC")
+        wait_until(function() return page:State() == 2 end, 10, "the joined run")
+        pages.tap("PopPage_CLGSC/Frame/Panel/Body/CloseSlot/Close", "the close button")
+        return "joined"
+    ]], here .. "lib/guest_login.lua"), 600)
+end
 
 -- ## The paid two-a-side activity: join, a plane, one battle
 local Cpa = "PopPage_CPA"
@@ -117,16 +161,44 @@ wait_until(function() return cpa:PlaneName() ~= "" end, 5, "the chosen plane on 
 in_shapes("cpa_joined")
 
 local Versus = "PopPage_Versus"
-if not sanitized() then
+local Tier = "PopPage_GameOverLevelChallenge"
+local Data = host.type("Zarn::FightStatusDataMgr")
+local Won = host.type("Zarn::GameResult").Win
+-- The tier's result page once its reveal is over.
+local function tier_result()
+    local page
+    wait_until(function()
+        page = component(Tier, "ZarnGUI::" .. Tier)
+        return page ~= nil and page:IsAnimationFinished()
+    end, 10, "the tier's result shown")
+    assert(page:SubTitle() == host.type("Zarn::LanguageManager").GetValue("BATitle_C_2v2"),
+           "the result names the tier: " .. page:SubTitle())
+    assert(page:Score() == Data.TeammateScore() .. ":" .. Data.OpponentScore(), "the result's score: " .. page:Score())
+    assert(page:ReputationText() ~= "", "the result tells the reputation")
+    assert(not page:ShowHelp(), "a tier's result gives no hints")
+    if Data.GameResult() == Won then
+        assert(page:HasBounds() and Data.ChestIncreaseGold() > 0, "the win raises the tier's chest")
+    end
+    return page
+end
+-- From the tier's page into its next battle, until the first frames of the fight.
+local function tier_battle()
     pages.tap(Cpa .. "/Frame/Panel/Body/Actions/Step/Fight/Fight", "the fight")
     wait_until(pages.up(Versus), 30, "the versus page of the tier")
     local versus = component(Versus, "ZarnGUI::" .. Versus)
     wait_until(function() return versus:MatchSuccess() end, 90, "the match")
+end
+if not sanitized() then
+    tier_battle()
     shot("cpa_matched")
     local units, camp = battle_steps.meet("the tier's battle")
+    battle_steps.result_page = Tier
     battle_steps.chase_to_result(pilot, units, camp, "the tier's battle", 300)
+    tier_result()
+    in_shapes("cpa_result")
     -- The activity pages stand over the campaign map: the battle comes back there.
     battle_steps.back_to_hangar("MapUIPage")
+    battle_steps.result_page = "PopPage_GameOverVersus"
     cpa = open(Cpa, "actMode", 1)
     wait_until(function() return cpa:CurWin() + cpa:CurFai() == 1 end, 10, "the battle counted for the run")
     shot("cpa_after_battle")
@@ -145,11 +217,13 @@ while losses < 3 do
 end
 -- A battle past the limit counts no more.
 seed_activity_battle(2, 1, true)
-if visible(Cpa) then pages.tap(Cpa .. "/Frame/Panel/Body/CloseSlot/Close", "the close button") end
+if visible(Cpa) and not cpa:HideCloseBtn() then
+    pages.tap(Cpa .. "/Frame/Panel/Body/CloseSlot/Close", "the close button")
+end
 sign_in_again("with the run at its limit")
 cpa = open(Cpa, "actMode", 1)
 assert(cpa:State() == 3, "the chest is due")
-assert(cpa:CurWin() == wins and cpa:CurFai() == 3, "the run stopped at its limit")
+assert(cpa:CurWin() == wins and cpa:CurFai() == losses and (wins == 5 or losses == 3), "the run stopped at its limit")
 assert(cpa:HideCloseBtn() and not visible(Cpa .. "/Frame/Panel/Body/CloseSlot"), "the page cannot be left with its chest due")
 in_shapes("cpa_chest")
 purse = gold()
@@ -176,12 +250,80 @@ pages.tap("PopPage_BattleActInfo/Frame/Panel/Body/Close", "the rules' close butt
 wait_until(function() return not visible("PopPage_BattleActInfo") end, 5, "the rules to close")
 pages.tap(Lta .. "/Frame/Panel/Body/Actions/Step/Join/Join", "the join")
 wait_until(function() return lta:State() == 2 end, 10, "the joined run")
-pages.tap(Lta .. "/Frame/Panel/Body/CloseSlot/Close", "the close button")
-seed_activity_battle(63, 0, true)
-seed_activity_battle(63, 0, true)
-sign_in_again("with two wins")
+if not sanitized() then
+    -- Two battles of the score rush, one against one, with a second pilot who joined the event too
+    -- and flies straight on: the room counts each kill, the HUD and the score page show the own
+    -- points first, and the fifth point wins.
+    for battle = 1, 2 do
+        peer:start(peer_libs .. string.format([[
+            battle_steps.result_page = %q
+            local param = host.new("ZarnGUI::PageParam")
+            host.type("ZarnGUI::PageMgr").ShowPopPage(%q, param)
+            wait_until(pages.up(%q), 10, "the event's page")
+            wait(0.6)
+            pages.tap(%q, "the fight")
+            local units = battle_steps.meet("the score rush")
+            battle_steps.drift_to_result(units, "the score rush", 300)
+            local won = host.type("Zarn::FightStatusDataMgr").GameResult() == host.type("Zarn::GameResult").Win
+            battle_steps.back_to_hangar("MapUIPage")
+            return won and "won" or "lost"
+        ]], Rush, Lta, Lta, Lta .. "/Frame/Panel/Body/Actions/Step/Fight/Fight"))
+        if not came_back(Lta) then lta = open(Lta) end
+        pages.tap(Lta .. "/Frame/Panel/Body/Actions/Step/Fight/Fight", "the fight")
+        wait_until(pages.up(Versus), 30, "the score rush's versus page")
+        local versus = component(Versus, "ZarnGUI::" .. Versus)
+        wait_until(function() return versus:MatchSuccess() end, 90, "the match with the second pilot")
+        if battle == 1 then shot("lta_matched") end
+        local units, camp = battle_steps.meet("the score rush")
+        local rush = function() return component("/Level4/BattlefieldMgr", "Zarn::GameCtl_ScoreChallenge") end
+        wait_until(function() return rush() ~= nil end, 20, "the score rush's controller")
+        assert(rush().ScoreText == "0:0", "the rush starts level: " .. rush().ScoreText)
+        battle_steps.result_page = Rush
+        local pictured = battle ~= 1
+        battle_steps.chase_to_result(pilot, units, camp, "the score rush", 300, function()
+            if pictured or host.isnull(rush()) then return end
+            local score = rush().ScoreText
+            if tonumber(score:match("^(%d+):")) < 2 then return end
+            pictured = true
+            pilot.release_all()
+            local status = "HUDPage/TopLeft/PosAdapter/Container/FightStatus"
+            assert(text_of(status .. "/Status1") == score, "the HUD's score: " .. text_of(status .. "/Status1"))
+            in_shapes("lta_battle_hud")
+            -- A tap on it opens the score page, which reads the same.
+            tap(status)
+            wait_until(pages.up("PopPage_ScorePage"), 5, "the score page")
+            local board = component("PopPage_ScorePage", "ZarnGUI::PopPage_ScorePage")
+            wait_until(function() return board:Score() == rush().ScoreText end, 3, "the score page's score")
+            in_shapes("lta_battle_score")
+            tap("PopPage_ScorePage/Frame/Panel/Body/Close")
+            wait_until(function() return not visible("PopPage_ScorePage") end, 5, "the score page to close")
+        end)
+        assert(pictured, "the battle was pictured with two points")
+        local data = host.type("Zarn::FightStatusDataMgr")
+        assert(data.GameResult() == host.type("Zarn::GameResult").Win, "the score rush is won")
+        wait_until(function()
+            local page = component(Rush, "ZarnGUI::" .. Rush)
+            return page ~= nil and page:IsAnimationFinished()
+        end, 10, "the result shown")
+        local result = component(Rush, "ZarnGUI::" .. Rush)
+        -- The second pilot may score too, when this one's plane meets the ground or his.
+        assert(result:Score():match("^5:%d$"), "the result's score: " .. result:Score())
+        assert(result:HasBounds() and data.ChestIncreaseGold() > 0, "the win raises the event's chest")
+        if battle == 1 then in_shapes("lta_result") end
+        battle_steps.back_to_hangar("MapUIPage")
+        battle_steps.result_page = "PopPage_GameOverVersus"
+        assert(peer:result(400) == "lost", "the second pilot lost")
+    end
+else
+    pages.tap(Lta .. "/Frame/Panel/Body/CloseSlot/Close", "the close button")
+    seed_activity_battle(63, 0, true)
+    seed_activity_battle(63, 0, true)
+    sign_in_again("with two wins")
+end
+if visible(Lta) then pages.tap(Lta .. "/Frame/Panel/Body/CloseSlot/Close", "the close button") end
+wait_until(function() return not visible(Lta) end, 5, "the limited-time page to close")
 lta = open(Lta)
-assert(lta:CurWin() == 2, "two wins")
+assert(lta:CurWin() == 2, "two wins: " .. lta:CurWin())
 -- The waiting stage reward opens its bubble as soon as the page has come in.
 local Bubble = "BattleActStageRwdBubble"
 wait_until(function() return visible(Bubble) end, 5, "the stage reward's bubble")
@@ -213,12 +355,15 @@ wait_until(function() return not visible(Lta) end, 5, "the limited-time page to 
 local Text = host.type("Zarn::LanguageManager").GetValue
 local User = host.type("Zarn::UserProfile")
 local page_up = pages.up
+local story = dofile(here .. "lib/story.lua")
 
 local function enter_map()
     tap("MainPage/Bottom/Btns/Map")
     wait_until(page_up("MapUIPage"), 5, "the map page")
     wait_until(function() return exists("MapUI/UIMapBuildingMgr/p1") end, 15, "the missions on the map")
     wait_until(function() return not visible("MapMaskPage") end, 10, "the map settling")
+    -- A pilot of this level meets Dr Ghost's arrival on the map first.
+    story.read_through("the map")
     wait_until(pages.settled, 5, "the pages at rest")
 end
 
@@ -281,7 +426,11 @@ local function dr_ghost()
     wait_until(pages.settled, 10, "the pages at rest after the run")
     if not visible("MapUIPage") then enter_map() end
     wait_until(function() return not visible("MapMaskPage") end, 10, "the map settling")
-    open_dr_ghost("after the run")
+    if came_back(ghost_page) then
+        wait(1.2)
+    else
+        open_dr_ghost("after the run")
+    end
     wait_until(function() return ghost():State() == 2 end, 10, "the chest waiting")
     assert(ghost():LeftTimes() == "2/3", "the run took one attack: " .. ghost():LeftTimes())
     assert(not visible(ghost_page .. "/Frame/Panel/Body/Close"), "the chest hides the close button")
@@ -421,7 +570,7 @@ local function col_sato()
         enter_map()
     end
     -- Back from the won battle: the bar fills by that stage once the page is up.
-    if not visible(sato_page) then
+    if not came_back(sato_page) then
         wait_until(function() return not visible("MapMaskPage") end, 10, "the map settling")
         camera():FocusBuildingImmediate("v4", 10)
         wait(1)
@@ -448,15 +597,99 @@ local function col_sato()
     wait_until(function() return not visible(sato_page) end, 5, "Col Sato's page to close")
 end
 
-seed_res("medal", 400)
+-- Enough medals for both officers.
+seed_res("medal", 700)
 move_to(monday + kDay + 10 * 3600, "on Tuesday morning")
 dr_ghost()
 if not visible("MapUIPage") then enter_map() end
 col_sato()
--- Lt Gen Victor's page before his run: the chest at its lowest and its highest level.
-local victor = open("PopPage_LtGenVictor")
+-- ## Lt Gen Victor
+-- His levels are flown in class A planes: the pilot buys one.
+seed_wallet(3000000, 0)
+server_call("PlaneLogic:PurchasePlane", "A01", 1)
+sign_in_again("with a class A plane")
+local Victor = "PopPage_LtGenVictor"
+local victor_body = Victor .. "/Frame/Panel/Body/"
+-- His page before the run: the chest at its lowest and its highest level.
+local victor = open(Victor)
 assert(victor:State() == 1, "Lt Gen Victor's run is offered: state " .. victor:State())
 assert(not victor:HideCloseBtn(), "and the page may be left")
 in_shapes("lt_gen_victor_join")
-pages.tap("PopPage_LtGenVictor/Frame/Panel/Body/CloseSlot/Close", "the close button")
-wait_until(function() return not visible("PopPage_LtGenVictor") end, 5, "Lt Gen Victor's page to close")
+pages.tap(victor_body .. "Actions/Step/Join/Join", "the join")
+wait_until(function() return victor:State() == 2 end, 10, "his run joined")
+wait_until(pages.settled, 5, "the pages at rest")
+pages.tap(victor_body .. "Plane/Choose", "the plane choice")
+local Choice = "PopPage_ChoosePlane/Frame/Panel/Body/"
+wait_until(function() return visible(Choice .. "Scroll View/Viewport/Content/PlaneChooseItem_0") end, 10,
+           "the class A planes to choose from")
+wait_until(pages.up("PopPage_ChoosePlane"), 5, "the plane choice at rest")
+pages.tap(Choice .. "Scroll View/Viewport/Content/PlaneChooseItem_0", "the class A plane")
+wait_until(function() return text_of(Choice .. "Detail/Picked/PlaneName") ~= "" end, 5, "a plane picked")
+pages.tap(Choice .. "Confirm", "the choice's confirm")
+wait_until(function() return not visible("PopPage_ChoosePlane") end, 5, "the plane choice closed")
+wait_until(function() return victor:PlaneName() ~= "" end, 5, "the plane on his page")
+pages.tap(Victor .. "/Frame/Panel/Body/CloseSlot/Close", "the close button")
+wait_until(function() return not visible(Victor) end, 5, "Lt Gen Victor's page to close")
+
+-- His first stage cleared earlier in the week; the second is flown for real: his room's three
+-- waves, the last with him, shot down with a computer wingman.
+seed_activity_battle(62, 0, true)
+sign_in_again("with Lt Gen Victor's first stage cleared")
+victor = open(Victor)
+assert(victor:State() == 2 and victor:CurWin() == 1, "his run at its second stage")
+wait_until(function() return victor:PlaneName() ~= "" end, 5, "the plane remembered for the run")
+if not sanitized() then
+    pages.tap(victor_body .. "Actions/Step/Fight/Fight", "the fight")
+    local units, camp = battle_steps.meet("Lt Gen Victor's battle")
+    assert(camp == 2, "the pilot flies on the blue side")
+    local run = function() return component("/Level4/BattlefieldMgr", "Zarn::GameCtl_LtGenVictor") end
+    wait_until(function() return run() ~= nil and run():MaxWaveCount() == 3 end, 20, "the level's three waves")
+    local status = "HUDPage/TopLeft/PosAdapter/Container/FightStatus/Status1"
+    wait_until(function() return text_of(status) == "1/3" end, 10, "the HUD's wave count")
+    in_shapes("lt_gen_victor_battle_hud")
+    pilot.settings.enemy_camp = 1
+    pilot.settings.pursuit = true
+    battle_steps.result_page = "PopPage_GameOverLtGenVictor"
+    local boss_seen = false
+    battle_steps.fly_to_result(pilot, units, "Lt Gen Victor's battle", 320, function()
+        if host.isnull(units) then return end
+        for _, unit in ipairs(units:GetAllUnits()) do
+            if unit.SpecificType == 2 then boss_seen = true end
+        end
+    end)
+    assert(boss_seen, "the officer came with the last wave")
+    local page
+    wait_until(function()
+        page = component("PopPage_GameOverLtGenVictor", "ZarnGUI::PopPage_GameOverLtGenVictor")
+        return page ~= nil and page:IsAnimationFinished()
+    end, 10, "the result shown")
+    local data = host.type("Zarn::FightStatusDataMgr")
+    assert(data.GameResult() == host.type("Zarn::GameResult").Win, "the stage is won")
+    assert(page:HasBounds(), "the result lists what his chest gains")
+    assert(data.ChestIncreaseGold() > 0, "his chest gains gold")
+    in_shapes("lt_gen_victor_result")
+    battle_steps.back_to_hangar("MapUIPage")
+    battle_steps.result_page = "PopPage_GameOverVersus"
+else
+    seed_activity_battle(62, 0, true)
+    sign_in_again("with two of Lt Gen Victor's stages cleared")
+    host.type("Zarn::SGData").Put("Mark_OneShot_WinLtGenVictor", true, 1)
+end
+-- Back from the won battle: two stages, and the second's reward offers itself and pays.
+if not came_back(Victor) then victor = open(Victor) end
+victor = component(Victor, "ZarnGUI::" .. Victor)
+assert(victor:CurWin() == 2, "two of his stages cleared: " .. victor:CurWin())
+local Bubble = "BattleActStageRwdBubble"
+wait_until(function() return visible(Bubble) end, 10, "the stage reward's bubble")
+wait_until(pages.settled, 5, "the pages at rest")
+in_shapes("lt_gen_victor_stage_bubble")
+local purse = gold()
+pages.tap(Bubble .. "/Body", "the stage reward")
+wait_until(function() return gold() == purse + 2000 end, 10, "his stage reward paid")
+wait_until(function() return not visible(Bubble) end, 5, "the bubble closed")
+if visible("PopPage_ChestBalance") then chest_summary.close(nil, "the stage reward's summary") end
+wait_until(pages.settled, 5, "the pages at rest")
+in_shapes("lt_gen_victor_after_reward")
+pages.tap(Victor .. "/Frame/Panel/Body/CloseSlot/Close", "the close button")
+wait_until(function() return not visible(Victor) end, 5, "Lt Gen Victor's page to close")
+if peer ~= nil then peer:close() end

@@ -3,12 +3,15 @@
 -- height, the clouds fade in around the plane and the fog reaches the shaders; the sea mirrors
 -- the sky through its reflection camera, the trees and rocks are drawn instanced, the sun has its
 -- flare, and the storm coast (DXG) and the peaks (HM) have their weather. The lowest quality hides the flare
--- and the highest shows it. Pictures in mid-flight on each terrain.
+-- and the highest shows it. Pictures in mid-flight on each terrain. The HUD gives the plane's
+-- speed in the figure and unit of its top speed in the hangar, and its altitude in metres; it is
+-- pictured over each world at 16:9, 4:3 and 21:9.
 
 local here = debug.getinfo(1, "S").source:gsub("^@", ""):match("(.*/)") or "tests/walks/"
 local login = dofile(here .. "lib/guest_login.lua")
 local pilot = dofile(here .. "lib/pilot.lua")
 local pages = dofile(here .. "lib/pages.lua")
+local shapes = dofile(here .. "lib/shapes.lua")
 local loaded = pilot.loaded
 
 local Battle = host.type("Zarn::CampaignBattle")
@@ -23,6 +26,20 @@ local Hud = host.type("Zarn::HudBattleState")
 launch_game()
 login()
 
+-- The plane's top speed as its information page in the hangar lists it.
+local Text = host.type("Zarn::LanguageManager").GetValue
+pages.tap("MainPage/Bottom/Btns/PlaneInfo")
+wait_until(pages.up("PopPage_PlaneInfo"), 5, "the plane information")
+local speed_row = "PopPage_PlaneInfo/Frame/Panel/Body/Groups/Viewport/Content/AttrList1/PlaneAttrItem_2"
+assert(text_of(speed_row .. "/Label") == Text("attr_Speed"), "the first group's third line is the top speed")
+local top_speed = text_of(speed_row .. "/Value")
+print("the hangar's top speed: " .. top_speed)
+assert(top_speed:match("^[%d,]+ ") and top_speed:sub(-#Text("SpeedUnit")) == Text("SpeedUnit"),
+    "the top speed in the battle's unit, not " .. top_speed)
+tap("PopPage_PlaneInfo/Frame/Panel/Body/Close")
+wait_until(function() return not visible("PopPage_PlaneInfo") end, 5, "the information to close")
+local readout = "HUDPage/Bottom/PosAdapter/Container/SpeedAndAltitude/"
+
 local weather = { DXG = true, HM = true }
 for index, name in ipairs({ "HL", "HG", "HM", "XS", "HY", "DXG", "PY" }) do
     -- Alternate the quality levels, which the flare follows.
@@ -33,6 +50,15 @@ for index, name in ipairs({ "HL", "HG", "HM", "XS", "HY", "DXG", "PY" }) do
     wait_until(function() return loaded("Level4") and not loaded("Level3") end, 30, what .. ": the battle scene")
     local units = component("/Level4/BattlefieldUnitsMgr", "Zarn::BattlefieldUnitsMgr")
     wait_until(function() return units:Player() ~= nil end, 15, what .. ": the player's plane")
+    -- Flying in at its cruising speed, the plane reads the hangar's figure.
+    if index == 1 then
+        wait_until(function() return visible(readout .. "SpeedText") end, 5, what .. ": the speed readout")
+        assert(Hud.EnterAnimPlaying(), what .. ": the plane still flies in")
+        local speed, height = text_of(readout .. "SpeedText"), text_of(readout .. "HeightText")
+        print(what .. ": the HUD reads " .. speed .. ", " .. height)
+        assert(speed == Text("SpeedShort") .. " " .. top_speed, what .. ": the HUD's " .. speed .. " against the hangar's " .. top_speed)
+        assert(height:match(" " .. Text("AltitudeUnit") .. "$"), what .. ": the altitude reads " .. height)
+    end
 
     -- The cover clears in a second of real time once the mission starts.
     wait_until(function() return not visible("/Level4/FadeControl/Cover") or
@@ -87,10 +113,12 @@ for index, name in ipairs({ "HL", "HG", "HM", "XS", "HY", "DXG", "PY" }) do
         what .. ": the flare follows the quality level")
     assert(exists("/" .. name .. "/Weather") == (weather[name] == true), what .. ": the weather")
     -- The mode's title and goal, over whatever sky this world has, stand on their dark plate.
-    assert(visible("Labels/GameMode/Body/SubHint") and text_of("Labels/GameMode/Body/SubHint") ~= "",
+    assert(visible("Labels/GameMode/Body/Plate/SubHint") and text_of("Labels/GameMode/Body/Plate/SubHint") ~= "",
         what .. ": the mode's goal shows under its title")
     assert(visible("Labels/GameMode/Body/Plate"), what .. ": the mode's title stands on its plate")
     shot("world_" .. name)
+    -- The HUD over this world in the window's three shapes.
+    shapes.shots("hud_" .. name)
     -- The sea drew its mirror image of the sky for that picture.
     local reflection = component("/" .. name .. "/Sea", "Zarn::WaterReflection")
     assert(reflection ~= nil and reflection:ReflectionCamera() ~= nil, what .. ": the sea's reflection camera")

@@ -75,6 +75,8 @@ wait_until(pages.up("PopPage_PlaneCharDev"), 5, "the development page")
 assert(visible(Dev .. "TechProgress"), "the research still needed")
 assert(text_of(Dev .. "TechProgress/Value") == "19%", "nineteen of a hundred levels")
 assert(text_of(Current .. "Character/Name") == Text("EXCBlan"), "the starter's own character")
+assert(not visible(Dev .. "Develop") and not visible(Dev .. "Costs"),
+       "a closed slot offers no development and names no price, only what opens it")
 both_shapes("exclusive_closed")
 pages.tap("PopPage_PlaneCharDev/Frame/Panel/Body/Close")
 wait_until(function() return not visible("PopPage_PlaneCharDev") end, 5, "the page to close")

@@ -131,6 +131,12 @@ assert(not visible("ConfirmPage"), "a second replacement is not even asked")
 tap_in_list(List .. "FreeChest/Row/FreeChestItem_0")
 wait_until(function() return FreeChests.Shared():GetFreeChestStateBrief(1) == 1 end, 10,
            "the first free chest")
+-- Its gold and its score rise from the tile that was taken, side by side, and land.
+wait_until(function() return visible("TipsParent/RewardAnim") end, 5, "the free chest's tips")
+local tile = drawn(List .. "FreeChest/Row/FreeChestItem_0")
+local rising = drawn("TipsParent/RewardAnim")
+assert(rising.left < tile.right and rising.right > tile.left and rising.bottom < tile.top,
+       "the tips start on the tile that was taken")
 wait_until(tips_gone, 10, "the free chest's tips to land")
 shot("free_chest_taken")
 set_server_clock(301)
@@ -141,6 +147,7 @@ wait_until(function() return FreeChests.Shared():GetFreeChestStateBrief(2) == 0 
 tap_in_list(List .. "FreeChest/Row/FreeChestItem_1")
 wait_until(function() return ScoreChest.Shared():CanReceive() end, 10,
            "the score to reach the score chest")
+wait_until(function() return visible("TipsParent/RewardAnim") end, 5, "the second chest's tips")
 wait_until(tips_gone, 10, "the second chest's tips to land")
 show_in_list(List .. "ScoreChest/Receive")
 shot("score_chest_full")
@@ -158,6 +165,11 @@ tap("PopPage_ChestOpen/Skip/Button")
 wait_until(pages.up("PopPage_ChestBalance"), 10, "the score chest's summary")
 chest_summary.close("score_chest_summary", "the score chest's summary to close")
 wait_until(function() return not ScoreChest.Shared():CanReceive() end, 10, "the score chest to be opened")
+-- The bar starts again for the next chest, and the card says the day's chest is opened.
+assert(ScoreChest.Shared():OpenedToday() == 1, "one chest opened today")
+wait_until(function() return text_of(List .. "ScoreChest/Tip"):find(tostring(ScoreChest.Shared():TargetScore() - ScoreChest.Shared():CurrentScore()), 1, true) ~= nil
+                             and text_of(List .. "ScoreChest/Tip") ~= host.type("Zarn::LanguageManager").GetValue("DailyTaskIntro") end,
+           5, "the card to say the chest is opened")
 shot("score_chest_opened")
 
 -- The achievement reached in battle pays its diamonds on the second tab.

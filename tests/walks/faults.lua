@@ -1,5 +1,6 @@
--- Broken exchanges: at a chest slot's purchase, at chest openings, at a battle's result and at a
--- team's founding, the reply is lost, the server dies before answering, or the game dies before reading the answer. After each the player comes
+-- Broken exchanges: at a chest slot's purchase, at chest openings, at a battle's result, at an
+-- activity claim, a market purchase, an engine's making, a team's founding, a donation, a
+-- season reward and a task, the reply is lost, the server dies before answering, or the game dies before reading the answer. After each the player comes
 -- back (logging in again, the server started again, or the game launched again) to an account
 -- that is wholly before the request or wholly after it, and doing it again pays once.
 
@@ -55,21 +56,9 @@ local function close_slots()
     wait_until(pages.settled, 5, "the pages at rest")
 end
 
--- What the player does after the fault: the disconnect page's one button logs out; a dead game is
--- launched again by the driver; a dead server is started again first.
-local function come_back(fault)
-    wait_until(fault_fired, 20, "the " .. fault .. " at the request")
-    if fault == "kill_server" then
-        start_server()
-    end
-    if fault ~= "kill_client" then
-        wait_until(pages.up("DisconnectPage"), 20, "the disconnect page")
-        shot("disconnect_" .. fault)
-        tap("DisconnectPage/Frame/Panel/Body/Ok")
-    end
-    restart()
-    sign_in_again()
-end
+-- Back after the fault, with a picture of the disconnect page.
+local broken_exchange = dofile(here .. "lib/broken_exchange.lua")
+local function come_back(fault) broken_exchange(fault, sign_in_again, "disconnect_") end
 
 -- Buys the slot with the fault at its request; returns whether the purchase went through.
 local function buy_slot(index, fault)
@@ -262,20 +251,38 @@ seed_res("exp", 400)
 restart()
 sign_in_again()
 
+-- Whether the entry lies in the scrolled list's window; a tap may still meet the store's bar.
 local function market_in_view(target)
     local item, tabs = drawn(target), drawn("PopPage_Store/ButtonGroup")
     return item.bottom >= tabs.top and item.top <= drawn("Store_Discount/Scroll View").top
 end
 
+-- Whether a tap on the entry reaches it now.
+local function reachable(target)
+    for _, control in ipairs(controls()) do
+        local at = control.path:find(target, 1, true)
+        if at and (at + #target - 1 == #control.path or control.path:sub(at + #target, at + #target) == "/") then
+            return true
+        end
+    end
+    return false
+end
+
 local function open_market()
     pages.tap("MainPage/Top/Economy/EconomyItem_0/Gold")
     wait_until(pages.up("Store_Discount"), 10, "the store's discount tab")
-    for _ = 1, 8 do
-        if market_in_view(Market .. "MarketItem_1") then break end
-        swipe({ x = 640, y = 520 }, { x = 640, y = 200 }, 0.3)
+    local entry = Market .. "MarketItem_1"
+    for _ = 1, 12 do
+        if reachable(entry) then break end
+        if market_in_view(entry) then
+            -- In the window but under the store's bar: back a little.
+            swipe({ x = 640, y = 300 }, { x = 640, y = 400 }, 0.3)
+        else
+            swipe({ x = 640, y = 520 }, { x = 640, y = 200 }, 0.3)
+        end
         wait(0.8)
     end
-    assert(market_in_view(Market .. "MarketItem_1"), "the market in view")
+    assert(reachable(Market .. "MarketItem_1"), "the market in view")
 end
 
 local function close_store()
@@ -597,3 +604,182 @@ assert(final.stock - last.stock == last.given,
        string.format("%s: %d donated, %d reached the asker", last.what, last.given, final.stock - last.stock))
 shot("after_the_donation_faults")
 peer:close()
+
+-- ## A season reward through each broken exchange
+-- On the third day of the next season the pilot has the first three levels of the season pass
+-- (the first reached, two bought); each fault hits the claim of one level's free reward. Back on
+-- the pass the reward reads received and was paid once, or waits and was paid nothing; in the
+-- second case claiming it again pays once, and a further claim is refused.
+local chest_summary = dofile(here .. "lib/chest_summary.lua")
+local TimeManager = host.type("Zarn::TimeManager")
+local Pass = "SeasonManualPage"
+local Track = Pass .. "/Frame/Body/Lower/Fill/TrackArea/Track/Viewport/Content/"
+local function pass_item(level) return Track .. "SeasonManualRewardItem_" .. (level - 1) end
+local function manual() return component(Pass, "ZarnGUI::SeasonManualPage") end
+local function free_state(level) return manual():RewardAt(level):CommonState() end
+-- The free track pays gold on odd levels and chips on even ones, more on each level.
+local function held(level) return level % 2 == 1 and User.Inst():Gold() or Res.GetResAmount("T1") end
+local function free_amount(level) return level % 2 == 1 and 400 + 50 * level or 60 + 10 * level end
+-- The season calendar of the server: six-week seasons from a Monday, 00:00 in UTC+8.
+local season_pass = dofile(here .. "lib/season_pass.lua")
+local kDay = 86400
+
+local function open_pass()
+    season_pass.open(false)
+    wait_until(function() return manual():RewardCount() > 0 end, 5, "the track")
+    wait(1.5)
+end
+
+local function close_pass()
+    pages.tap(Pass .. "/Frame/TopBar/Back", "back")
+    wait_until(function() return not visible(Pass) end, 5, "the season pass closed")
+    if visible("PopPage_OA") then tap("PopPage_OA/Frame/Panel/Body/Close") end
+    wait_until(function() return hangar_ready() and pages.settled() end, 10, "back in the hangar")
+end
+
+seed_res("exp", 300000)
+seed_wallet(0, 1000)
+local now = math.floor(TimeManager.InstAC():ServerTimestamp())
+set_server_clock(season_pass.next_start(now) + 2 * kDay + 10 * 3600 - now)
+restart()
+sign_in_again()
+server_call("SznManLogic:TryRefreshSeason")
+server_call("SznManLogic:PurchaseLevel")
+server_call("SznManLogic:PurchaseLevel")
+restart()
+sign_in_again()
+
+for level, fault in ipairs({ "drop_reply", "kill_server", "kill_client" }) do
+    open_pass()
+    assert(manual():CurLevel() >= 3, "the first three levels reached: " .. manual():CurLevel())
+    assert(free_state(level) == 1, fault .. ": level " .. level .. "'s free reward waits")
+    wait_until(function() return reachable(pass_item(level) .. "/Common") end, 8, "level " .. level .. "'s tile in reach")
+    local before = held(level)
+    fault_next("SznManLogic:ReceiveSznManLevReward", fault)
+    pages.tap(pass_item(level) .. "/Common", "level " .. level .. "'s free reward")
+    come_back(fault)
+    open_pass()
+    local paid = held(level) - before
+    local state = free_state(level)
+    if state == 1 then
+        assert(paid == 0, string.format("%s: the reward waits, yet %d was paid", fault, paid))
+        pages.tap(pass_item(level) .. "/Common", "level " .. level .. "'s free reward again")
+        wait_until(function() return free_state(level) == 2 end, 10, "the reward marked received")
+        if visible("PopPage_ChestBalance") then chest_summary.close("season_reward_" .. fault .. "_summary") end
+        wait_until(function() return held(level) == before + free_amount(level) end, 10, "the reward paid once")
+        print(string.format("  %s: the season reward waited; claimed again it paid %d", fault, free_amount(level)))
+    else
+        assert(state == 2, fault .. ": the reward reads received or waiting: " .. tostring(state))
+        assert(paid == free_amount(level),
+               string.format("%s: the reward reads received; %d came of %d", fault, paid, free_amount(level)))
+        print(string.format("  %s: the season reward went through once, %d", fault, paid))
+    end
+    local paid_once = held(level)
+    expect_fail(function() server_call("SznManLogic:ReceiveSznManLevReward", level, 0) end, "received")
+    shot("season_reward_" .. fault)
+    close_pass()
+    restart()
+    sign_in_again()
+    assert(held(level) == paid_once, fault .. ": nothing more was paid by the refused claim")
+end
+
+-- ## A task claim through each broken exchange
+-- Each round starts a new day, whose task slots want battles among other things; a battle flown and
+-- surrendered makes one done, and each fault hits its claim on the daily task page. Back on the
+-- page the task reads received and paid once, or done and paid nothing; in the second case
+-- claiming it again pays once, and a further claim is refused.
+local Tasks = host.type("Zarn::CommonTaskProfile")
+local TaskPage = "PopPage_DailyTask/Frame/Panel/Body/"
+local TaskList = "DailyTask_TaskCollection/List/Viewport/Content/"
+local function task_claim(index) return TaskList .. "Task_" .. index .. "/Task/Receive" end
+local function slot_state(index) return tostring(Tasks.Shared():SlotState("s" .. index)) end
+-- The first slot whose task is done, or nil.
+local function done_slot()
+    for index = 1, 3 do
+        if slot_state(index) == "1" then return index end
+    end
+    return nil
+end
+local function wallet() return User.Inst():Gold() + User.Inst():Diamond() end
+
+local function fly_and_surrender()
+    assert(Battle.Start(301, 1, 0), "the battle starts")
+    wait_until(function() return pilot.loaded("Level4") and not pilot.loaded("Level3") end, 30, "the battle scene")
+    wait_until(function() return visible("HUDPage/TopRight/PosAdapter/Container/PauseBtn") end, 30, "the battle's HUD")
+    wait(3)
+    tap("HUDPage/TopRight/PosAdapter/Container/PauseBtn")
+    wait_until(pages.up("PopPage_PausePage/Frame/Panel/Body/Exit/Surrender"), 5, "the pause menu")
+    tap("PopPage_PausePage/Frame/Panel/Body/Exit/Surrender")
+    wait_until(function() return visible("PopPage_GameOverMap") end, 20, "the result page")
+    Level3.BackToLevel2()
+    wait_until(function() return exists("/Hangar") and not pilot.loaded("Level4") end, 30, "back in the hangar")
+    -- What the battle brought (a level's page among it) is met afresh at the next login.
+    restart()
+    sign_in_again()
+end
+
+local function open_tasks(index)
+    local claim = task_claim(index)
+    pages.tap("MainPage/Right/Btns/Btn_Task")
+    wait_until(pages.up("PopPage_DailyTask"), 5, "the daily task page")
+    wait_until(function() return visible("DailyTask_TaskCollection") end, 5, "the day's tab")
+    -- The list is walked from its top until the claim is whole in view.
+    local view = component("DailyTask_TaskCollection/List", "engine::ScrollRect")
+    local function inside()
+        for _, control in ipairs(shown_controls()) do
+            if control.path:sub(-#claim) == claim then return true end
+        end
+        return false
+    end
+    local at = 1.0
+    wait_until(function()
+        if pages.settled() and inside() then return true end
+        view:SetVerticalNormalizedPosition(at)
+        at = at > 0 and at - 0.05 or 1.0
+        return false
+    end, 10, "the list to show the claim of task " .. index)
+end
+
+local function close_tasks()
+    pages.tap(TaskPage .. "Close")
+    wait_until(pages.settled, 5, "the daily task page closed")
+end
+
+for _, fault in ipairs({ "drop_reply", "kill_server", "kill_client" }) do
+    -- A day's tasks are drawn for it: a day whose slots want no battle a surrender counts gives way
+    -- to the next.
+    local index
+    for _ = 1, 4 do
+        set_server_clock(86400)
+        restart()
+        sign_in_again()
+        fly_and_surrender()
+        index = done_slot()
+        if index then break end
+    end
+    assert(index, fault .. ": a battle made a task done on one of four days")
+    open_tasks(index)
+    local before = wallet()
+    fault_next("TaskLogic:ReceiveCommonTaskReward", fault)
+    pages.tap(task_claim(index), "the claim of task " .. index)
+    come_back(fault)
+    local state = slot_state(index)
+    if state == "1" then
+        assert(wallet() == before, string.format("%s: the task waits, yet %d was paid", fault, wallet() - before))
+        open_tasks(index)
+        pages.tap(task_claim(index), "the claim of task " .. index .. " again")
+        wait_until(function() return slot_state(index) == "2" end, 10, "the claim paid")
+        close_tasks()
+        print(string.format("  %s: the task claim waited; claimed again it paid %d", fault, wallet() - before))
+    else
+        assert(state == "2", fault .. ": the task reads received or done: " .. state)
+        assert(wallet() > before, fault .. ": the task reads received and its reward came")
+        print(string.format("  %s: the task claim went through once, %d", fault, wallet() - before))
+    end
+    local paid_once = wallet()
+    expect_fail(function() server_call("TaskLogic:ReceiveCommonTaskReward", "s" .. index) end)
+    shot("task_claim_" .. fault)
+    restart()
+    sign_in_again()
+    assert(wallet() == paid_once, fault .. ": nothing more was paid by the refused claim")
+end

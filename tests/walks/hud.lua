@@ -84,6 +84,30 @@ assert(ahead and not ahead:IsShown(), "no arrow for the enemy in view")
 assert(radar:ArrowOf(22):IsShown() and radar:ArrowOf(23):IsShown(), "arrows for the enemies out of view")
 assert(radar:ArrowOf(23):RadialDistance() > 330, "the enemy behind sits farther out")
 
+-- A second enemy just beyond the one ahead: their frames meet on the screen, and only the nearer
+-- keeps its name and distance, so that the two never read as one block. Shot down, it leaves
+-- the nearer's words as they were.
+enemy("Kestrel", 24, { x = 0, y = 0, z = 0 }, { x = 0, y = 0, z = 200 })
+local near = enemies.Raptor.object:GetTransform():GetPosition()
+enemies.Kestrel.object:GetTransform():SetPosition({ x = near.x + 40, y = near.y + 25, z = near.z + 500 })
+wait_until(function() return TRM:GetTargetRect(24) ~= nil end, 2, "a frame for the second enemy")
+wait(0.3)
+local function words(hash)
+    local frame = TRM:GetTargetRect(hash)
+    return frame.AliasText:GetGameObject():IsActiveInHierarchy() and
+        frame.DistanceText:GetGameObject():IsActiveInHierarchy()
+end
+assert(words(21), "the nearer enemy keeps its name and distance")
+assert(not words(24), "the farther enemy's words give way to the nearer's")
+shot("close_frames")
+local down = host.new("Zarn::CannonDamageData")
+down.HashCode = 24
+down.Damage = 1000
+down.AttackerHashCode = 9
+host.new("Zarn::CloudMsgBridge_Offline"):ApplyDamage(down)
+wait_until(function() return TRM:GetTargetRect(24) == nil end, 2, "the second enemy's frame freed")
+assert(words(21), "the nearer enemy's words stay")
+
 -- The stick: a finger drags the knob to the right and the plane turns right.
 local heading = root:GetEulerAngles().y
 local stick = "HUDPage/Left/PosAdapter/Container/Joysticks/Joystick"
@@ -113,10 +137,46 @@ local rect = TRM:GetTargetRect(21)
 rect:Locking(1300, 1.2)
 wait(0.5)
 shot("locking")
+-- A frame over one of the HUD's controls or plates fades so that they read through it; the frame
+-- on the enemy ahead, in open sky, shows whole.
+local covers = { "Left/PosAdapter/Container/Joysticks/Joystick", "Right/PosAdapter/Container/RightSpeedBtns/SpeedUp",
+    "Right/PosAdapter/Container/RightSpeedBtns/SpeedDown", "Right/PosAdapter/Container/FireBtns/CannonBtn",
+    "Right/PosAdapter/Container/FireBtns/MissileBtn", "TopRight/PosAdapter/Container/PauseBtn",
+    "TopLeft/PosAdapter/Container/FightStatus", "Top/Clock", "Bottom/PosAdapter/Container/SpeedAndAltitude" }
+local function faded_frames()
+    local faded = {}
+    for _, hash in ipairs({ 21, 22, 23 }) do
+        local frame = TRM:GetTargetRect(hash):GetGameObject()
+        local box, over = screen.world(frame), false
+        for _, path in ipairs(covers) do
+            if visible("HUDPage/" .. path) then
+                local c = screen.world("HUDPage/" .. path)
+                local inset = { left = c.left + c.width * 0.1, right = c.right - c.width * 0.1,
+                    bottom = c.bottom + c.height * 0.1, top = c.top - c.height * 0.1 }
+                over = over or screen.overlap(box, inset)
+            end
+        end
+        local alpha = comp(frame, "engine::CanvasGroup"):GetAlpha()
+        assert(math.abs(alpha - (over and 0.25 or 1)) < 0.01,
+            string.format("frame %d %s a control shows at %.2f", hash, over and "over" or "clear of", alpha))
+        faded[hash] = over
+    end
+    return faded
+end
+assert(not faded_frames()[21], "the frame ahead stands clear of the controls")
 wait(1.0)
 rect:Locked()
 wait(0.1)
 shot("locked")
+-- The far enemy comes round into view behind the boost button: its frame fades there.
+local eye = comp(find("Main Camera"), "engine::Camera")
+local boost = host.type("engine::RectTransformUtility").WorldToScreenPoint(nil,
+    find("HUDPage/Right/PosAdapter/Container/RightSpeedBtns/SpeedUp"):GetTransform():GetPosition())
+enemies.Hornet.object:GetTransform():SetPosition(eye:ScreenToWorldPoint({ x = boost.x, y = boost.y, z = 900 }))
+enemies.Hornet.unit.Velocity = { x = 0, y = 0, z = 0 }
+wait(0.1)
+assert(faded_frames()[22], "the frame behind the boost button fades")
+shot("frame_behind_boost")
 
 -- An enemy missile from behind, heading for the player: an arrow and the warning.
 local p = root:GetPosition()
@@ -209,12 +269,50 @@ local function feed_clear_of_warning(shape)
                "at " .. shape .. " the " .. side:lower() .. " kill line crosses the missile warning")
     end
 end
+-- The radar's arrows step aside from the controls (the cannon button now stands mid-screen);
+-- one with no clear place near its own fades, so that the control reads through it.
+local function arrows_clear_of_controls(shape)
+    for _, hash in ipairs({ 22, 23 }) do
+        local arrow = radar:ArrowOf(hash)
+        if arrow ~= nil and arrow:IsShown() then
+            local body = screen.rect(arrow.ArrowEntity:GetGameObject())
+            local faded = comp(arrow:GetGameObject(), "engine::CanvasGroup"):GetAlpha() < 0.5
+            for _, path in ipairs(covers) do
+                if visible("HUDPage/" .. path) then
+                    local c = screen.rect("HUDPage/" .. path)
+                    local inset = { left = c.left + c.width * 0.1, right = c.right - c.width * 0.1,
+                        bottom = c.bottom + c.height * 0.1, top = c.top - c.height * 0.1 }
+                    assert(faded or not screen.overlap(body, inset),
+                           "at " .. shape .. " an arrow stands on " .. path)
+                end
+            end
+        end
+    end
+end
 feed_clear_of_warning("16:9")
+arrows_clear_of_controls("16:9")
 window_size(1024, 768)
 wait(0.5)
 feed_clear_of_warning("4:3")
+arrows_clear_of_controls("4:3")
 shot("hud_4_3")
 window_size(1680, 720)
 wait(0.5)
 feed_clear_of_warning("21:9")
+arrows_clear_of_controls("21:9")
 shot("hud_21_9")
+
+-- A wave that starts while the mode's title is up waits for the title to go, so that one plate
+-- never stands inside the other; then it shows on its own.
+window_size(1280, 720)
+notifier:ShowGameInfoUseGameModeRes(Text("Map_Blitz"), (Text("Map_Blitz_Info"):gsub("{0}", "3")), 0)
+wait(0.8)
+notifier:ShowWaveInfo(1, 0)
+wait(0.3)
+assert(visible("Labels/GameMode/Body/Plate"), "the mode's title is up")
+assert(not visible("Labels/GameInfo/Body/Plate"), "the wave waits while the mode's title is up")
+shot("mode_title_before_wave")
+wait_until(function() return visible("Labels/GameInfo/Body/Plate") end, 10, "the wave after the title")
+assert(not visible("Labels/GameMode/Body/Plate"), "the title has gone when the wave shows")
+wait(0.6)
+shot("wave_after_title")

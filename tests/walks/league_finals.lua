@@ -21,14 +21,12 @@ local Profile = host.type("Zarn::UserProfile")
 local Text = host.type("Zarn::LanguageManager").GetValue
 local Count = host.type("Zarn::NumberText").Count
 
+local draw = dofile(here .. "lib/league_draw.lua")
 local kDay = 86400
-local kFirstSeason, kSeason = 1704067200, 14 * kDay
-local kSeriesPerSeason = 100
 -- The group stage's rounds: Monday of the season's second week, 08:00 of the league clock, and
 -- every twenty minutes after.
-local kFirstRound = 7 * kDay + 8 * 3600
-local kRoundGap = 20 * 60
-local kFinalsEnd = 13 * kDay
+local kFirstRound = draw.kGroupStartDay * kDay + draw.kFirstBattle
+local kRoundGap = draw.kRoundGap
 local kGold = 1000
 local kTip = "ChampionsLeague_NoticeTips"
 local kVersus = "PopPage_Versus"
@@ -57,9 +55,8 @@ assert(peer_id ~= nil and peer_id ~= me, "the second client is another pilot")
 
 -- Tuesday of the next season's qualifying week, when its window is open.
 local now = league_now()
-local start = kFirstSeason + (now - kFirstSeason) // kSeason * kSeason
-if start + kDay + 2 * 3600 <= now then start = start + kSeason end
-local season = (start - kFirstSeason) // kSeason + 1
+local season, start = draw.season_at(now)
+if start + kDay + 2 * 3600 <= now then season, start = season + 1, start + draw.kSeasonDays * kDay end
 set_server_clock(start + kDay + 2 * 3600 - now)
 restart()
 login.again()
@@ -67,13 +64,21 @@ login.again()
 -- The ladder: twelve with two wins; then, on five points each in the order they scored, the second
 -- client, three more and the walk's pilot. Seats 12 and 16 of the seeding meet in group A's fourth
 -- series, the second client attacking and the walk's pilot defending.
+-- They are players of their own, each with a name and a portrait he picked.
+local kQualifiers = {
+    { "Talia Brooks", "115" }, { "Marek Stone", "116" }, { "Ilse Varga", "117" }, { "Joren Pike", "118" },
+    { "Sable Quinn", "119" }, { "Hugo Lark", "120" }, { "Nadia Frey", "121" }, { "Callum Reyes", "122" },
+    { "Wren Astley", "123" }, { "Otto Fenn", "124" }, { "Maris Kade", "202" }, { "Lio Sterling", "203" },
+    { "Petra Voss", "204" }, { "Anders Cole", "3" }, { "Juno Hart", "4" },
+}
+local function qualifier(n) return seed_pilot(kQualifiers[n][1], kQualifiers[n][2]) end
 for n = 1, 12 do
-    local id = seed_pilot("Qualifier " .. n)
-    assert(seed_league_battle(true, id) == 5 and seed_league_battle(true, id) == 5, "two wins for qualifier " .. n)
+    local id = qualifier(n)
+    assert(seed_league_battle(true, id) == 5 and seed_league_battle(true, id) == 5, "two wins for " .. kQualifiers[n][1])
 end
 assert(seed_league_battle(true, peer_id) == 5, "the second client's win")
 for n = 13, 15 do
-    assert(seed_league_battle(true, seed_pilot("Qualifier " .. n)) == 5, "a win for qualifier " .. n)
+    assert(seed_league_battle(true, qualifier(n)) == 5, "a win for " .. kQualifiers[n][1])
 end
 assert(seed_league_battle(true) == 5, "the walk's pilot's win")
 seed_wallet(20000, 0)
@@ -81,8 +86,8 @@ seed_wallet(20000, 0)
 -- Ten minutes before the group stage's first round. The pilot's series: group A's
 -- fourth; the stake goes on the league pilot of group B's first series, whose qualifier stays away.
 local round1 = start + kFirstRound
-local own_series = (season * kSeriesPerSeason + 3) * 3
-local staked_series = (season * kSeriesPerSeason + 4) * 3
+local own_series = draw.last_round(season, 3) - 3
+local staked_series = draw.last_round(season, 4) - 3
 set_server_clock(round1 - 600 - league_now())
 restart()
 login.again()
@@ -200,8 +205,10 @@ fly_round("round 2")
 battle_steps.back_to_hangar(kBoard)
 
 -- The board: the series 2:0, the way into the next round closed, and its record.
-wait_until(function() return component(kBoard, "ZarnGUI::" .. kBoard):Score(3) == "2:0" end, 20,
-           "the series 2:0 on the board")
+-- The attacker's wins are written first, as he stands left.
+local own_score = record(own_series + 1).Attacker == me and "2:0" or "0:2"
+wait_until(function() return component(kBoard, "ZarnGUI::" .. kBoard):Score(3) == own_score end, 20,
+           "the series won 2:0 on the board")
 shot("board_2_0")
 local review = kBoard .. "/Board/Boxes/ChampionsLeagueAvatarItem_11"
 pages.tap(review, "the series' record")
@@ -222,6 +229,8 @@ pages.tap("PopPage_ChampionsStake/Frame/Panel/Body/Tab2", "the stake record")
 local stake_row = "PopPage_ChampionsStakeRecord/List/Viewport/Content/ChampionsStakeRecordItem_0"
 wait_until(function() return visible(stake_row .. "/Gold/Collect") end, 10, "the won stake's collect button")
 assert(text_of(stake_row .. "/Gold/Amount") == Count(kGold * 3 // 2), "the stake pays 1500")
+wait_until(pages.up("PopPage_ChampionsStake"), 10, "the stake record at rest")
+wait(0.6)
 shot("stake_won")
 local held = gold()
 pages.tap(stake_row .. "/Gold/Collect", "the stake collected")
@@ -230,7 +239,7 @@ pages.tap("PopPage_ChampionsStake/Frame/Panel/Body/Close", "the stake hub closed
 wait_until(function() return not visible("PopPage_ChampionsStake") end, 5, "the stake hub closed")
 
 -- After the finals: the cup's page tells once that the season's reward waits.
-set_server_clock(start + kFinalsEnd + 3600 - league_now())
+set_server_clock(start + draw.kFinalsEnd + 3600 - league_now())
 restart()
 login.again()
 local function open_cup()
@@ -261,10 +270,13 @@ wait(1)
 assert(not visible("PopPage_ChampionsRewardShow"), "the notice shows once")
 
 -- The hall of fame names the season.
-pages.tap(kCup .. "Entries/Btn_HallOfFame", "the hall of fame")
+-- The finals' board holds its own way there, the cup's side rail the way from the other stages.
+local kFinalsHall = "PopPage_ChampionsFinalsCompetition/Head/HallOfFame"
+pages.tap(visible(kFinalsHall) and kFinalsHall or kCup .. "Entries/Btn_HallOfFame", "the hall of fame")
 wait_until(function()
     return visible("PopPage_ChampionsHistory/Frame/Panel/Body/Seasons/Viewport/Content/ChampionsHistoryItem_0")
 end, 10, "the season in the hall of fame")
+wait_until(pages.up("PopPage_ChampionsHistory"), 10, "the hall of fame at rest")
 shot("hall_of_fame")
 pages.tap("PopPage_ChampionsHistory/Frame/Panel/Body/Close", "the hall of fame closed")
 wait_until(function() return not visible("PopPage_ChampionsHistory") end, 5, "the hall of fame closed")
@@ -277,7 +289,8 @@ wait_until(function() return visible(profile.tabs .. "Tab6") end, 5, "the cup's 
 profile.tab(6, "Person_ChampionsLeague")
 local Grid = profile.person .. "SubPage/Person_ChampionsLeague/Grid/Viewport/Content/"
 wait_until(function() return visible(Grid .. "PersonChampionsHonourItem_0/Reward") end, 5, "the season's trophy")
-assert(text_of(Grid .. "PersonChampionsHonourItem_0/Reward/Season") == "S" .. season, "the trophy of this season")
+assert(text_of(Grid .. "PersonChampionsHonourItem_0/Reward/Season") == (Text("SeasonNumber"):gsub("{0}", tostring(season))),
+       "the trophy of this season")
 shot("trophy")
 profile.close()
 peer:close()

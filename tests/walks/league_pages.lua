@@ -153,6 +153,8 @@ pages.tap("ChampionsLeaguePage/Frame/TopBar/Back")
 wait_until(pages.up("MainPage"), 10, "the hangar from the cup")
 pages.tap("MainPage/Bottom/Btns/Map")
 wait_until(pages.up("MapUIPage"), 10, "the campaign map")
+-- A pilot of this level meets Dr Ghost's arrival on the map first.
+dofile(here .. "lib/story.lua").read_through("the campaign map")
 wait_until(function() return visible("MapUIPage/Right/Champions") end, 5, "the cup's entry on the map")
 wait(0.5)
 shot("map_entry")
@@ -171,9 +173,7 @@ qualifying = component("PopPage_ChampionsFinalization", "ZarnGUI::PopPage_Champi
 assert(qualifying:SeasonTime() == Text("KnockOutIsOver") and not qualifying:CanTapChallenge(),
        "qualifying is over in the group stage")
 shot("qualifying_over")
-pages.tap(Tab .. "Challenge")
-wait(0.5)
-assert(not visible("PopPage_ChampionsFinalizationChallenge"), "no challenge once qualifying is over")
+assert(not visible(Tab .. "Challenge"), "no challenge once qualifying is over")
 
 -- Once the group stage is over, the finals fly.
 cup = move_to(cup:CfgItem():GetGroupCompetitionLeftTime() + 3600, "in the finals")
@@ -231,8 +231,9 @@ profile.open()
 wait_until(function() return visible(profile.tabs .. "Tab6") end, 5, "the cup's tab of the profile")
 profile.tab(6, "Person_ChampionsLeague")
 local Grid = profile.person .. "SubPage/Person_ChampionsLeague/Grid/Viewport/Content/"
-assert(text_of(Grid .. "PersonChampionsHonourItem_0/Reward/Season") == "S2", "season 2 comes first")
-assert(text_of(Grid .. "PersonChampionsHonourItem_3/Reward/Season") == "S12", "season 12 comes last, after season 10")
+assert(text_of(Grid .. "PersonChampionsHonourItem_0/Reward/Season") == Text1("SeasonNumber", 2), "season 2 comes first")
+assert(text_of(Grid .. "PersonChampionsHonourItem_3/Reward/Season") == Text1("SeasonNumber", 12),
+       "season 12 comes last, after season 10")
 assert(not visible(Grid .. "PersonChampionsHonourItem_0/Wall") and visible(Grid .. "PersonChampionsHonourItem_3/Wall"),
        "the latest three seasons are on the wall")
 shapes("profile_cup_tab")

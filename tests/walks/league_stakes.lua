@@ -9,55 +9,18 @@ host.patch("Zarn::Level1", "HotfixCheck", function(self) end)
 local here = debug.getinfo(1, "S").source:gsub("^@", ""):match("(.*/)") or "tests/walks/"
 local login = dofile(here .. "lib/guest_login.lua")
 local pages = dofile(here .. "lib/pages.lua")
+local draw = dofile(here .. "lib/league_draw.lua")
 local PM = host.type("ZarnGUI::PageMgr")
 local TimeManager = host.type("Zarn::TimeManager")
 local Language = host.type("Zarn::LanguageManager")
 
 local kDay = 86400
-local kSeasonDays = 14
-local kFirstSeasonStart = 1704067200 -- the league's first season, a Monday
-local kGroupStartDay = 7
-local kFinalsEnd = 13 * kDay
-local kFirstBattle = 8 * 3600
-local kRoundGap = 20 * 60
-local kSeriesPerSeason = 100
 local kGold = 1000
 
 local function param(entries)
     local p = host.new("ZarnGUI::PageParam")
     for key, value in pairs(entries) do p:Set(key, value) end
     return p
-end
-
--- The league's pilots fly their rounds by the server's draw, a 32-bit Mersenne twister seeded with
--- the round's battle id: the attacker takes the round when the draw's second word is below 2^31.
-local function twister(seed)
-    local mt, index = {}, 624
-    mt[0] = seed & 0xffffffff
-    for i = 1, 623 do mt[i] = (1812433253 * (mt[i - 1] ~ (mt[i - 1] >> 30)) + i) & 0xffffffff end
-    return function()
-        if index >= 624 then
-            for i = 0, 623 do
-                local y = (mt[i] & 0x80000000) | (mt[(i + 1) % 624] & 0x7fffffff)
-                local v = mt[(i + 397) % 624] ~ (y >> 1)
-                if y & 1 == 1 then v = v ~ 0x9908b0df end
-                mt[i] = v
-            end
-            index = 0
-        end
-        local y = mt[index]
-        index = index + 1
-        y = y ~ (y >> 11)
-        y = y ~ ((y << 7) & 0x9d2c5680)
-        y = y ~ ((y << 15) & 0xefc60000)
-        y = y ~ (y >> 18)
-        return y & 0xffffffff
-    end
-end
-local function attacker_takes(battle_id)
-    local draw = twister(battle_id)
-    draw()
-    return draw() < 0x80000000
 end
 
 local function now() return math.floor(TimeManager.InstAC():ServerTimestamp()) end
@@ -67,15 +30,7 @@ launch_game()
 login()
 
 -- The next group stage's first morning, an hour before its first battle.
-local since = now() - kFirstSeasonStart
-local season = since // (kSeasonDays * kDay) + 1
-local start = kFirstSeasonStart + (season - 1) * kSeasonDays * kDay
-local morning = start + kGroupStartDay * kDay + kFirstBattle - 3600
-if morning <= now() then
-    season = season + 1
-    start = start + kSeasonDays * kDay
-    morning = morning + kSeasonDays * kDay
-end
+local season, start, morning = draw.next_group_morning(now())
 set_server_clock(morning - now())
 seed_wallet(20000, 0)
 -- A pilot of level 20, where the cup's entry opens on the hangar's main page.
@@ -89,12 +44,8 @@ assert(#ladder >= 32, "thirty-two seats: " .. #ladder)
 -- Group A's series of the second seed against the seventh (seats 4 and 24 of the seeding).
 local series_no = 1
 local attacker, defender = ladder[5].PlayerId, ladder[25].PlayerId
-local base = (season * kSeriesPerSeason + series_no) * 3
-local wins = 0
-for round = 1, 3 do
-    if attacker_takes(base + round) then wins = wins + 1 end
-end
-local winner = wins >= 2 and attacker or defender
+local base = draw.last_round(season, series_no) - 3
+local winner = draw.attacker_takes_series(base + 3) and attacker or defender
 local stake_on = winner
 
 local function settled()
@@ -182,7 +133,7 @@ settled()
 -- The day's three rounds are flown.
 PM.Hide("PopPage_ChampionsStake", false, true)
 settled()
-set_server_clock(start + kGroupStartDay * kDay + kFirstBattle + 2 * kRoundGap + 3600 - now())
+set_server_clock(start + draw.kGroupStartDay * kDay + draw.kFirstBattle + 2 * draw.kRoundGap + 3600 - now())
 restart()
 login.again()
 PM.ShowPopPage("PopPage_ChampionsStake", nil)
@@ -202,7 +153,7 @@ PM.Hide("PopPage_ChampionsStake", false, true)
 settled()
 
 -- After the finals: the hall of fame and the rewards of the places.
-set_server_clock(start + kFinalsEnd + 3600 - now())
+set_server_clock(start + draw.kFinalsEnd + 3600 - now())
 restart()
 login.again()
 open_cup()

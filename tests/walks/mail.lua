@@ -60,6 +60,8 @@ wait_until(pages.up("MainPage"), 20, "the main page")
 open_mail()
 assert(mail_count() == 0, "a new pilot has no mail")
 assert(visible(kPage .. "List/Empty"), "the empty box explains itself")
+assert(not mail_page():CanReadAll() and not mail_page():CanDeleteRead() and not mail_page():CanReceiveAll(),
+    "an empty box lights none of its buttons")
 shot("empty")
 close_mail()
 
@@ -98,6 +100,7 @@ pages.tap(kPage .. "Foot/ReceiveAll")
 wait_until(function() return visible("PopPage_ChestBalance") end, 15, "the summary of both")
 assert(Profile.Inst():Gold() == gold + 300, "both mails' gold is paid")
 assert(Profile.Inst():Diamond() == gems + 5, "and the diamonds")
+wait_until(function() return not mail_page():CanReceiveAll() end, 5, "Claim all unlit once nothing waits")
 dofile(here .. "lib/chest_summary.lua").close()
 
 -- Every mail is read and received: Delete read clears them all.

@@ -1,7 +1,9 @@
 -- A player who taps at random: seeded taps on the controls that are on screen, taps anywhere,
--- swipes, flight keys held and let go, and back presses, from the first login on. It plays a new
--- pilot's account, a rich one (a fortune, a high level, planes, missiles and chests seeded on the
--- server), or the new one and then the same made rich. Nothing may crash, no error may
+-- swipes, flight keys held and let go, a few characters typed, and back presses, from the first
+-- login on. It plays a new
+-- pilot's account, led by the hangar lessons as every new player is, a rich one (a fortune, a high
+-- level, planes, missiles and chests seeded on the server), or the new one and then the same made
+-- rich. Nothing may crash, no error may
 -- reach the log (the driver fails the walk on one), and no screen may leave the player without a
 -- way on: some control must take a tap again within a while, or a battle must be flying.
 --
@@ -21,6 +23,9 @@ local pages = dofile(here .. "lib/pages.lua")
 -- off there, below the plane panel's lines, though its box reaches under them.
 dofile(here .. "lib/page_check.lua").allow("AttrProgressItem_%d+/Name", "MainPage/PlanePanel/.+",
                                           "an attribute row scrolled under the list's mask")
+-- An unlock bubble of the hangar lessons points at its button from above, over the buttons beside it.
+dofile(here .. "lib/page_check.lua").allow("BubbleUnit/Body/Msg", ".+", "an unlock bubble over the buttons beside its own")
+dofile(here .. "lib/page_check.lua").allow(".+", "BubbleUnit/Body", "an unlock bubble over the buttons beside its own")
 local Scenes = host.type("engine::SceneManager")
 local User = host.type("Zarn::UserProfile")
 local Battle = host.type("Zarn::BattleContext")
@@ -37,6 +42,7 @@ math.randomseed(seed)
 -- and a chest's reveal are the slowest screens that a player waits out.
 local kStuckSeconds = 90
 local kFlightKeys = { "W", "A", "S", "D", "Left Shift", "J", "K", "Q", "E", "Space" }
+local kTypedPieces = { "a", "k", "Z", "Q", "7", "0", " ", "-", "_", "é", "飞", "鹰", "!" }
 -- The monkey plays in the window it was given (the driver's --width and --height).
 local Input = host.type("engine::Input")
 local width, height = Input.Main():ScreenWidth(), Input.Main():ScreenHeight()
@@ -87,7 +93,7 @@ local function one_input()
         swipe(point, point, 0)
     elseif roll < 0.82 then
         swipe(random_point(), random_point(), math.random() * 0.6)
-    elseif roll < 0.95 then
+    elseif roll < 0.93 then
         local name = kFlightKeys[math.random(#kFlightKeys)]
         if held[name] then
             key_up(name)
@@ -96,6 +102,13 @@ local function one_input()
             key_down(name)
             held[name] = true
         end
+    elseif roll < 0.97 then
+        -- A few characters typed, as into a field the player tapped (a name, a chat line).
+        local text = {}
+        for _ = 1, math.random(8) do
+            text[#text + 1] = kTypedPieces[math.random(#kTypedPieces)]
+        end
+        type(table.concat(text))
     else
         let_go_of_keys()
         back()
@@ -240,8 +253,26 @@ local function make_rich()
     shot("rich_pilot_hangar")
 end
 
+-- How far the hangar lessons got, said after each half.
+local Guider = host.type("Zarn::HangarGuider")
+local Utils = host.type("Zarn::TutorialUtils")
+local function say_lessons(phase)
+    local done = {}
+    for stage = 1, 23 do
+        if Utils.IsComplete(stage) then done[#done + 1] = tostring(stage) end
+    end
+    local at = Guider.Exist() and tonumber(Guider.Inst():Step()) or 0
+    print(string.format("monkey %s: lessons done %s; the guide at step %d", phase, table.concat(done, " "), at))
+end
+
 launch_game()
+-- The new pilot meets the hangar lessons after the first battle, as every player does: under
+-- their masks the monkey can reach only the control in the hole and the skip button, and it
+-- must get through them or past them with a way on at every screen.
+guided_accounts(true)
+login.keep_start_up = true
 login()
+login.keep_start_up = false
 if account == "rich" then
     make_rich()
     play(inputs, "rich")
@@ -251,7 +282,9 @@ else
         play(inputs, "new")
     else
         play(inputs // 2, "new")
+        say_lessons("new")
         make_rich()
         play(inputs - inputs // 2, "rich")
     end
 end
+say_lessons(account)

@@ -1,10 +1,10 @@
 -- The pilot league and the newbie plane. A second client, a guest, opens the league's tab and
--- reads his invitation code on the sharing page, where a share finds no share kit on this desktop
--- and says so, and the copy takes the code and link. This client then makes a new pilot with an
--- e-mail account (a guest may not bind) after him: its league tab refuses its own code without a
--- request and a code nobody has from the server, then binds the first pilot's code: the
--- confirmation names him, the success page shows the two bind rewards, and the tab shows the
--- inviter bound and the binding closed. The first pilot's recruits tab lists the new pilot, his
+-- reads his invitation code on the sharing page, which on this desktop, without a share kit,
+-- offers no platform's share button, and the copy takes the code and link. This client then makes
+-- a new pilot with an e-mail account (a guest may not bind) after him: its league tab refuses its
+-- own code without a request and a code nobody has from the server, then binds the first pilot's
+-- code: the confirmation names him, the success page shows the two bind rewards, and the tab
+-- shows the inviter bound and the binding closed. The first pilot's recruits tab lists the new pilot, his
 -- first invite goal is claimed once, and reads received after a new login.
 -- Then the new pilot's newbie plane choice: every plane waits for the gift pack; the pack is
 -- bought in the sandbox store, a plane is chosen, the reward shows it and it is in the hangar,
@@ -89,12 +89,9 @@ local code = peer:run(string.format(open_league .. [[
     assert(#code == 9, "a nine-character code: " .. code)
     local sharing = component("PopPage_InvitePilot", "ZarnGUI::PopPage_InvitePilot")
     assert(sharing:InviteCode():find(code, 1, true), "the page shows the code")
-    tap("PopPage_InvitePilot/Frame/Panel/Body/Actions/Share0")
-    wait_until(function()
-        return sharing:Notice() == Text("InviteShareUnavailable")
-    end, 5, "the share's unavailable notice")
-    shot("sharing_unavailable")
-    wait(1)
+    assert(not visible("PopPage_InvitePilot/Frame/Panel/Body/Actions/Share0")
+           and not visible("PopPage_InvitePilot/Frame/Panel/Body/Actions/Share1"), "no share buttons without a share kit")
+    shot("sharing_page")
     tap("PopPage_InvitePilot/Frame/Panel/Body/Actions/Copy")
     wait_until(function()
         local notice = sharing:Notice()
@@ -236,8 +233,10 @@ wait_until(pages.up("NewbiePlaneSelectPage"), 10, "the choice again")
 wait_until(function() return choice:PlaneState(1) == 1 end, 10, "the planes to choose")
 assert(not choice:CanBuy(), "one gift pack a player")
 shot("newbie_can_choose")
+local first_tip = choice:Tip()
 pages.tap("NewbiePlaneSelectItem_1/Choose", "Swift")
 wait_until(pages.up("ConfirmPage"), 10, "the choice's question")
+assert(choice:Tip() ~= first_tip, "the plane asked about is the one described behind the question")
 shot("newbie_confirm")
 pages.tap("ConfirmPage/Frame/Panel/Body/Two/Right", "the choice's OK")
 wait_until(pages.up("PopPage_ChestBalance"), 10, "the chosen plane shown")

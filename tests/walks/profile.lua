@@ -23,8 +23,10 @@ store_walk.login(true)
 window_size(1920, 1080)
 wait(0.2)
 
--- The plate shows the default portrait and opens the profile.
-assert(profile.sprite_of("MainPage/Top/Player/Avatar") == "Avatar_1", "the hangar shows the default avatar")
+-- The plate shows the free portrait the new pilot was given and opens the profile.
+local worn = User.Inst():UserAvatar()
+assert(({ ["1"] = true, ["2"] = true, ["3"] = true, ["4"] = true })[worn], "a new pilot wears a free avatar")
+assert(profile.sprite_of("MainPage/Top/Player/Avatar") == "Avatar_" .. worn, "the hangar shows the avatar worn")
 profile.open()
 assert(text_of(profile.header .. "Alias") == User.Inst():UserAlias(), "the header shows the pilot's name")
 both_shapes("info")

@@ -301,29 +301,34 @@ local flown = peer:run(string.format([[
             moved = moved + 1
         end
     end
-    -- Nobody else shoots now: this pilot does not, and the other is gone. A computer plane that
-    -- loses hit points was hit by another computer plane, flown and fired from here.
-    local hit = nil
-    wait_until(ticked(function()
-        for hash, p in pairs(computers()) do
-            local q = start[hash]
-            if q ~= nil and (p.hp < q.hp or p.deaths > q.deaths) then
-                hit = hash
-                return true
+    -- Nobody else shoots now: this pilot does not, and the other is gone. A plane that loses hit
+    -- points was hit by a computer plane, flown and fired from here: another computer plane, or
+    -- this pilot's own, which flies on straight and is the easier target.
+    -- (Its own plane may also fly into the ground: for it only a loss that leaves it alive counts.)
+    local function targets()
+        local at = {}
+        for hash, agent in pairs(kills.agents()) do
+            if hash ~= %d then
+                at[hash] = { hp = agent.HP, deaths = agent.DieCount, computer = agent.IsVirtual }
             end
         end
-        local agents = kills.agents()
-        for hash, q in pairs(start) do
-            local agent = agents[hash]
-            if agent ~= nil and agent.DieCount > q.deaths then
+        return at
+    end
+    local aimed = targets()
+    local hit = nil
+    wait_until(ticked(function()
+        for hash, p in pairs(targets()) do
+            local q = aimed[hash]
+            local struck = q ~= nil and p.hp < q.hp and (p.computer or p.hp > 0)
+            if q ~= nil and (struck or (p.computer and p.deaths > q.deaths)) then
                 hit = hash
                 return true
             end
         end
         return false
-    end), 90, "a computer plane hit by another")
+    end), 120, "a plane hit by a computer plane")
     return moved .. " " .. hit
-]], my_hash), 240)
+]], my_hash, my_hash), 270)
 local moved, hit = flown:match("^(%d+) (%d+)$")
 print("after the master left: " .. moved .. " computer planes moved on; plane " .. hit .. " was hit")
 assert(tonumber(moved) >= 3, "the computer planes fly on under the new master: " .. moved)

@@ -108,7 +108,7 @@ local first_alias = text_of(alias_label)
 -- Music and sound switch at once and say so.
 open_settings()
 shot("settings")
-fits(rows, { "Music", "Sound", "Language", "ChangeName", "Account", "More" })
+fits(rows, { "Music", "Sound", "Language", "ChangeName", "Tutorial", "Account", "More" })
 assert(state_of("Music") == Text("On") and state_of("Sound") == Text("On"), "music and sound start on")
 assert(not visible(settings .. "Return"), "the return button hides while there is no way back")
 tap(rows .. "Music/Switch")

@@ -164,15 +164,13 @@ both_shapes("diamond_section")
 assert(select(2, balances()) == gems1, "nothing was paid for the package that could not be paid")
 
 -- ## Free diamonds
--- This build has no video or offer-wall source: the entry says so, and the free-diamond page, as
--- the entry opens it when a source has something, shows both choices off and says so when tapped.
+-- This build has no video or offer-wall source: the diamond packs come without the free-diamond
+-- entry, and the free-diamond page, as the entry opens it when a source has something, shows both
+-- choices off and says so when tapped.
 local function tip_reads(text)
     return function() return visible("TipsParent/TipsTemplate/Label") and text_of("TipsParent/TipsTemplate/Label") == text end
 end
-scroll_to(Discount .. "DiamondSection/Head/FreeDiamond", "Store_Discount/Scroll View")
-tap(Discount .. "DiamondSection/Head/FreeDiamond")
-wait_until(tip_reads(Text("NoOfferMsg")), 3, "the entry has no offers")
-wait(3)
+assert(not visible(Discount .. "DiamondSection/Head/FreeDiamond"), "no free-diamond entry without an advert")
 host.type("ZarnGUI::PageMgr").ShowPopPage("PopPage_FreeDiamondPage", host.new("ZarnGUI::PageParam"))
 wait_until(page_up("PopPage_FreeDiamondPage"), 5, "the free-diamond page")
 both_shapes("free_diamonds")

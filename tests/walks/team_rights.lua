@@ -10,6 +10,7 @@ local here = debug.getinfo(1, "S").source:gsub("^@", ""):match("(.*/)") or "test
 local login = dofile(here .. "lib/guest_login.lua")
 local teams = dofile(here .. "lib/teams_info.lua")
 local profile = dofile(here .. "lib/profile_steps.lua")
+local pages = dofile(here .. "lib/pages.lua")
 local User = host.type("Zarn::UserProfile")
 local Funcs = host.type("Zarn::GameFuncMgr")
 local page_check = dofile(here .. "lib/page_check.lua")
@@ -182,6 +183,18 @@ teams.close()
 window_size(1024, 768)
 pictures("_4x3")
 window_size(1280, 720)
+-- The notice of his own squadron takes him to its tab on the social page.
+profile.open()
+tap(profile.header .. "Team")
+wait_until(teams.settled("PopPage_AlreadyInTeam", "ZarnGUI::PopPage_AlreadyInTeam"), 5, "the own team from the profile")
+tap("PopPage_AlreadyInTeam/Frame/Panel/Body/Actions/Go")
+wait_until(function()
+    local social = component("SocialPage", "ZarnGUI::SocialPage")
+    return social ~= nil and visible("SocialPage") and social:ActiveIndex() == 1
+end, 10, "the squadron tab of the social page")
+pages.tap("SocialPage/Frame/TopBar/Back", "the social page's back button")
+wait_until(function() return visible("MainPage") and not visible("SocialPage") and pages.settled() end, 10,
+           "the hangar again")
 page = teams.open_own()
 -- The commander enlarges the team: ten places more, for the gold the server charges.
 local gold = User.Inst():Gold()

@@ -32,7 +32,7 @@ seed_res("exp", 20000)
 seed_wallet(200000, 0)
 restart()
 login.again()
-server_call("TeamLogic:CreateTeam", "Tide Wing", "37", 1, 0, "We hold the coast.")
+server_call("TeamLogic:CreateTeam", "Tide Wing", "52", 1, 0, "We hold the coast.")
 seed_res("moneyT", kFunds)
 
 -- Three regions: two of the west zone, of levels 1 and 2, and one of the middle zone.
@@ -211,6 +211,8 @@ wait_until(function() return not visible("PopPage_DefendingChampion") end, 5, "t
 pages.tap(rank .. "Tabs/Tab_History", "the last season's tab")
 local historyList = rank .. "SubPage/TerritoryRank_History/List/Viewport/Content"
 wait_until(function() return exists(historyList) and shown(historyList, "TerritoryRankItem") > 0 end, 10, "last season's standings")
+-- The tab fades in over the one it replaces: the picture waits for it to stand.
+wait_until(pages.up(rank .. "SubPage/TerritoryRank_History/List"), 5, "last season's tab at rest")
 shots("standings_history")
 pages.tap(rank .. "Close", "the standings' close button")
 

@@ -68,7 +68,7 @@ seed_res("exp", 20000)
 seed_wallet(200000, 0)
 restart()
 login.again()
-server_call("TeamLogic:CreateTeam", "Dawn Wing", "37", 1, 0, "We fly at dawn.")
+server_call("TeamLogic:CreateTeam", "Dawn Wing", "24", 1, 0, "We fly at dawn.")
 seed_res("moneyT", kFunds)
 
 -- The rival: a commander of a squadron of his own, on a client of his own.
@@ -236,7 +236,9 @@ if visible("PopPage_ChoosePlane") then
     wait_until(function() return not visible("PopPage_ChoosePlane") end, 5, "the plane choice closed")
 end
 wait_until(function() return row:InGroup() and row:JoinWar() == 2 end, 10, "the group joined")
-wait_until(function() return text_of(row_path .. "MemberCnt") == "1/4" end, 5, "one seat taken")
+wait_until(function() return row:MemberCnt() == "1/4" end, 5, "one seat taken")
+local seats = text_of(row_path .. "MemberCnt")
+assert(seats:find("1/4", 1, true) and seats ~= "1/4", "the seats' count says what it counts: " .. seats)
 wait_until(pages.up(row_path .. "Join/Joined/LeaveButton"), 5, "the row's leave button")
 
 -- The group's seats, from the player's avatar in the row.
@@ -255,10 +257,16 @@ while not exists("/Level3") and not battle.in_battle() do
     local left = row:GetLeftTime()
     -- The client reads the server's clock from its replies; the walk's frames may have run the
     -- server's on meanwhile, so a reply before the count sets the client's right.
-    if left <= 20 and not synced then
+    if left <= 25 and not synced then
+        -- The count waits for the reply that sets the clock, however long a loaded machine takes
+        -- to answer, so that no second is skipped by a late correction.
+        local clock = TimeManager.InstAC()
+        local before = clock:LastSyncServerTimestamp_MS()
         host.type("Zarn::SeasonProfile").GetTerritoryInfo()
+        wait_until(function() return clock:LastSyncServerTimestamp_MS() > before end, 10, "the client's clock set")
         synced = true
-        wait(0.5)
+        left = row:GetLeftTime()
+        assert(left > 10, "the clock was set before the count: " .. left .. " s left")
     end
     if exists("PopPage_TerritoryCountTime") and visible("PopPage_TerritoryCountTime") then
         local second = component("PopPage_TerritoryCountTime", "ZarnGUI::PopPage_TerritoryCountTime"):Time()
@@ -355,7 +363,7 @@ shot("change_of_hands_16x9")
 wait_until(function() return not flag:Animating() end, 10, "the change of hands played")
 -- The map came in to the closest zoom over the region for it.
 assert(MapMgr.Inst():Interaction().CurrentFocusLevel == 0, "the map centred on the region, zoomed in")
-assert(flag.teamAvatar == "37", "the region flies the squadron's flag: " .. tostring(flag.teamAvatar))
+assert(flag.teamAvatar == "24", "the region flies the squadron's flag: " .. tostring(flag.teamAvatar))
 wait_until(function()
     return steps.open_panel(target):Occupier() == "Dawn Wing"
 end, 20, "the region held by the squadron")

@@ -331,3 +331,46 @@ wait_until(function() return exists("/Hangar") and not Scenes.GetSceneByName("Le
            "the hangar scene")
 wait(1)
 shot("hangar")
+
+-- ## The lesson flown again from the settings
+-- Once the hangar's own pages are closed, the settings' flight lesson row sits whole inside the tab
+-- at every shape, below the rows before it.
+local login = dofile(here .. "lib/guest_login.lua")
+local shapes = dofile(here .. "lib/shapes.lua")
+local User = host.type("Zarn::UserProfile")
+login.skip_lesson()
+local gold, diamonds, level = User.Inst():Gold(), User.Inst():Diamond(), User.Inst():Level()
+pages.tap("MainPage/Right/Btns/Btn_Setting", "the settings button")
+wait_until(page_up("Setting_Settings"), 5, "the settings tab")
+local rows = "Setting_Settings/Rows/"
+for _, shape in ipairs(shapes.list) do
+    window_size(shape[2], shape[3])
+    wait(0.3)
+    local area = drawn("PopPage_SettingPage/Frame/Panel/Body/SubPage")
+    local above = drawn(rows .. "ChangeName")
+    local lesson, last = drawn(rows .. "Tutorial"), drawn(rows .. "More")
+    assert(lesson.top <= above.bottom + 0.5 and lesson.bottom >= last.top - 0.5, shape[1] .. ": the lesson's row in its place")
+    assert(last.bottom >= area.bottom - 0.5, shape[1] .. ": the last row stays inside the page")
+    assert(text_of(rows .. "Tutorial/Name") == Text("FlightLesson") and
+           text_of(rows .. "Tutorial/Control") == Text("FlightLessonReplay"), "the row names the lesson")
+    shot("settings_flight_lesson_" .. shape[1])
+end
+window_size(1280, 720)
+wait(0.3)
+pages.tap(rows .. "Tutorial/Control", "the flight lesson's button")
+-- The learnt lesson starts again in its replay form: the control choice at once, no welcome.
+local welcomed = false
+wait_until(function()
+    if state() == 1 then welcomed = true end
+    return Scenes.GetSceneByName("Level4"):IsValid() and state() == 200
+end, 60, "the lesson again, at its control choice")
+assert(not welcomed, "the replay skips the guide's welcome")
+wait(1)
+shot("replay_choose_control")
+-- Left by its skip button, the lesson returns to the hangar having paid nothing, gifted nothing.
+login.skip_lesson()
+wait(2)
+assert(User.Inst():Gold() == gold and User.Inst():Diamond() == diamonds and User.Inst():Level() == level,
+       "the lesson flown again pays nothing")
+assert(visible("MainPage"), "back in the hangar")
+shot("hangar_after_replay")

@@ -41,15 +41,19 @@ tap(Input)
 local level = tostring(Funcs.WorldChatLev())
 wait_until(function() return exists(Tip) and visible(Tip) and text_of(Tip):find(level, 1, true) ~= nil end, 5,
            "the tip naming the world chat's level")
+assert(text_of(World .. "Chat/List/Empty"):find(level, 1, true) ~= nil, "the empty room says when he may speak")
+assert(text_of(Input .. "/Hint"):find(level, 1, true) ~= nil, "and so does the input")
 shot("world_locked")
--- A message sent before his level is refused with the reason, and the text waits in the input.
+-- The locked input takes no typing, and Send, unlit, still says why.
 local function tip_alpha() return host.type("engine::CanvasGroup").InheritedAlpha(find(Tip)) end
 wait_until(function() return tip_alpha() < 0.05 end, 10, "the first tip faded")
 type("Hello, anyone?")
-key("Return")
+assert(component(Input, "engine::InputField"):GetText() == "", "the locked input takes no text")
+assert(not component("SocialPage/Frame/Body/SubPage/Social_Global", "ZarnGUI::Social_Global"):CanSend(),
+       "Send is unlit below the level")
+tap(Text("ChatSend"))
 wait_until(function() return tip_alpha() > 0.5 and text_of(Tip):find(level, 1, true) ~= nil end, 5,
            "the tip naming the world chat's level after a send")
-assert(text_of(Input .. "/Text") == "Hello, anyone?", "the refused text stays in the input")
 shot("world_locked_send")
 
 seed_res("exp", 4000)

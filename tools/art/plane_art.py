@@ -146,7 +146,7 @@ def draw(tris, width=WIDTH, height=HEIGHT, margin=MARGIN):
 
 # A blueprint's sheet: its size, its class colours (paper, lines) and the chevrons of its class.
 SHEET_WIDTH, SHEET_HEIGHT = 256, 160
-SHEET_MARGIN = 0.12
+SHEET_MARGIN = 0.08
 CUT = 14  # the sheet's top-left and bottom-right corners are cut this far, as the panels are
 INK = (0x0A, 0x12, 0x20)
 CLASSES = {

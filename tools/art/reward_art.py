@@ -86,13 +86,19 @@ def chest_layers(body, trim, tier="1", mark="", *_):
             bx = 0.5 + (i - (n - 1) / 2) * 0.15
             if lid and abs(x - bx) < 0.03 and 0.26 <= y <= 0.47 and n > 1 and abs(bx - 0.5) > 0.05:
                 return trim
+        # Low-poly facets, lit from the upper left as the world is: the lid in three bevels, the
+        # box's front face with a darker side face and a shadowed foot.
+        facet = 0.0 if x < 0.40 else (0.12 if x < 0.64 else 0.26)
         if abs(x - 0.22) < 0.045 or abs(x - 0.78) < 0.045:
-            return trim
+            return _shade(trim, facet * 0.6 - (0.12 if lid and y < 0.36 else 0.0))
         if abs(y - 0.50) < 0.025 or abs(y - 0.86) < 0.02:
-            return _shade(trim, 0.2)
+            return _shade(trim, 0.2 + facet * 0.4)
         if lid:
-            return light if y < 0.34 else body
-        return dark if y > 0.76 else body
+            top = -0.30 if y < 0.31 else (-0.12 if y < 0.40 else 0.0)
+            return _shade(body, top + facet)
+        if x > 0.70:
+            return _shade(dark if y > 0.76 else body, 0.18)
+        return _shade(dark if y > 0.76 else body, 0.06 if x > 0.40 else -0.06)
 
     return at
 
@@ -116,6 +122,35 @@ def coinpile_layers(fill, rim, tier="3", *_):
                 return rim
             return rim if 0.45 < face < 0.62 else fill
         return None
+
+    return at
+
+
+def supercoin_layers(fill, rim, *_):
+    # Super gold: one big coin standing face-on, its rim cut into twelve points like a seal, a
+    # sharp five-point star struck in pale gold inside a ring on its face and a glint at its upper
+    # left, so that it never reads as the flat pile of plain gold.
+    light = _shade(fill, -0.6)
+    deep = _shade(fill, 0.3)
+
+    def at(x, y):
+        dx, dy = x - 0.5, y - 0.52
+        r = math.hypot(dx, dy)
+        ang = math.atan2(dy, dx)
+        if r > 0.43 + 0.035 * math.cos(12 * ang):
+            return None
+        if r > 0.37:
+            return rim
+        if r > 0.34 or 0.27 < r < 0.29:
+            return deep
+        # The star's edge runs straight from each tip (1) to the valley between two (0).
+        t = ((ang + math.pi / 2) * 5 / (2 * math.pi)) % 1.0
+        tip = abs(t - 0.5) * 2
+        if r <= 0.10 + 0.15 * tip:
+            return light
+        if math.hypot(x - 0.33, y - 0.34) < 0.035:
+            return light
+        return fill
 
     return at
 
@@ -357,11 +392,35 @@ def uparrow_layers(fill, rim, *_):
     return at
 
 
+def rays_layers(fill, core, count="12", *_):
+    # The light behind a reward: COUNT soft rays turning out from a bright core, fading towards
+    # the picture's rim, so that what stands on it is the brightest thing on screen.
+    n = max(4, int(count))
+
+    def at(x, y):
+        dx, dy = x - 0.5, y - 0.5
+        r = (dx * dx + dy * dy) ** 0.5 * 2.0
+        if r >= 1.0:
+            return None
+        fade = (1.0 - r) ** 1.5
+        glow = max(0.0, 1.0 - r / 0.45) ** 2
+        ray = 0.5 + 0.5 * math.cos(math.atan2(dy, dx) * n)
+        ray = max(0.0, ray - 0.15) / 0.85
+        alpha = min(1.0, glow * 0.85 + ray * fade * 0.55)
+        if alpha <= 0.004:
+            return None
+        return _mix(fill, core, glow)[:3] + (round(255 * alpha),)
+
+    return at
+
+
 KINDS = {
+    "rays": rays_layers,
     "flask": flask_layers,
     "gift": gift_layers,
     "chest": chest_layers,
     "coinpile": coinpile_layers,
+    "supercoin": supercoin_layers,
     "gem": gem_layers,
     "chip": chip_layers,
     "key": key_layers,

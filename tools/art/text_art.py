@@ -143,16 +143,27 @@ def versus_layers(left, right):
              (0.8, 0.8), (0.62, 0.8), (0.55, 0.74)]
     s = list(zip(s_pts, s_pts[1:]))
 
+    ink = (10, 18, 32, 255)
+    cut = 0.22
+
+    def inside(x, y, inset):
+        # The interface's plate: two cut corners, top left and bottom right.
+        return (inset <= x <= 1 - inset and inset <= y <= 1 - inset and x + y >= cut + 2 * inset
+                and (1 - x) + (1 - y) >= cut + 2 * inset)
+
     def at(x, y):
-        rx = abs(x - 0.5) / 0.5
-        ry = abs(y - 0.5) / 0.5
-        if rx ** 4 + ry ** 4 > 1:
+        if not inside(x, y, 0.0):
             return None
+        if not inside(x, y, 0.035):
+            return _shade_of(white, 0.9)
         d = min(seg(x, y, *a) for a in v)
         d = min(d, min(seg(x, y, a[0], a[1], b[0], b[1]) for a, b in s))
-        if d < 0.06:
+        if d < 0.055:
             return white
-        return left if x < 0.5 + (0.5 - y) * 0.3 else right
+        if d < 0.085:
+            return ink
+        half = left if x < 0.5 + (0.5 - y) * 0.3 else right
+        return _shade_of(half, 0.82) if y > 0.62 else half
 
     return at
 
@@ -517,8 +528,11 @@ def map_badge_layers(fill, ink, glyph):
 def avatar_layers(fill, figure, style="helmet-visor"):
     # A pilot's portrait: head and shoulders on a rounded tile that darkens toward its foot. The
     # style names the headgear (helmet, cap, hair or beret) and the face (visor, goggles, bare or
-    # mask), so that every avatar has a head of its own.
-    headgear, face = style.split("-")
+    # mask, or a computer pilot's sensor), so that every avatar has a head of its own. A season's
+    # avatar adds "-s<season>": the season's number on a round patch at the right shoulder.
+    headgear, face, *badge = style.split("-")
+    season = badge[0][1:] if badge and badge[0].startswith("s") else ""
+    patch_strokes = icon_art._text_strokes(season, 0.75, 0.83, 0.1) if season else []
     skin, ink = (226, 180, 146, 255), (30, 24, 30, 255)
     hair = shade(fill, 0.35)
 
@@ -535,6 +549,9 @@ def avatar_layers(fill, figure, style="helmet-visor"):
                     return (140, 220, 255, 255) if ellipse(x, y, cx, 0.43, 0.035, 0.028) else ink
             if abs(y - 0.43) < 0.012 and abs(x - 0.5) < 0.2:
                 return ink
+        if face == "sensor" and ellipse(x, y, 0.5, 0.44, 0.17, 0.06):
+            # A computer pilot: a dark band across the face with one glowing eye.
+            return (120, 230, 255, 255) if ellipse(x, y, 0.5, 0.44, 0.045, 0.035) else (16, 22, 34, 255)
         if face == "mask" and ellipse(x, y, 0.5, 0.53, 0.1, 0.07) and y > 0.48:
             return (110, 116, 130, 255)
         if face in ("bare", "mask") and (ellipse(x, y, 0.44, 0.43, 0.018, 0.022) or ellipse(x, y, 0.56, 0.43, 0.018, 0.022)):
@@ -566,6 +583,10 @@ def avatar_layers(fill, figure, style="helmet-visor"):
             return skin if x < 0.56 else shade(skin, 0.9)
         if headgear == "hair" and ellipse(x, y, 0.5, 0.4, 0.22, 0.2) and y < 0.5:
             return hair
+        if season and math.hypot(x - 0.75, y - 0.83) < 0.13:
+            if any(seg(x, y, a[0], a[1], b[0], b[1]) < 0.014 for a, b in patch_strokes):
+                return ink
+            return (255, 200, 61, 255) if math.hypot(x - 0.75, y - 0.83) < 0.115 else ink
         if y > 0.66 and ((x - 0.5) / 0.4) ** 2 + ((y - 1.02) / 0.34) ** 2 < 1:
             return shade(figure, 0.85)
         return shade(fill, 1.0 - 0.3 * y)
@@ -685,6 +706,92 @@ def boss_layers(suit, accent):
     return at
 
 
+def officer_layers(suit, accent, style="colonel"):
+    # The named officers of the story, bare-faced so the player can tell them apart at a glance:
+    # the colonel in a peaked cap with a scar on his cheek, the general in a braided cap, grey at
+    # the temples, with a moustache and rows of ribbons, and the doctor with a wild white mane
+    # and glowing goggles over a high lab collar. The dialog lays each on its own disc and ring.
+    doctor, general = style == "doctor", style == "general"
+    skin = (226, 226, 214, 255) if doctor else (214, 168, 134, 255)
+    skin_dark = shade(skin, 0.8)
+    ink, hair = (30, 26, 32, 255), (236, 238, 244, 255) if doctor else (38, 34, 36, 255)
+    grey = (176, 180, 188, 255)
+    crown, visor_ink = shade(suit, 1.3), (20, 22, 28, 255)
+
+    def ellipse(x, y, cx, cy, rx, ry):
+        return ((x - cx) / rx) ** 2 + ((y - cy) / ry) ** 2 < 1
+
+    def face(x, y):
+        for cx in (0.45, 0.55):
+            if doctor:
+                # Round goggles with lit lenses, joined across the nose.
+                if ellipse(x, y, cx, 0.47, 0.045, 0.045):
+                    return shade(accent, 1.15) if ellipse(x, y, cx, 0.47, 0.03, 0.03) else visor_ink
+            elif ellipse(x, y, cx, 0.47, 0.022, 0.01 if not general else 0.012):
+                return ink
+            # Heavy brows drawn down towards the nose: both officers glower.
+            if not doctor and seg(x, y, cx - 0.032, 0.428 + 0.01 * (cx < 0.5), cx + 0.032,
+                                  0.428 + 0.01 * (cx > 0.5)) < 0.007:
+                return grey if general else ink
+        if doctor and 0.49 < x < 0.51 and abs(y - 0.47) < 0.008:
+            return visor_ink
+        if seg(x, y, 0.5, 0.48, 0.494, 0.53) < 0.006:
+            return skin_dark
+        if general and (seg(x, y, 0.45, 0.555, 0.5, 0.545) < 0.011 or seg(x, y, 0.5, 0.545, 0.55, 0.555) < 0.011):
+            return grey  # the moustache
+        if seg(x, y, 0.465, 0.575, 0.535, 0.575) < 0.005:
+            return shade(skin_dark, 0.8)  # a thin, set mouth
+        if style == "colonel" and seg(x, y, 0.4, 0.5, 0.44, 0.56) < 0.005:
+            return shade(accent, 0.9)  # the old scar
+        return skin if x < 0.58 else shade(skin, 0.9)
+
+    def at(x, y):
+        if (x - 0.5) ** 2 + (y - 0.5) ** 2 > 0.25:
+            return None
+        if not doctor:
+            # The peaked cap: its crown, the badge, the black peak and, for the general, its braid.
+            if ellipse(x, y, 0.5, 0.31, 0.2, 0.075):
+                return accent if ellipse(x, y, 0.5, 0.31, 0.03, 0.03) else crown
+            if 0.3 < x < 0.7 and 0.31 < y < 0.36:
+                return accent if general and abs(y - 0.335) < 0.01 else shade(suit, 0.9)
+            if ellipse(x, y, 0.5, 0.365, 0.17, 0.03) and y > 0.36:
+                return visor_ink
+        elif y < 0.44:
+            # The doctor's hair stands out in spikes all round his head.
+            angle = math.atan2(y - 0.44, x - 0.5)
+            reach = 0.2 + 0.035 * math.sin(angle * 11)
+            if math.hypot((x - 0.5) / 1.15, y - 0.44) < reach:
+                return hair if x < 0.56 else shade(hair, 0.86)
+        if ellipse(x, y, 0.5, 0.48, 0.13, 0.155):
+            return face(x, y)
+        # Hair at the temples beside the face; grey for the general, white for the doctor.
+        if ellipse(x, y, 0.5, 0.45, 0.155, 0.14) and abs(x - 0.5) > 0.1:
+            return grey if general else hair
+        if 0.445 < x < 0.555 and 0.6 < y < 0.74:
+            return skin_dark
+        if ellipse(x, y, 0.5, 1.06, 0.44, 0.36):
+            if doctor:
+                # The high white collar of his coat, with a lit tube across the chest.
+                if abs(x - 0.5) < 0.14 and y < 0.78 + abs(x - 0.5) * 0.6:
+                    return (232, 236, 242, 255) if abs(x - 0.5) > 0.02 else shade(suit, 0.6)
+                if seg(x, y, 0.26, 0.9, 0.44, 0.84) < 0.012:
+                    return accent
+            else:
+                if abs(y - (0.72 + abs(x - 0.5) * 0.5)) < 0.025 and abs(x - 0.5) < 0.18:
+                    return shade(suit, 1.4)
+                # Shoulder boards; the general also wears ribbons over his heart.
+                if ellipse(x, y, 0.22, 0.85, 0.07, 0.025) or ellipse(x, y, 0.78, 0.85, 0.07, 0.025):
+                    return accent
+                if general and 0.58 < x < 0.7 and 0.86 < y < 0.92:
+                    row = int((y - 0.86) / 0.02)
+                    col = int((x - 0.58) / 0.03)
+                    return ((250, 90, 50, 255), (60, 200, 255, 255), accent)[(row + col) % 3]
+            return suit if x < 0.62 else shade(suit, 0.82)
+        return None
+
+    return at
+
+
 def unknown_pilot_layers(fill, figure, *_):
     # A place whose pilot is not known yet: a portrait's rounded tile holding a question mark in
     # place of a head, so that it is never taken for a pilot's own avatar.
@@ -706,7 +813,7 @@ def unknown_pilot_layers(fill, figure, *_):
     return at
 
 
-SPRITE_KINDS = {"instructor": instructor_layers, "boss": boss_layers, "versus": versus_layers, "dot": dot_layers, "arrow": arrow_layers, "coin": coin_layers,
+SPRITE_KINDS = {"instructor": instructor_layers, "boss": boss_layers, "officer": officer_layers, "versus": versus_layers, "dot": dot_layers, "arrow": arrow_layers, "coin": coin_layers,
                 "missile": missile_layers, "shell": shell_layers, "avatar": avatar_layers,
                 "attackarrow": attack_arrow_layers, "airborne": airborne_layers,
                 "unknownpilot": unknown_pilot_layers}

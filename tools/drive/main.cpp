@@ -91,6 +91,8 @@ int main(int argc, char** argv) {
     DataFolder data(dataPath);
     setenv(engine::Paths::kDataDirVariable, data.Path().c_str(), 1);
     setenv(engine::Paths::kContentDirVariable, CW_BUILD_CONTENT_DIR, 1);
+    // Pictures the game saves for the player (a shared plane) stay in the walk's folder too.
+    setenv("XDG_PICTURES_DIR", (std::filesystem::path(data.Path()) / "Pictures").c_str(), 1);
     if (!options.window)
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
 

@@ -465,6 +465,26 @@ void AddServer(const Setter& set, WalkDriver* d) {
         d->SeedResource(resId, amount, playerId);
         return Value();
     });
+    set("grant_season_privilege", [d](Args) {
+        NeedServer(d, "grant_season_privilege");
+        Say("the server's owner grants the account the season manual's privilege");
+        d->GrantSeasonPrivilege();
+        return Value();
+    });
+    set("ask_client", [d](Args args) {
+        NeedServer(d, "ask_client");
+        const std::string kind = TextArg(args, 0, "ask_client's kind");
+        if (kind != "request" && kind != "message")
+            throw WalkFailure("ask_client's kind is \"request\" or \"message\"");
+        Say(fmt::format("the server's owner asks the client a {} question", kind));
+        const std::int64_t id = d->AskClient(kind == "message", Arg(args, 1));
+        return id != 0 ? Value(id) : Value();
+    });
+    set("client_answer", [d](Args args) {
+        NeedServer(d, "client_answer");
+        const auto answer = d->ClientAnswer(static_cast<std::int64_t>(NumberArg(args, 0, 0)));
+        return answer ? Value(*answer) : Value();
+    });
     set("seed_base", [d](Args args) {
         NeedServer(d, "seed_base");
         const std::string resId = TextArg(args, 0, "seed_base's resource");
@@ -482,8 +502,10 @@ void AddServer(const Setter& set, WalkDriver* d) {
     set("seed_pilot", [d](Args args) {
         NeedServer(d, "seed_pilot");
         const std::string alias = TextArg(args, 0, "seed_pilot's name");
+        // A second argument gives it the portrait of that avatar id, as a player picks his own.
+        const std::string avatar = Arg(args, 1).IsNone() ? std::string() : Arg(args, 1).ToString();
         Say(fmt::format("make the server an account named \"{}\"", alias));
-        return Value(d->SeedPilot(alias));
+        return Value(d->SeedPilot(alias, avatar));
     });
     set("server_call", [d](Args args) {
         NeedServer(d, "server_call");
@@ -539,6 +561,21 @@ void AddServer(const Setter& set, WalkDriver* d) {
         const auto diamonds = static_cast<std::int32_t>(NumberArg(args, 1, 0.0));
         Say(fmt::format("give the account {} gold and {} diamonds", gold, diamonds));
         d->SeedWallet(gold, diamonds);
+        return Value();
+    });
+    set("seed_recommend", [d](Args args) {
+        NeedServer(d, "seed_recommend");
+        const auto recommended = static_cast<std::int32_t>(NumberArg(args, 0, 0.0));
+        const std::string task = args.size() > 1 ? TextArg(args, 1, "seed_recommend's task") : std::string();
+        const auto progress = static_cast<std::int32_t>(NumberArg(args, 2, 0.0));
+        Say(fmt::format("record {} recommended players and the other game's {} at {}", recommended, task, progress));
+        d->SeedRecommend(recommended, task, progress);
+        return Value();
+    });
+    set("guided_accounts", [d](Args args) {
+        const bool guided = args.empty() || (args[0].Is<bool>() && args[0].Get<bool>());
+        Say(guided ? "new accounts meet the hangar guides" : "new accounts start with the hangar guides behind them");
+        d->UseGuidedAccounts(guided);
         return Value();
     });
     set("open_tutorial_stage", [d](Args args) {

@@ -17,6 +17,8 @@
 #include "game/core/scene/project_layers.h"
 #include "game/data/config/sealed_settings.h"
 #include "game/data/local/sg_data.h"
+#include "game/data/tables/cfg_data_collection.h"
+#include "game/data/tables/exp_cfg_data.h"
 #include "game/net/account/identifys.h"
 #include "game/realtime/groups/group_mgr.h"
 #include "game/realtime/realtime.h"
@@ -29,10 +31,15 @@
 #include "services/game/chests/battle_chest_award.h"
 #include "services/game/chests/server_key_bonus.h"
 #include "services/game/game_call.h"
+#include "services/game/mail/battle_record_keeper.h"
 #include "services/game/mail/server_mailbox.h"
 #include "services/game/player_exp.h"
 #include "services/game/player_store.h"
 #include "services/game/profile_json.h"
+#include "services/game/realtime/client_questions.h"
+#include "services/game/season/manual/sznman_record.h"
+#include "services/game/season/medal_ladder.h"
+#include "services/game/season/season_treasure.h"
 #include "services/game/store/server_wallet.h"
 #include "services/game/tutorial/tutorial_stages.h"
 #include "services/net/http_message.h"
@@ -174,6 +181,8 @@ Zarn::Services::CloudwingServer& WalkDriver::Server() {
             options.relayHost = linkAddress;
         }
         options.dataFolder = ServerDataFolder();
+        // A walk's new accounts start with the hangar guides behind them unless it asks for them.
+        options.guidedAccounts = _guidedAccounts;
         _server = std::make_unique<Zarn::Services::CloudwingServer>(options, *_serverClock);
         _server->Start();
         _serverPort = _server->Port();
@@ -267,7 +276,7 @@ std::int64_t WalkDriver::SendMail(const std::string& title, const std::string& c
     return id;
 }
 
-std::int64_t WalkDriver::SeedPilot(const std::string& alias) {
+std::int64_t WalkDriver::SeedPilot(const std::string& alias, const std::string& avatar) {
     std::int64_t id = 0;
     Server().RunOnServerThread([&] {
         Zarn::Services::ServerContext& server = Server().Context();
@@ -278,6 +287,8 @@ std::int64_t WalkDriver::SeedPilot(const std::string& alias) {
         const std::string userId = fmt::format("walk-pilot:{}", before + 1);
         engine::ValueDict profile;
         profile.Set("UserAlias", alias);
+        if (!avatar.empty())
+            profile.Set("UserAvatar", avatar);
         const Zarn::Services::PlayerRecord pilot =
             server.Players().Create(userId, std::move(profile), server.Clock().NowSeconds());
         server.Players().Save(pilot);
@@ -294,6 +305,13 @@ void WalkDriver::SeedResource(const std::string& resId, std::int32_t amount, std
             // balances stay the ones it seeds.
             if (resId == "exp") {
                 Zarn::Services::PlayerExp::Add(call, amount, Zarn::Services::PlayerExp::LevelReward::None);
+            } else if (resId == "level") {
+                // Experience up to the least that the level needs, so that a walk stands at a level
+                // whose features open one after another.
+                const engine::Value* held = call.Player().profile.Find("Exp");
+                const std::int32_t exp = held != nullptr ? held->TryToInt32().value_or(0) : 0;
+                const std::int32_t need = Zarn::CfgDataCollection::GetExpCfgData()->GetMinExp(amount);
+                Zarn::Services::PlayerExp::Add(call, need - exp, Zarn::Services::PlayerExp::LevelReward::None);
             } else if (resId == "medal") {
                 // The best medal count the pilot ever held, which opens the officer missions.
                 engine::ValueDict medals =
@@ -301,10 +319,51 @@ void WalkDriver::SeedResource(const std::string& resId, std::int32_t amount, std
                 const engine::Value* held = medals.Find("hmm");
                 medals.Set("hmm", (held != nullptr ? held->TryToInt32().value_or(0) : 0) + amount);
                 Zarn::Services::ProfileJson::Write(call, "MedalRecord", std::move(medals));
+            } else if (resId == "seasonScore") {
+                // The season pass's score of the running season, as battles would have raised it.
+                Zarn::Services::SznManRecord record(call);
+                record.Refresh();
+                record.AddScore(amount);
+                record.Save();
+            } else if (resId == "mapWin") {
+                // Won levels of the campaign map, counted in the battle record as their pay counts them.
+                for (std::int32_t i = 0; i < amount; ++i)
+                    Zarn::Services::BattleRecordKeeper::CountMapLevelWin(call);
+            } else if (resId == "seasonMedal") {
+                // This season's medals, as versus battles would have won them.
+                Zarn::Services::MedalLadder::AddSeasonMedals(call, amount);
             } else
                 Zarn::Services::ServerWallet(call).Add(Zarn::ResCost(resId, amount));
         },
         playerId);
+}
+
+void WalkDriver::GrantSeasonPrivilege() {
+    RunOnSignedInPlayer("grant_season_privilege", [&](Zarn::Services::GameCall& call) {
+        Zarn::Services::SznManRecord record(call);
+        Zarn::Services::SeasonTreasure::GrantPrivilege(record);
+        record.Save();
+    });
+}
+
+std::int64_t WalkDriver::AskClient(bool message, const engine::Value& ask) {
+    std::int64_t id = 0;
+    RunOnSignedInPlayer("ask_client", [&](Zarn::Services::GameCall& call) {
+        using Zarn::Services::ClientQuestions;
+        id = ClientQuestions::Ask(call.Server(), call.Player().playerId,
+                                  message ? ClientQuestions::Kind::Message : ClientQuestions::Kind::Request, ask)
+                 .value_or(0);
+    });
+    return id;
+}
+
+std::optional<std::string> WalkDriver::ClientAnswer(std::int64_t questionId) {
+    std::optional<std::string> answer;
+    Server().RunOnServerThread([&] {
+        if (const auto question = Zarn::Services::ClientQuestions::Find(Server().Context(), questionId))
+            answer = question->answer;
+    });
+    return answer;
 }
 
 void WalkDriver::SeedWallet(std::int32_t gold, std::int32_t diamonds) {
@@ -313,6 +372,35 @@ void WalkDriver::SeedWallet(std::int32_t gold, std::int32_t diamonds) {
         wallet.Add({"gold", gold});
         wallet.Add({"diamond", diamonds});
     });
+}
+
+void WalkDriver::SeedRecommend(std::int32_t recommended, const std::string& taskId, std::int32_t progress) {
+    RunOnSignedInPlayer("seed_recommend", [&](Zarn::Services::GameCall& call) {
+        engine::ValueDict record = Zarn::Services::ProfileJson::ReadObject(call.Player().profile, "QWRecommendWV6");
+        auto players = std::make_shared<engine::ValueList>();
+        if (const engine::Value* held = record.Find("recommendPlayers"))
+            if (const auto list = held->AsList())
+                *players = *list;
+        // The other game's players: ids that no account of this server holds.
+        for (std::int32_t i = 0; i < recommended; ++i)
+            players->Add(engine::Value(900000 + static_cast<std::int32_t>(players->Count()) + 1));
+        record.Set("recommendPlayers", engine::Value(players));
+        if (!taskId.empty()) {
+            engine::ValueDict tasks;
+            if (const engine::Value* held = record.Find("task"))
+                if (const auto dict = held->AsDict())
+                    tasks = *dict;
+            tasks.Set(taskId, progress);
+            record.Set("task", engine::Value(std::make_shared<engine::ValueDict>(std::move(tasks))));
+        }
+        Zarn::Services::ProfileJson::Write(call, "QWRecommendWV6", std::move(record));
+    });
+}
+
+void WalkDriver::UseGuidedAccounts(bool guided) {
+    _guidedAccounts = guided;
+    if (_server)
+        Server().RunOnServerThread([&] { Server().Context().SetGuidedAccounts(guided); });
 }
 
 void WalkDriver::ReopenTutorialStage(const std::string& stage) {

@@ -102,8 +102,16 @@ public:
     /// Adds gold and diamonds to the signed-in account on the server; the client sees them at its
     /// next reply that carries the wallet.
     void SeedWallet(std::int32_t gold, std::int32_t diamonds);
+    /// Records on the server that `recommended` players came to the other game with the signed-in
+    /// account's recommendation code, and the other game's progress `progress` of its task
+    /// `taskId` (none when empty), as the cross-promotion's record holds them; the client sees
+    /// them at its next login.
+    void SeedRecommend(std::int32_t recommended, const std::string& taskId, std::int32_t progress);
     /// Takes a tutorial stage out of the signed-in account's progress on the server.
     void ReopenTutorialStage(const std::string& stage);
+    /// Whether the accounts the local server makes from now on meet the hangar guides; off
+    /// unless a walk turns it on.
+    void UseGuidedAccounts(bool guided);
     /// Counts kills of a paid one-a-side battle of the signed-in account for its squadron's chest,
     /// as the battle room's payment does.
     void SeedPvpKills(std::int32_t kills);
@@ -118,6 +126,13 @@ public:
     /// Gives the signed-in account an amount of a resource (gold, a blueprint prop...) or of
     /// experience ("exp") on the server.
     void SeedResource(const std::string& resId, std::int32_t amount, std::int64_t playerId = 0);
+    /// The server owner's grant of the season manual's privilege to the signed-in account.
+    void GrantSeasonPrivilege();
+    /// The server owner's question to the signed-in account's client (a request question, or a
+    /// message question when `message`); its id, 0 when the client has no live link.
+    std::int64_t AskClient(bool message, const engine::Value& ask);
+    /// The recorded answer to a question, none while it waits.
+    std::optional<std::string> ClientAnswer(std::int64_t questionId);
     /// Makes the first boss on the signed-in account's campaign map a captured base producing
     /// `resId`, as a won boss battle would; returns its position. Fails when the map shows no boss.
     std::string SeedCapturedBase(const std::string& resId);
@@ -126,7 +141,7 @@ public:
     std::int64_t SendMail(const std::string& title, const std::string& content, const std::string& attachment);
     /// Makes an account on the server with that name and no client behind it, as a player who
     /// signed up elsewhere; its player id. The walk acts for it with `CallServerMethod`.
-    std::int64_t SeedPilot(const std::string& alias);
+    std::int64_t SeedPilot(const std::string& alias, const std::string& avatar = {});
     /// Runs a game-server method ("PlaneLogic:PurchasePlane") for the signed-in account as its
     /// client's request would, with its prices and checks, and returns the reply; a refusal fails
     /// the walk with the server's reason. The client sees the change at its next login.
@@ -183,6 +198,7 @@ private:
     std::string _serverAddress;
     bool _launchGame = false;
     std::string _externalServer;
+    bool _guidedAccounts = false;
     std::optional<WalkLink::Settings> _linkSettings;
     std::unique_ptr<WalkLink> _link;
     int _logListener = 0;

@@ -95,13 +95,32 @@ PARTS = {
 }
 
 
+# Languages whose parts run into one word, and stumble where the seam doubles a sound
+# ("Stormmouth", "Ashshore", "Highhaven"): such a name gives way to one of the spare names.
+SEAMLESS = {"English"}
+
+
+def stumbles(first, last):
+    a, b = first.lower(), last.lower()
+    return a[-1] == b[0] or a[-2:] == b[:2] or (a[-1] == "h" and b[0] == "h")
+
+
 def names_for(language, ids, seed):
     first, last, joined = PARTS[language]
     combos = [(a, b) for a in first for b in last if a.lower() not in b.lower() and b.lower() not in a.lower()]
     random.Random(f"{seed}:{language}").shuffle(combos)
     if len(combos) < len(ids):
         raise SystemExit(f"{language}: {len(combos)} names for {len(ids)} regions")
-    return {region: joined.format(*combos[i]) for i, region in enumerate(ids)}
+    chosen = combos[: len(ids)]
+    if language in SEAMLESS:
+        # Spares come from the end of the shuffle, so the names that read well keep their regions.
+        spares = [combo for combo in combos[len(ids) :] if not stumbles(*combo)]
+        for i, combo in enumerate(chosen):
+            if stumbles(*combo):
+                if not spares:
+                    raise SystemExit(f"{language}: no spare name for region {ids[i]}")
+                chosen[i] = spares.pop()
+    return {region: joined.format(*combo) for region, combo in zip(ids, chosen)}
 
 
 def region_ids(tables_dir):

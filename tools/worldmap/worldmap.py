@@ -706,7 +706,11 @@ def mount_points(m, rows, regions):
         inner = [regions[str(r)]["centre"] for r in sorted(rows) if rows[r][0] == area and not rows[r][3]]
         outer = [regions[str(r)]["centre"] for r in sorted(rows) if rows[r][0] == area and rows[r][3]] or inner
         war_area.append([rounded(sum(p[0] for p in inner) / len(inner)), rounded(sum(p[1] for p in inner) / len(inner))])
-        periphery.append([rounded(sum(p[0] for p in outer) / len(outer)), rounded(sum(p[1] for p in outer) / len(outer))])
+        # The outer regions ring the area, so their middle is often sea: the label stands on the
+        # outer region nearest that middle instead.
+        mx, my = sum(p[0] for p in outer) / len(outer), sum(p[1] for p in outer) / len(outer)
+        nearest = min(outer, key=lambda p: (p[0] - mx) ** 2 + (p[1] - my) ** 2)
+        periphery.append([rounded(nearest[0]), rounded(nearest[1])])
     return country, attack, war_area, periphery
 
 

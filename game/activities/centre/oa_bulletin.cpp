@@ -18,6 +18,7 @@
 #include "game/store/res_helper.h"
 #include "game/ui/lookups/ui_data_utils.h"
 #include "game/ui/pages/i18n/language_manager.h"
+#include "game/ui/pages/i18n/localize_utils.h"
 #include "game/ui/pages/marks/mark_mgr.h"
 #include "game/ui/pages/page_hepler.h"
 #include "game/ui/pages/page_mgr.h"
@@ -204,6 +205,8 @@ void OA_Bulletin::DisplayReward(const std::string& reward) {
     // A chest shows the chest it is, not a resource of that name.
     _privateIconProperty.SetValue(chest > 0 ? Zarn::UIDataUtils::GetChestIcon(chest)
                                             : Zarn::UIDataUtils::GetCostSprite(resource, false));
+    _privateRwdNameProperty.SetValue(chest > 0 ? Zarn::LocalizeUtils::GetChestName(chest)
+                                               : Zarn::LocalizeUtils::GetCostTypeName(resource));
 }
 
 void PageHepler::Workflow_CheckBulletinReward(std::int32_t bulletinId) {

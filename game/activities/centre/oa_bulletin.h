@@ -45,6 +45,7 @@ private:
     Zarn::Property<std::string> _privateMessageProperty;
     Zarn::Property<std::string> _privateIconProperty;
     Zarn::IntProperty _privateRwdValProperty;
+    Zarn::Property<std::string> _privateRwdNameProperty;
     Zarn::Property<std::string> _privateBtnTxtProperty;
     Zarn::BoolProperty _privateShowButtonProperty;
     Zarn::BoolProperty _privateShowRwdProperty;

@@ -5,6 +5,7 @@
 #include "game/activities/activity_type.h"
 #include "game/activities/festival/festival_exchange_cfg_data.h"
 #include "game/activities/festival/festival_exchange_profile.h"
+#include "game/core/text/number_text.h"
 #include "game/data/profiles/misc_res_profile.h"
 #include "game/data/profiles/profile_mgr.h"
 #include "game/data/tables/cfg_data_collection.h"
@@ -31,7 +32,8 @@ std::shared_ptr<Zarn::FestivalExchangeProfile> Record() {
 void ShowHeld(FestivalExchangeCostModel& model, const Zarn::RewardContentItem& item) {
     const std::int32_t held =
         Zarn::ProfileMgr::Get<Zarn::MiscResProfile>()->GetResAmount(Zarn::FestivalExchangeProfile::ResId(item));
-    model.SetHeldStr(std::to_string(held) + "/" + std::to_string(item.amount));
+    model.SetHeldStr("×" + Zarn::NumberText::Count(item.amount));
+    model.SetHeld(Zarn::LanguageManager::GetValue("OAExchangeHeld", Zarn::NumberText::Count(held)));
     model.SetIsShort(held < item.amount);
 }
 
@@ -51,13 +53,23 @@ void FestivalExchangeModel::OnTapBtn() {
     }
     if (State() != kCanExchange)
         return;
+    // The question states both sides of the trade: every item given and every item got, with amounts.
+    const auto listed = [](const Zarn::RewardContentItem& item, std::string& text) {
+        if (!text.empty())
+            text += ", ";
+        text += Zarn::LocalizeUtils::GetRewardResName(item) + " \u00d7" + Zarn::NumberText::Count(item.amount);
+    };
     std::string gain;
-    if (const auto first = _privateRewardList.GetItem(0))
-        gain = Zarn::LocalizeUtils::GetRewardResName(first->rewardItem);
+    for (const auto& item : _privateRewardList.Items())
+        listed(item->rewardItem, gain);
+    std::string cost;
+    for (const auto& item : _privateCollectList.Items())
+        listed(item->rewardItem, cost);
     const std::int32_t voucher = VoucherId;
     DialogPage::Show(
-        Zarn::LanguageManager::GetValue("ConfirmExchange"), Zarn::LanguageManager::GetValue("ConfirmExchangeTip", gain),
-        "", Zarn::LanguageManager::GetValue("Cancel"), {}, Zarn::LanguageManager::GetValue("Confirm"),
+        Zarn::LanguageManager::GetValue("ConfirmExchange"),
+        Zarn::LanguageManager::GetValue("ConfirmExchangeTip", gain, cost), "",
+        Zarn::LanguageManager::GetValue("Cancel"), {}, Zarn::LanguageManager::GetValue("Confirm"),
         [voucher] { Record()->FestivalExchange(voucher); }, true, true);
 }
 
@@ -112,7 +124,7 @@ void Activity_FestivalExchange::RefreshState() {
 
 void FestivalExchangeCostModel::Fill(const Zarn::RewardContentItem& item) {
     rewardItem = item;
-    _privateIconProperty.SetValue(Zarn::UIDataUtils::GetRewardIcon(item, false));
+    _privateIconProperty.SetValue(Zarn::UIDataUtils::GetRewardIcon(item));
     _privateNameProperty.SetValue(Zarn::LocalizeUtils::GetRewardResName(item));
     ShowHeld(*this, item);
 }
@@ -132,12 +144,12 @@ void Activity_FestivalExchange::GetState(FestivalExchangeModel& model, const Zar
     if (done < limit) {
         model.SetState(Zarn::FestivalExchangeProfile::CanAfford(voucher) ? kCanExchange : kNotEnough);
         model.SetProgress(std::clamp(static_cast<float>(done) / static_cast<float>(limit), 0.0f, 1.0f));
-        model.SetProgressStr(std::to_string(done) + "/" + std::to_string(limit));
+        model.SetProgressStr(Zarn::NumberText::Ratio(done, limit));
         return;
     }
     model.SetState(kAllTaken);
     model.SetProgress(1.0f);
-    model.SetProgressStr(std::to_string(limit) + "/" + std::to_string(limit));
+    model.SetProgressStr(Zarn::NumberText::Ratio(limit, limit));
 }
 
 } // namespace ZarnGUI

@@ -27,13 +27,17 @@ public:
     const std::string& Name() const { return _privateNameProperty.Value; }
     void SetHeldStr(std::string value) { _privateHeldStrProperty.SetValue(std::move(value)); }
     const std::string& HeldStr() const { return _privateHeldStrProperty.Value; }
+    void SetHeld(std::string value) { _privateHeldProperty.SetValue(std::move(value)); }
+    const std::string& Held() const { return _privateHeldProperty.Value; }
     void SetIsShort(bool value) { _privateIsShortProperty.SetValue(value); }
 
 private:
     Zarn::Property<std::string> _privateIconProperty;
     Zarn::Property<std::string> _privateNameProperty;
-    /// "5/8": held, then needed.
+    /// "×8": what the offer takes of it, as its gain tiles write theirs.
     Zarn::Property<std::string> _privateHeldStrProperty;
+    /// "You have 5": what the player holds of it.
+    Zarn::Property<std::string> _privateHeldProperty;
     /// Fewer are held than it takes.
     Zarn::BoolProperty _privateIsShortProperty;
 };

@@ -2,6 +2,7 @@
 
 #include "game/activities/activity_manager.h"
 #include "game/activities/fund/fundation.h"
+#include "game/core/text/number_text.h"
 #include "game/core/time/yielders.h"
 #include "game/data/config/game_config.h"
 #include "game/data/profiles/profile_mgr.h"
@@ -140,7 +141,7 @@ void Activity_Fundation::GetState(FundationModel& model) const {
         model.targetAmount > 0
             ? std::clamp(static_cast<float>(done) / static_cast<float>(model.targetAmount), 0.0f, 1.0f)
             : 1.0f);
-    model._privateProgressStrProperty.SetValue(std::to_string(done) + "/" + std::to_string(model.targetAmount));
+    model._privateProgressStrProperty.SetValue(Zarn::NumberText::Ratio(done, model.targetAmount));
     const std::int32_t state = model.State();
     const std::string text = state == static_cast<std::int32_t>(RewardTaskState::Received)
                                  ? LanguageManager::GetValue("FundClaimed")

@@ -25,7 +25,7 @@ bool OpenFund(ActivityInfo& info, engine::DateTime) {
         return false;
     info.id = 1;
     info.tag = info.titleKey = info.themeKey = CfgDataCollection::Get<FundationCfgData>()->GetTag();
-    info.duration = ActivityInfo::GetTime(fund->GetStartTime(), fund->GetEndTime());
+    info.SetDates(fund->GetStartTime(), fund->GetEndTime());
     return true;
 }
 

@@ -5,12 +5,15 @@
 #include "engine/device/app_meta_data.h"
 #include "engine/input/clipboard.h"
 #include "engine/reflect/type_info.h"
+#include "game/activities/activity_manager.h"
 #include "game/activities/invite/invite_cfg_data.h"
 #include "game/activities/invite/invite_profile.h"
+#include "game/activities/recommend/qw_recommend_wv6_profile.h"
 #include "game/core/base/messenger.h"
 #include "game/core/data/data_util.h"
 #include "game/core/data/tag_utils.h"
 #include "game/core/extensions/conversion_extensions.h"
+#include "game/core/text/number_text.h"
 #include "game/core/time/time_manager.h"
 #include "game/core/utils/utils.h"
 #include "game/data/config/game_config.h"
@@ -23,9 +26,11 @@
 #include "game/net/rpc_code.h"
 #include "game/net/server_config.h"
 #include "game/platform/analytics/game_analysis.h"
+#include "game/platform/social/share_mgr.h"
 #include "game/season/rank_etc_cfg_data.h"
 #include "game/social/profile/player_profile_pool.h"
 #include "game/ui/lookups/ui_data_utils.h"
+#include "game/ui/pages/bubble_manager.h"
 #include "game/ui/pages/dialog_page.h"
 #include "game/ui/pages/i18n/language_manager.h"
 #include "game/ui/pages/i18n/localize_utils.h"
@@ -175,8 +180,7 @@ void Activity_PilotLeague::Refresh() {
         invite->IsBound ? Zarn::UIDataUtils::GetAvatarSprite(invite->InviterAvatar) : std::string());
     _privateTabList.Select(nullptr);
     _privateInviteInfoProperty.SetValue(LanguageManager::GetAddColonValue("InviteFriends") +
-                                        std::to_string(std::min(invite->InviteCnt, table->Num)) + "/" +
-                                        std::to_string(table->Num));
+                                        Zarn::NumberText::Ratio(std::min(invite->InviteCnt, table->Num), table->Num));
     if (TabIndex() == 0 || TabIndex() == 1)
         FillTasks(TabIndex() == 0);
 }
@@ -287,8 +291,9 @@ void Activity_PilotLeague::OnTapPlayerItem(std::shared_ptr<Zarn::ItemContext> it
     const auto row = std::dynamic_pointer_cast<Zarn::PlayerItemContext>(item);
     if (row == nullptr || row->PlayerId == Zarn::UserProfile::Inst().id())
         return;
-    // PENDING(season): the player bubble "LeaderboardBubble" of the leaderboards, to the row's right
-    Zarn::PlayerProfilePool::ShowPlayerInfo(row->PlayerId, "PopPage_ChatInfo");
+    const auto param = PageParam::Hash("alias", row->UserAlias(), "playerId", row->PlayerId, "teamId", row->teamId,
+                                       "ppName", std::string("PopPage_ChatInfo"));
+    BubbleManager::Inst()->Show("LeaderboardBubble", BubbleDirection::Right, param.get());
 }
 
 void Activity_PilotLeague::OnTapBind() {
@@ -375,6 +380,7 @@ void PopPage_InvitePilot::OnBringIn() {
     _privateInChinaProperty.SetValue(
         platform == Zarn::Platform::Official || platform == Zarn::Platform::China ||
         (platform == Zarn::Platform::AppStore && Zarn::GameConfig::Region() == Zarn::ServerRegion::China));
+    _privateCanShareProperty.SetValue(Zarn::ShareMgr::Available());
     _privateNoticeProperty.SetValue(std::string());
     if (ShareType == KQ3ShareType)
         RefreshKQ3Share();
@@ -397,11 +403,10 @@ void PopPage_InvitePilot::RefreshWV6Share() {
     _privateTips1Property.SetValue(LanguageManager::GetValue("RecommendToFriendTip"));
     _privateTips3Property.SetValue(LanguageManager::GetValue("ShareLinkToFriendTip"));
     _privateTitleProperty.SetValue(LanguageManager::GetValue("RecommendToFriend"));
-    // PENDING(activities/recommend): the cross-promotion's code and link, QWRecommendWV6Profile
-    code.clear();
-    url.clear();
-    _privateInviteCodeProperty.SetValue(Labelled("MyVeskRecommendCode", kLabelHighlight));
-    _privateInviteUrlProperty.SetValue(Labelled("MyRecommendLink", kLabelHighlight));
+    code = Zarn::QWRecommendWV6Profile::GetInviteCode();
+    url = Zarn::QWRecommendWV6Profile::GetInvitationUrl();
+    _privateInviteCodeProperty.SetValue(Labelled("MyVeskRecommendCode", kLabelHighlight) + code);
+    _privateInviteUrlProperty.SetValue(Labelled("MyRecommendLink", kLabelHighlight) + url);
 }
 
 void PopPage_InvitePilot::OnCreate() {
@@ -449,11 +454,11 @@ void PopPage_InvitePilotSuccess::OnCreate() {
     _privateCloseVisibleProperty.SetValue(false);
     const auto& rewards = Table()->BindRewards;
     if (!rewards.empty()) {
-        _privateIcon1Property.SetValue(Zarn::UIDataUtils::GetRewardIcon(rewards[0], false));
+        _privateIcon1Property.SetValue(Zarn::UIDataUtils::GetRewardIcon(rewards[0]));
         _privateNum1Property.SetValue(rewards[0].amount);
     }
     if (rewards.size() > 1) {
-        _privateIcon2Property.SetValue(Zarn::UIDataUtils::GetRewardIcon(rewards[1], false));
+        _privateIcon2Property.SetValue(Zarn::UIDataUtils::GetRewardIcon(rewards[1]));
         _privateNum2Property.SetValue(rewards[1].amount);
     }
 }
@@ -469,7 +474,7 @@ void PopPage_InvitePilotSuccess::OnTapReward(engine::ValueList args) {
     const auto& rewards = Table()->BindRewards;
     if (index < 0 || static_cast<std::size_t>(index) >= rewards.size())
         return;
-    // PENDING(activities): ActivityManager.ShowOARewardBubble(bind reward, Top), the reward's bubble
+    Zarn::ActivityManager::ShowOARewardBubble(&rewards[static_cast<std::size_t>(index)], BubbleDirection::Top);
 }
 
 void PopPage_InvitePilotSuccess::OnTapClose() {

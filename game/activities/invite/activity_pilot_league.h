@@ -71,7 +71,9 @@ private:
     bool _subscribed = false;
 };
 
-/// Shows and shares the player's invitation code and link, or the cross-promotion's code.
+/// Shows the player's invitation code, or the cross-promotion's code, with a Copy that puts the code
+/// and its link on the clipboard. The link itself, with its query of ids, is never shown; the
+/// platforms' share buttons show only on a device with a share kit.
 class PopPage_InvitePilot : public AbstractPage {
 public:
     static constexpr std::int32_t KQ3ShareType = 0;
@@ -101,6 +103,8 @@ private:
     Zarn::Property<std::string> _privateTips1Property;
     Zarn::Property<std::string> _privateTips3Property;
     Zarn::BoolProperty _privateInChinaProperty;
+    /// The device has a share kit: the platforms' buttons show only then.
+    Zarn::BoolProperty _privateCanShareProperty;
     Zarn::Property<std::string> _privateInviteCodeProperty;
     Zarn::Property<std::string> _privateInviteUrlProperty;
     /// What became of the last share or copy on this device.

@@ -93,7 +93,7 @@ void NewbiePlaneSelectItem::Init(const std::string& planeCode, bool canSelect) {
         state = planeCode == chosen ? Chosen : (owned ? Owned : NotChosen);
     _privateRewardStateProperty.SetValue(state);
     _privateStateTextProperty.SetValue(LanguageManager::GetValue(StateText(state)));
-    _privateCanChooseProperty.SetValue(state == CanChoose);
+    _privateCanChooseProperty.SetValue(state == CanChoose && IsSelected());
 }
 
 void NewbiePlaneSelectItem::OnTapInfo() {
@@ -212,6 +212,9 @@ void NewbiePlaneSelectPage::OnTapPlaneReceive(NewbiePlaneSelectItem& planeItem) 
         TipsMgr::Inst()->Create(StateTip(planeItem.RewardState()), engine::Color::White());
         return;
     }
+    // The plane asked about is the one highlighted and described behind the question.
+    if (!planeItem.IsSelected())
+        planeItem.ClickItem();
     std::string ownPlane;
     std::string canSelectPlane;
     GetPlaneMsg(ownPlane, canSelectPlane);

@@ -32,7 +32,10 @@ public:
     const std::string& PlaneIcon() const { return _privatePlaneIconProperty.Value; }
     std::int32_t RewardState() const { return _privateRewardStateProperty.Value; }
     bool IsSelected() const { return _privateIsSelectedProperty.Value; }
-    void SetIsSelected(bool value) { _privateIsSelectedProperty.SetValue(value); }
+    void SetIsSelected(bool value) {
+        _privateIsSelectedProperty.SetValue(value);
+        _privateCanChooseProperty.SetValue(value && RewardState() == CanChoose);
+    }
 
 private:
     Zarn::Property<std::string> _privatePlaneIconProperty;
@@ -43,7 +46,7 @@ private:
     Zarn::IntProperty _privateRewardStateProperty;
     /// The choose button's caption by the state.
     Zarn::Property<std::string> _privateStateTextProperty;
-    /// Only a plane that may be chosen now wears the main action's amber.
+    /// Only the highlighted plane, when it may be chosen now, wears the main action's amber.
     Zarn::BoolProperty _privateCanChooseProperty;
 };
 

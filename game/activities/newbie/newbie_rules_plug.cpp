@@ -28,9 +28,8 @@ bool Open(ActivityInfo& info, engine::DateTime now) {
     info.titleKey = kTag;
     info.themeKey = kTag;
     const double left = Record()->GetNewbieGiftLeftTime();
-    info.duration = left > 0 ? ActivityInfo::GetTime(TimeUtil::GetDateTimeAtUserZone(Record()->newbieGiftTime),
-                                                     now.AddSeconds(left))
-                             : std::string();
+    if (left > 0)
+        info.SetDates(TimeUtil::GetDateTimeAtUserZone(Record()->newbieGiftTime), now.AddSeconds(left));
     return true;
 }
 

@@ -1,13 +1,21 @@
 #include "game/activities/recommend/qw_recommend_wv6_profile.h"
 
+#include "engine/base/formatter.h"
 #include "engine/base/json.h"
 #include "engine/base/ordered_dict.h"
 #include "engine/base/value_list.h"
+#include "engine/device/app_meta_data.h"
+#include "game/activities/invite/invite_code.h"
 #include "game/chests/chest_workflows.h"
+#include "game/core/data/tag_utils.h"
+#include "game/core/utils/utils.h"
+#include "game/data/config/game_config.h"
 #include "game/data/profiles/profile_mgr.h"
+#include "game/data/profiles/user_profile.h"
 #include "game/data/profiles/user_profile_routes.h"
 #include "game/data/tables/cfg_data_collection.h"
 #include "game/net/client.h"
+#include "game/net/server_config.h"
 #include "game/platform/analytics/game_analysis.h"
 
 #include <algorithm>
@@ -16,7 +24,7 @@ namespace Zarn {
 namespace {
 
 std::shared_ptr<QWRecommendWV6CfgData> Table() {
-    return CfgDataCollection::Get<QWRecommendWV6CfgData>();
+    return CfgDataCollection::GetQWRecommendWV6CfgData();
 }
 
 void Claim(const char* method, const std::string& taskId, const RecommendTaskItem& task, std::int32_t otherGame) {
@@ -35,6 +43,12 @@ void LoadRecord(const engine::Value& value) {
 }
 
 const UserProfileRoute kRecord("QWRecommendWV6", &LoadRecord);
+
+std::string ReplaceAll(std::string text, const std::string& what, const std::string& with) {
+    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size()))
+        text.replace(at, what.size(), with);
+    return text;
+}
 
 } // namespace
 
@@ -118,6 +132,24 @@ void QWRecommendWV6Profile::ReceiveWV6TaskReward(const std::string& taskId, cons
 
 void QWRecommendWV6Profile::ReceiveKQ3TaskReward(const std::string& taskId, const RecommendTaskItem& task) const {
     Claim("ZarnGameRecommendLogic:ReceiveRecommendTaskReward", taskId, task, 0);
+}
+
+std::int32_t QWRecommendWV6Profile::CalcConfusePlayerId(std::int64_t playerId) {
+    return InviteCode::Confuse(playerId);
+}
+
+std::string QWRecommendWV6Profile::GetInviteCode() {
+    const std::int32_t confused = CalcConfusePlayerId(UserProfile::Inst().id());
+    return confused < 0 ? std::string() : "V2" + TagUtils::Encode(confused, 9);
+}
+
+std::string QWRecommendWV6Profile::GetInvitationUrl() {
+    const UserProfile& user = UserProfile::Inst();
+    return ReplaceAll(user.WV6Url(), "index", "invitationpage") +
+           engine::Format("?code={0}&platform={1}&channelId={2}&identifier={3}&fbid={4}&inviter={5}&shareType={6}",
+                          GetInviteCode(), GameConfig::PlatformName(), GameConfig::ChannelId(),
+                          engine::AppMetaData::Identifier(), ServerConfig::FBId, Utils::UrlEncode(user.UserAlias()),
+                          std::string("QWRecommendWV6"));
 }
 
 } // namespace Zarn

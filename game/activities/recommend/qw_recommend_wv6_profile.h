@@ -34,6 +34,15 @@ public:
     void ReceiveWV6TaskReward(const std::string& taskId, const RecommendTaskItem& task) const;
     void ReceiveKQ3TaskReward(const std::string& taskId, const RecommendTaskItem& task) const;
 
+    /// The code a friend enters in the other game: "V2" and the nine characters of the signed-in
+    /// player's scrambled id; empty for an id the scramble does not take.
+    static std::string GetInviteCode();
+    /// The other game's invitation page, as the server names it, with the code, the build and
+    /// the player's name in its query.
+    static std::string GetInvitationUrl();
+    /// The scramble of the pilot invitation's codes, which the server undoes.
+    static std::int32_t CalcConfusePlayerId(std::int64_t playerId);
+
     std::vector<std::int32_t> RecommendPlayers;
     std::map<std::string, std::int32_t> Task;
     std::map<std::string, std::int32_t> RecommendTaskRcv;

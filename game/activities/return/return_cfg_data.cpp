@@ -38,7 +38,7 @@ const engine::ValueDict& Row(const engine::Value& value, const char* what) {
 } // namespace
 
 float ReturnRewardTaskCfgItem::TargetMoneyAmt() const {
-    return GameConfig::Region() == ServerRegion::China ? targetAmt_CNY : targetAmt_EN;
+    return targetAmt_CNY;
 }
 
 void ReturnCfgData::Load(const std::optional<std::string>& text) {

@@ -17,7 +17,7 @@ struct ReturnRewardTaskCfgItem : RewardTaskCfgItem {
     float targetAmt_CNY = 0;
     float targetAmt_EN = 0;
 
-    /// The target in the currency of the build's region.
+    /// The target in the store's currency, which prices every package in CN¥ in either region.
     float TargetMoneyAmt() const;
 };
 

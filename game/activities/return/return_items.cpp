@@ -3,6 +3,7 @@
 #include "game/activities/return/return_cfg_data.h"
 #include "game/activities/return/return_pages.h"
 #include "game/activities/return/return_profile.h"
+#include "game/core/text/number_text.h"
 
 #include "game/data/profiles/profile_mgr.h"
 #include "game/data/tables/cfg_data_collection.h"
@@ -77,7 +78,7 @@ void ReturnLoginItem::SetUp(std::int32_t day, RewardTaskState state, const std::
     _privateItemStateProperty.SetValue(static_cast<std::int32_t>(state));
     _privateDayNumProperty.SetValue(day);
     _privateRewardNameProperty.SetValue(Zarn::LocalizeUtils::GetRewardResName(rewardItem));
-    _privateRewardIconProperty.SetValue(Zarn::UIDataUtils::GetRewardIcon(rewardItem, false));
+    _privateRewardIconProperty.SetValue(Zarn::UIDataUtils::GetRewardIcon(rewardItem));
     _privateRewardNumProperty.SetValue(rewardItem.amount);
     _privateCanReceiveProperty.SetValue(state == RewardTaskState::CanReceive);
 }
@@ -142,7 +143,7 @@ void ReturnTaskItem::OnTapBtn() {
 
 void ReturnFortuneItem::SetUp(const Zarn::RewardContentItem& item, bool received) {
     rewardItem = item;
-    _privateRewardIconProperty.SetValue(Zarn::UIDataUtils::GetRewardIcon(item, true));
+    _privateRewardIconProperty.SetValue(Zarn::UIDataUtils::GetRewardIcon(item));
     _privateRewardNumProperty.SetValue(item.amount);
     _privateRewardNameProperty.SetValue(Zarn::LocalizeUtils::GetRewardResName(item));
     _privateIsReceivedProperty.SetValue(received);
@@ -177,7 +178,7 @@ void ReturnOfferItem::Click() {
 
 void ReturnRechargeItem::SetUp(const Zarn::RewardContentItem& item) {
     rewardItem = item;
-    _privateRewardIconProperty.SetValue(Zarn::UIDataUtils::GetRewardIcon(item, true));
+    _privateRewardIconProperty.SetValue(Zarn::UIDataUtils::GetRewardIcon(item));
     _privateRewardNumProperty.SetValue(item.amount);
     _privateNameProperty.SetValue(Zarn::LocalizeUtils::GetRewardResName(item));
 }
@@ -195,15 +196,14 @@ void ReturnStoreItem::SetUp(std::int32_t store, std::int32_t rowId) {
     const Zarn::RewardContentItem reward(std::optional<std::string>(row->resId + ":" + std::to_string(row->resAmt)));
     _privateBtnIndexProperty.SetValue(store);
     _privateRewardNameProperty.SetValue(Zarn::LocalizeUtils::GetRewardResName(reward));
-    _privateRewardIconProperty.SetValue(Zarn::UIDataUtils::GetRewardIcon(reward, false));
+    _privateRewardIconProperty.SetValue(Zarn::UIDataUtils::GetRewardIcon(reward));
     _privateDiscountProperty.SetValue(LanguageManager::GetValue(fmt::format("{}", row->scale / 10.0F)));
     _privateRewardNumProperty.SetValue(reward.amount);
     const std::int32_t bought = Record()->GetStoreGoodBuyTime(store + 1, row->id);
     const bool canBuy = bought < row->times;
     _privateCanBuyProperty.SetValue(canBuy);
     _privateLimitCntProperty.SetValue(
-        canBuy ? LanguageManager::GetValue("PurchaseLimit",
-                                           std::to_string(row->times - bought) + "/" + std::to_string(row->times))
+        canBuy ? LanguageManager::GetValue("PurchaseLimit", Zarn::NumberText::Ratio(row->times - bought, row->times))
                : LanguageManager::GetValue("SoldOut"));
     _privateCostNumProperty.SetValue(row->price);
     _privateOriCostNumProperty.SetValue(row->originalPrice);

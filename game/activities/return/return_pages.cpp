@@ -41,6 +41,8 @@ using Zarn::ReturnActivityType;
 using Zarn::RewardTaskState;
 
 constexpr const char* kEndTimer = "EndTime";
+// The numbers of a countdown stand out of its dim caption in the text colour.
+constexpr const char* kTimeColor = "#EEF4FFFF";
 constexpr const char* kResetTimer = "ResetTime";
 constexpr const char* kCarousel = "DayCarousel";
 
@@ -153,7 +155,7 @@ void PopPage_ReturnActivity::Tick() {
     }
     _privateEndTimeProperty.SetValue(
         LanguageManager::GetAddColonValue("EventEndsIn") +
-        Zarn::TimeFormatter::FormatTimeByColor(seconds, Zarn::TimeFormatter::TimeUnitType::t1, "#F2E86CFF"));
+        Zarn::TimeFormatter::FormatTimeByColor(seconds, Zarn::TimeFormatter::TimeUnitType::t1, kTimeColor));
 }
 
 // ---- ReturnActivity_Login
@@ -189,12 +191,12 @@ void ReturnActivity_Login::DisplayItems() {
     lastRewardItemAnother = Zarn::RewardContentItem(
         std::optional<std::string>(comma == std::string::npos ? std::string() : last.substr(comma + 1)));
     _privateRewardNameProperty.SetValue(Zarn::LocalizeUtils::GetRewardResName(lastRewardItem));
-    _privateRewardIconProperty.SetValue(Zarn::UIDataUtils::GetRewardIcon(lastRewardItem, false));
+    _privateRewardIconProperty.SetValue(Zarn::UIDataUtils::GetRewardIcon(lastRewardItem));
     _privateRewardNumProperty.SetValue(lastRewardItem.amount);
     const bool another = !lastRewardItemAnother.k2.empty();
     _privateAnotherNameProperty.SetValue(another ? Zarn::LocalizeUtils::GetRewardResName(lastRewardItemAnother)
                                                  : std::string());
-    _privateAnotherIconProperty.SetValue(another ? Zarn::UIDataUtils::GetRewardIcon(lastRewardItemAnother, false)
+    _privateAnotherIconProperty.SetValue(another ? Zarn::UIDataUtils::GetRewardIcon(lastRewardItemAnother)
                                                  : std::string("Icon_Empty"));
     _privateAnotherNumProperty.SetValue(lastRewardItemAnother.amount);
 }
@@ -246,7 +248,7 @@ void ReturnActivity_Task::OnTapTopBtn(std::int32_t k) {
             const std::int32_t seconds =
                 Zarn::TimeManager::Exist() ? Zarn::TimeManager::Inst()->SecondsToTomorrow() : 0;
             _privateResetTimeProperty.SetValue(
-                Zarn::TimeFormatter::FormatTimeByColor(seconds, Zarn::TimeFormatter::TimeUnitType::t1, "#E8DA5FFF"));
+                Zarn::TimeFormatter::FormatTimeByColor(seconds, Zarn::TimeFormatter::TimeUnitType::t1, kTimeColor));
         });
     }
 }
@@ -265,9 +267,9 @@ void ReturnActivity_Task::Display() {
         amount = std::clamp(amount, 0, std::max(0, task.targetAmount));
         item->btnIdx = BtnIndex();
         item->type = task.targetType;
+        // The amount stays in the sentence's own colour: amber is kept for the one action of the page.
         const std::string tip =
-            LanguageManager::GetValue("R2B_" + task.targetType + "_Des",
-                                      "<color=#874C11FF>" + Zarn::NumberText::Count(task.targetAmount) + "</color>");
+            LanguageManager::GetValue("R2B_" + task.targetType + "_Des", Zarn::NumberText::Count(task.targetAmount));
         item->SetUp(tip, state, task.targetAmount > 0 ? static_cast<float>(amount) / task.targetAmount : 1.0F,
                     Zarn::NumberText::Count(amount) + "/" + Zarn::NumberText::Count(task.targetAmount), task.reward);
     }
@@ -330,7 +332,7 @@ void ReturnActivity_GoodFortune::SumLine() {
     receiveTipParams.assign(3, std::string());
     for (std::size_t i = 0; i < totals.size() && i < 3; ++i)
         receiveTipParams[i] =
-            "<color=#E8DA5FFF>" + totals[i].first + " ×" + Zarn::NumberText::Count(totals[i].second) + "</color>";
+            "<color=#EEF4FFFF>" + totals[i].first + " ×" + Zarn::NumberText::Count(totals[i].second) + "</color>";
     _privateReceiveTipProperty.SetValue(LanguageManager::GetValue("InvestmentSumRewardTip", receiveTipParams[0],
                                                                   receiveTipParams[1], receiveTipParams[2]));
 }
@@ -363,8 +365,9 @@ void ReturnActivity_GoodFortune::RefreshButton() {
         const auto product = InvestmentProduct();
         _privateInvestmentCostProperty.SetValue(product ? Zarn::PlatformStore::PriceText(*product) : std::string());
         const std::int32_t days = record->GoodFortuneOpenRemainDay();
-        _privateBtnTipProperty.SetValue(LanguageManager::GetAddColonValue("InvestmentCountDown") + "<color=#E8DA5FFF>" +
-                                        std::to_string(days) + "</color>" + LanguageManager::GetLanguageSpace() +
+        _privateBtnTipProperty.SetValue(LanguageManager::GetAddColonValue("InvestmentCountDown") +
+                                        std::string("<color=") + kTimeColor + ">" + std::to_string(days) + "</color>" +
+                                        LanguageManager::GetLanguageSpace() +
                                         LanguageManager::GetValue(days > 1 ? "ReturnDays" : "ReturnDay"));
     }
     _privateBtnStateProperty.SetValue(static_cast<std::int32_t>(state));
@@ -451,18 +454,16 @@ void ReturnActivity_SumRecharge::OnProfileUpdated() {
 
 void ReturnActivity_SumRecharge::RefreshPage() {
     const auto record = Record();
-    const bool china = Zarn::GameConfig::Region() == Zarn::ServerRegion::China;
     const auto& stages = Table()->GetSumRechargeItems();
     for (std::size_t i = 0; i < stages.size(); ++i) {
         auto item = ItemAt(_privateItemList, static_cast<int>(i));
         const float target = stages[i].TargetMoneyAmt();
         const float paid = std::clamp(record->GetSumRechargeAmt(), 0.0F, std::max(0.0F, target));
         item->btnIdx = -1;
-        item->SetUp(LanguageManager::GetValue(china ? "ReceiveReturningGiftRequirement"
-                                                    : "ReceiveReturningGiftRequirement_Global",
-                                              Decimal(target)),
-                    record->GetSumRechargeReceiveState(static_cast<std::int32_t>(i) + 1),
-                    target > 0 ? paid / target : 1.0F, Decimal(paid) + "/" + Decimal(target), stages[i].reward);
+        item->SetUp(
+            LanguageManager::GetValue("ReceiveReturningGiftRequirement", Zarn::PlatformStore::PriceText(target)),
+            record->GetSumRechargeReceiveState(static_cast<std::int32_t>(i) + 1), target > 0 ? paid / target : 1.0F,
+            Decimal(paid) + "/" + Decimal(target), stages[i].reward);
     }
 }
 
@@ -490,11 +491,13 @@ void ReturnActivity_Store::Display() {
     const auto record = Record();
     curRefreshCnt = record->RefreshCnt();
     const std::int32_t most = Zarn::CfgDataCollection::GetMiscCfgData()->ReturnStoreRefreshCnt();
+    // The price beside the button is named as the next refresh's, the one its question will ask.
     _privateRefreshTextProperty.SetValue(curRefreshCnt == 0      ? LanguageManager::GetValue("FreeRefresh")
-                                         : curRefreshCnt == most ? LanguageManager::GetValue("RefreshUsedUp")
-                                                                 : std::string());
+                                         : curRefreshCnt >= most ? LanguageManager::GetValue("RefreshUsedUp")
+                                                                 : LanguageManager::GetValue("RefreshPrice"));
     _privateCanRefreshProperty.SetValue(curRefreshCnt < most);
-    _privateIsFreeProperty.SetValue(curRefreshCnt == 0);
+    // No price stands beside a refresh that is free or no longer to be had.
+    _privateIsFreeProperty.SetValue(curRefreshCnt == 0 || curRefreshCnt >= most);
     _privateCostNumProperty.SetValue(curRefreshCnt * 10);
     _privateIsEnoughProperty.SetValue(Zarn::ResHelper::IsResEnough("diamond", CostNum(), false));
     std::vector<std::int32_t> rows;

@@ -141,7 +141,7 @@ RewardTaskState ReturnProfile::GetTaskState(std::int32_t tabId, std::int32_t tas
 }
 
 float ReturnProfile::GetSumRechargeAmt() const {
-    return GameConfig::Region() == ServerRegion::China ? _sumRechargeAmtCNY : _sumRechargeAmtEN;
+    return _sumRechargeAmtCNY;
 }
 
 RewardTaskState ReturnProfile::GetSumRechargeReceiveState(std::int32_t idx) const {

@@ -40,6 +40,7 @@ public:
     RewardTaskState GetSumLoginReceiveState(std::int32_t day) const;
     /// `tabId` from 1, `taskId` from 0; `curAmt` is the progress counted (the target once claimed).
     RewardTaskState GetTaskState(std::int32_t tabId, std::int32_t taskId, std::int32_t& curAmt) const;
+    /// What was recharged during the event, in the store's currency (CN¥).
     float GetSumRechargeAmt() const;
     /// `idx` from 1.
     RewardTaskState GetSumRechargeReceiveState(std::int32_t idx) const;

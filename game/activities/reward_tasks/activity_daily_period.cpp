@@ -33,9 +33,10 @@ std::string Activity_DailyPeriod::ConvertSecOffsetToHM(float seconds) {
 }
 
 void DailyPeriodModel::Fill(const Zarn::DailyPeriodRwdCfgItem& window) {
-    _privateTipProperty.SetValue(
-        engine::Format("{0}~{1}", Activity_DailyPeriod::ConvertSecOffsetToHM(window.startOffset),
-                       Activity_DailyPeriod::ConvertSecOffsetToHM(window.startOffset + window.sustain)));
+    // The hours are joined by the language's own range sign, as its dates are.
+    _privateTipProperty.SetValue(Zarn::LanguageManager::GetValue(
+        "DateRange", Activity_DailyPeriod::ConvertSecOffsetToHM(window.startOffset),
+        Activity_DailyPeriod::ConvertSecOffsetToHM(window.startOffset + window.sustain)));
     const DailyPeriodRwdState state = Record()->GetPeriodState(periodIdx);
     _privateStateProperty.SetValue(static_cast<std::int32_t>(state));
     _privateCanReceiveProperty.SetValue(state == DailyPeriodRwdState::CanReceive);

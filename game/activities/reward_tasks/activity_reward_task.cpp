@@ -1,4 +1,5 @@
 #include "game/activities/reward_tasks/activity_reward_task.h"
+#include "game/core/text/number_text.h"
 
 #include "game/activities/activity_manager.h"
 #include "game/activities/common_reward_task_profile.h"
@@ -174,7 +175,8 @@ std::int32_t RewardTaskPage::GetState(RewardTaskModel& row, const Zarn::RewardTa
     row._state.SetValue(static_cast<std::int32_t>(state));
     const float progress = target > 0 ? static_cast<float>(done) / static_cast<float>(target) : 1.0f;
     row._progress.SetValue(std::clamp(progress, 0.0f, 1.0f));
-    row._progressStr.SetValue(std::to_string(done) + "/" + std::to_string(target));
+    // Grouped as the goal's own amount is, "1,500/2,000".
+    row._progressStr.SetValue(Zarn::NumberText::Count(done) + "/" + Zarn::NumberText::Count(target));
     row._canReceive.SetValue(state == RewardTaskState::CanReceive);
     row._btnText.SetValue(Zarn::LanguageManager::GetValue(CaptionOf(state)));
     return static_cast<std::int32_t>(state);

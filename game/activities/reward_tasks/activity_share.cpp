@@ -5,6 +5,7 @@
 #include "game/activities/activity_type.h"
 #include "game/activities/reward_tasks/festival_share_cfg_data.h"
 #include "game/activities/reward_tasks/share_profiles.h"
+#include "game/core/text/number_text.h"
 #include "game/data/profiles/profile_mgr.h"
 #include "game/data/tables/cfg_data_collection.h"
 #include "game/hangar/camera/camera_close_up.h"
@@ -43,7 +44,7 @@ void ActivityShareBase::ShowProgress(RewardTaskState state, std::int32_t done, s
     _privateStateProperty.SetValue(static_cast<std::int32_t>(state));
     const float progress = target > 0 ? static_cast<float>(done) / static_cast<float>(target) : 1.0f;
     _privateProgressProperty.SetValue(std::clamp(progress, 0.0f, 1.0f));
-    _privateProgressStrProperty.SetValue(std::to_string(done) + "/" + std::to_string(target));
+    _privateProgressStrProperty.SetValue(Zarn::NumberText::Ratio(done, target));
     _privateCanReceiveProperty.SetValue(state == RewardTaskState::CanReceive);
     const char* caption = state == RewardTaskState::CanReceive ? "Claim"
                           : state == RewardTaskState::Received ? "Received"

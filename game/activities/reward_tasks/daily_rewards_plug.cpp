@@ -1,7 +1,8 @@
 // The daily windows and the share tasks in the activity centre: their members of "OAProfile" at
-// their places in the fan-out, and how the registry opens and counts them. The windows and the
-// daily share are always open, dated with the current week; the festival share while its table
-// has an open period.
+// their places in the fan-out, and how the registry opens and counts them. The windows are always
+// open, dated with the current week; the daily share too and the festival share while its table
+// has an open period, but only on a device with a share kit: elsewhere no share is ever counted,
+// so their rewards could not be earned and the centre does not list them.
 #include "game/activities/activity_manager.h"
 #include "game/activities/oa_profile.h"
 #include "game/activities/reward_tasks/daily_period_rwd_cfg_data.h"
@@ -14,6 +15,7 @@
 #include "game/core/time/time_manager.h"
 #include "game/data/profiles/profile_mgr.h"
 #include "game/data/tables/cfg_data_collection.h"
+#include "game/platform/social/share_mgr.h"
 
 namespace Zarn {
 namespace {
@@ -34,7 +36,7 @@ bool OpenThisWeek(ActivityInfo& info, engine::DateTime now, const char* tag) {
     info.tag = tag;
     info.titleKey = tag;
     info.themeKey = tag;
-    info.duration = ActivityInfo::GetTime(TimeManager::GetWeekFirstDay(now), TimeManager::GetSundayDate(now));
+    info.SetDates(TimeManager::GetWeekFirstDay(now), TimeManager::GetSundayDate(now));
     return true;
 }
 
@@ -57,7 +59,9 @@ const ActivityRuleEntry kDailyPeriodRule({
 
 const ActivityRuleEntry kDailyShareRule({
     ActivityType::DailyShare,
-    [](ActivityInfo& info, engine::DateTime now) { return OpenThisWeek(info, now, "DailyShare"); },
+    [](ActivityInfo& info, engine::DateTime now) {
+        return ShareMgr::Available() && OpenThisWeek(info, now, "DailyShare");
+    },
     nullptr,
     [] {
         return ProfileMgr::Get<DailyShareProfile>()->GetActivePeriodTaskState() == RewardTaskState::CanReceive ? 1 : 0;
@@ -66,6 +70,8 @@ const ActivityRuleEntry kDailyShareRule({
 });
 
 std::shared_ptr<const RewardSharePeriod> SharePeriod(engine::DateTime now) {
+    if (!ShareMgr::Available())
+        return nullptr;
     return CfgDataCollection::Get<FestivalShareCfgData>()->GetActivePeriod(now);
 }
 

@@ -43,11 +43,11 @@ void SignInItem::SetUp(const SignInData& day) {
     const bool plane = day.reward.k1 == "FJ";
     _privateIsFJProperty.SetValue(plane);
     _privateFJIconProperty.SetValue(plane ? UIDataUtils::GetPlaneTexturePath(day.reward.k2) : std::string());
-    _privateIconProperty.SetValue(plane ? std::string() : UIDataUtils::GetRewardIcon(day.reward, true));
+    _privateIconProperty.SetValue(plane ? std::string() : UIDataUtils::GetRewardIcon(day.reward));
     _privateAmountProperty.SetValue(GetAmoutStr(day.reward.k1, day.reward.amount));
     _privateItemNameProperty.SetValue(LocalizeUtils::GetRewardResName(day.reward));
     if (!IsSingleReward()) {
-        _privateAnotherIconProperty.SetValue(UIDataUtils::GetRewardIcon(day.anotherReward, true));
+        _privateAnotherIconProperty.SetValue(UIDataUtils::GetRewardIcon(day.anotherReward));
         _privateAnotherItemNameProperty.SetValue(LocalizeUtils::GetRewardResName(day.anotherReward));
         _privateAnotherAmountProperty.SetValue(GetAmoutStr(day.anotherReward.k1, day.anotherReward.amount));
     }

@@ -2,12 +2,14 @@
 // members of "OAProfile" and their tabs, of which exactly one is open at a time.
 #include "game/activities/activity_manager.h"
 #include "game/activities/oa_profile.h"
+#include "game/activities/sign_in/sign_in_cfg_data.h"
 #include "game/activities/sign_in/sign_in_reward_profile.h"
 
 #include "engine/base/ordered_dict.h"
 #include "engine/base/value.h"
 #include "game/core/time/time_util.h"
 #include "game/data/profiles/profile_mgr.h"
+#include "game/data/tables/cfg_data_collection.h"
 
 namespace Zarn {
 namespace {
@@ -30,9 +32,10 @@ bool OpenRegister(ActivityInfo& info, engine::DateTime) {
         return false;
     info.id = 1;
     info.tag = info.titleKey = info.themeKey = "RegisterReward";
-    const engine::DateTime start =
-        TimeUtil::GetDateTimeAtUserZone(ProfileMgr::Get<RegisterRewardProfile>()->GetRegisterTime());
-    info.duration = ActivityInfo::GetTime(start, start.AddSeconds(9 * 86400.0));
+    // The window runs from the day of joining until it closes, as the record counts it.
+    const engine::DateTime joined =
+        TimeUtil::GetDateTimeAtUserZone(ProfileMgr::Get<RegisterRewardProfile>()->GetRegisterTime()).Date();
+    info.SetDates(joined, joined.AddDays(CfgDataCollection::Get<RegisterRewardCfgData>()->MaxAppearDays()));
     return true;
 }
 
@@ -42,7 +45,7 @@ bool OpenSignIn(ActivityInfo& info, engine::DateTime) {
     info.id = 1;
     info.tag = info.titleKey = info.themeKey = "SignIn";
     const engine::DateTime start = ProfileMgr::Get<SignInRewardProfile>()->StartDate;
-    info.duration = ActivityInfo::GetTime(start, start.AddSeconds(6 * 86400.0));
+    info.SetDates(start, start.AddDays(7));
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/time.h"
 #include "engine/scene/transform.h"
+#include "game/battle/effects/plane_debris.h"
 #include "game/battle/modes/battle_context.h"
 #include "game/battle/scenery/instance_obj_mgr.h"
 #include "game/battle/units/battlefield_units_mgr.h"
@@ -41,6 +42,9 @@ constexpr float kWatchScatter = 100.0f;
 constexpr float kBlastViewDistance = 160.0f;
 constexpr float kBlastViewRise = 60.0f;
 constexpr float kBackAwaySeconds = 0.4f;
+// How quickly the backing-away camera turns after the falling wreck of the player's plane, as a
+// share of the way each second.
+constexpr float kWreckFollowRate = 4.0f;
 
 void LookAt(engine::Transform& eye, const engine::Transform& target, Vector3 up) {
     const Vector3 direction = target.GetPosition() - eye.GetPosition();
@@ -176,6 +180,16 @@ engine::Routine CameraManager::PlayerDieCameraMove(bool cameraShake) {
             // Eased out: quick at first, settling as the wobble dies.
             const float back = 1.0f - std::pow(1.0f - std::fmin(elapsed / kBackAwaySeconds, 1.0f), 3.0f);
             _tempParent->GetTransform().SetPosition(diedAt + away * back);
+            // The eye keeps the burning pieces of the plane in view as they tumble down.
+            Vector3 wreck;
+            if (PlaneDebris::PlayerWreckCentre(wreck)) {
+                engine::Transform& rig = _tempParent->GetTransform();
+                const Vector3 toWreck = wreck - rig.GetPosition();
+                if (toWreck.SqrMagnitude() > 1.0f)
+                    rig.SetRotation(engine::Quaternion::Slerp(
+                        rig.GetRotation(), engine::Quaternion::LookRotation(toWreck, Vector3::Up()),
+                        std::fmin(1.0f, kWreckFollowRate * engine::Time::DeltaTime())));
+            }
             const float k = 1.0f - std::fmin(elapsed, 1.0f);
             eye.SetLocalEulerAngles(
                 {k * std::sin(17.0f * elapsed), k * std::sin(20.0f * elapsed), k * std::sin(34.0f * elapsed)});

@@ -1,12 +1,15 @@
 #include "game/battle/camera/camera_offset_control.h"
 
 #include "engine/math/random.h"
+#include "engine/render/camera.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/time.h"
 #include "engine/scene/transform.h"
 #include "engine/tween/tweens.h"
+#include "game/battle/pools/explosion_particles_control.h"
 #include "game/core/base/messenger.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Zarn {
@@ -41,11 +44,34 @@ void CameraOffsetControl::OnObjectCreated() {
     orgPosition = GetTransform().GetLocalPosition();
     Messenger<ShakeType>::AddListener("ShakeCameraBegin", {this, &CameraOffsetControl::OnShakeBegin});
     Messenger<ShakeType>::AddListener("ShakeCameraEnd", {this, &CameraOffsetControl::OnShakeEnd});
+    Messenger<float>::AddListener("ShakeCameraBlast", {this, &CameraOffsetControl::OnBlast});
 }
 
 void CameraOffsetControl::OnObjectDestroyed() {
     Messenger<ShakeType>::RemoveListener("ShakeCameraBegin", {this, &CameraOffsetControl::OnShakeBegin});
     Messenger<ShakeType>::RemoveListener("ShakeCameraEnd", {this, &CameraOffsetControl::OnShakeEnd});
+    Messenger<float>::RemoveListener("ShakeCameraBlast", {this, &CameraOffsetControl::OnBlast});
+}
+
+float CameraOffsetControl::BlastShakeAmount(float distance) {
+    const float left = std::clamp(1.0f - distance / kBlastReach, 0.0f, 1.0f);
+    return kBlastNearAmount * left * left;
+}
+
+void CameraOffsetControl::ShakeForBlast(Vector3 at) {
+    const engine::Camera* camera = ExplosionParticlesControl::GetCamera();
+    if (camera == nullptr)
+        return;
+    const float amount = BlastShakeAmount(Vector3::Distance(at, camera->GetTransform().GetPosition()));
+    if (amount > 0.0f)
+        Messenger<float>::Broadcast("ShakeCameraBlast", amount);
+}
+
+void CameraOffsetControl::OnBlast(float amount) {
+    if (isShaking || shakeType != ShakeType::ShootByMissile || amount <= 0.0f)
+        return;
+    isShaking = true;
+    PositionShake(kBlastSeconds, Vector3::One() * amount, true, false);
 }
 
 void CameraOffsetControl::OnShakeBegin(ShakeType type) {

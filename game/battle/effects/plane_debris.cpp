@@ -18,7 +18,29 @@ namespace {
 constexpr float kFadePerSecond = 0.5f;
 constexpr float kAfterFadeSeconds = 1.0f;
 
+std::vector<engine::Ref<PlaneDebris>>& PlayerPieces() {
+    static std::vector<engine::Ref<PlaneDebris>> pieces;
+    return pieces;
+}
+
 } // namespace
+
+bool PlaneDebris::PlayerWreckCentre(Vector3& centre) {
+    auto& pieces = PlayerPieces();
+    std::erase_if(pieces, [](const engine::Ref<PlaneDebris>& piece) { return !piece || !piece->isMoving; });
+    if (pieces.empty())
+        return false;
+    Vector3 sum;
+    for (const engine::Ref<PlaneDebris>& piece : pieces)
+        sum = sum + piece->GetTransform().GetPosition();
+    centre = sum * (1.0f / static_cast<float>(pieces.size()));
+    return true;
+}
+
+void PlaneDebris::OnDisabled() {
+    isPlayerPiece = false;
+    std::erase_if(PlayerPieces(), [this](const engine::Ref<PlaneDebris>& piece) { return piece.Get() == this; });
+}
 
 void PlaneDebris::OnObjectCreated() {
     particleSystemArr.clear();
@@ -26,6 +48,18 @@ void PlaneDebris::OnObjectCreated() {
     for (engine::ParticleSystem* system : GetGameObject().GetComponentsInChildren<engine::ParticleSystem>(true)) {
         particleSystemArr.emplace_back(system);
         initStartSizeArr.push_back(system->main.startSize.constant);
+    }
+    shards.clear();
+    engine::Transform& self = GetTransform();
+    for (std::size_t i = 0; i < self.ChildCount(); ++i) {
+        engine::Transform& child = self.GetChild(i);
+        if (!child.GetGameObject().GetName().starts_with("Shard"))
+            continue;
+        shards.emplace_back(child);
+        // The model under a piece takes the piece's layer, where the sun lights it.
+        const int layer = child.GetGameObject().GetLayer();
+        for (engine::Transform* node : child.GetGameObject().GetComponentsInChildren<engine::Transform>(true))
+            node->GetGameObject().SetLayer(layer);
     }
 }
 
@@ -38,6 +72,9 @@ void PlaneDebris::OnEnabled() {
 void PlaneDebris::StartMove(std::string pool, Vector3 startSpeed, bool isOnPlayer) {
     poolName = std::move(pool);
     isMoving = true;
+    if (isOnPlayer && !isPlayerPiece)
+        PlayerPieces().emplace_back(*this);
+    isPlayerPiece = isOnPlayer;
     startTime = static_cast<float>(engine::Time::GameTime());
     startVertSpeed = startSpeed.y;
     const engine::Vector2 horizontal{startSpeed.x, startSpeed.z};
@@ -50,6 +87,19 @@ void PlaneDebris::StartMove(std::string pool, Vector3 startSpeed, bool isOnPlaye
             system->Play(false);
         }
     }
+    // Which piece shows and how it tumbles is look alone: it draws from a generator of its own,
+    // so that a seeded battle plays the same.
+    static engine::Random looks;
+    shownShard = shards.empty() ? -1 : looks.Range(0, static_cast<int>(shards.size()));
+    for (std::size_t i = 0; i < shards.size(); ++i) {
+        if (engine::Transform* shard = shards[i].Get()) {
+            shard->GetGameObject().SetActive(static_cast<int>(i) == shownShard);
+            shard->SetLocalRotation(engine::Quaternion::Euler(
+                {looks.Range(0.0f, 360.0f), looks.Range(0.0f, 360.0f), looks.Range(0.0f, 360.0f)}));
+        }
+    }
+    tumbleAxis = looks.OnUnitSphere();
+    tumbleRate = looks.Range(200.0f, 480.0f);
     engine::Random& random = engine::Random::Shared();
     if (isOnPlayer) {
         vertAcc = 10.0f;
@@ -63,9 +113,21 @@ void PlaneDebris::StartMove(std::string pool, Vector3 startSpeed, bool isOnPlaye
 }
 
 void PlaneDebris::SetSize(float sizeScale) {
+    // A size written as a range keeps its range: the scale applies to both its ends.
+    if (initStartSizeCurves.size() != particleSystemArr.size()) {
+        initStartSizeCurves.clear();
+        for (const engine::Ref<engine::ParticleSystem>& ref : particleSystemArr)
+            initStartSizeCurves.push_back(ref ? ref->main.startSize : engine::ParticleCurve(1.0f));
+    }
     for (std::size_t i = 0; i < particleSystemArr.size(); ++i) {
-        if (engine::ParticleSystem* system = particleSystemArr[i].Get())
-            system->main.startSize = initStartSizeArr[i] * sizeScale;
+        if (engine::ParticleSystem* system = particleSystemArr[i].Get()) {
+            engine::ParticleCurve size = initStartSizeCurves[i];
+            size.constant *= sizeScale;
+            size.constantMin *= sizeScale;
+            size.constantMax *= sizeScale;
+            size.multiplier *= sizeScale;
+            system->main.startSize = size;
+        }
     }
 }
 
@@ -88,6 +150,11 @@ void PlaneDebris::OnFrame() {
     self.SetPosition(self.GetPosition() + currentSpeed * engine::Time::DeltaTime());
     if (currentSpeed.SqrMagnitude() > 0.0f)
         self.SetRotation(engine::Quaternion::LookRotation(currentSpeed, Vector3::Up()));
+    if (shownShard >= 0) {
+        if (engine::Transform* shard = shards[static_cast<std::size_t>(shownShard)].Get())
+            shard->SetLocalRotation(engine::Quaternion::AngleAxis(tumbleRate * engine::Time::DeltaTime(), tumbleAxis) *
+                                    shard->GetLocalRotation());
+    }
     if (!isDestroying && t > sustain)
         StartRoutine(StartDestroy());
 }
@@ -98,6 +165,11 @@ engine::Routine PlaneDebris::StartDestroy() {
         alpha -= engine::Time::DeltaTime() * kFadePerSecond;
         SetAlpha(alpha);
         co_await engine::WaitForEndOfFrame{};
+    }
+    // The wreck burns out with its flames.
+    for (const engine::Ref<engine::Transform>& shard : shards) {
+        if (engine::Transform* piece = shard.Get())
+            piece->GetGameObject().SetActive(false);
     }
     co_await engine::WaitForSeconds{kAfterFadeSeconds};
     isMoving = false;

@@ -18,6 +18,7 @@
 #include "game/startup/scenes/app_settings.h"
 #include "game/startup/scenes/level_manager.h"
 #include "game/startup/scenes/loading_page.h"
+#include "game/tutorial/tutorial_mgr.h"
 #include "game/ui/pages/page_caches.h"
 #include "game/ui/pages/page_mgr.h"
 
@@ -186,12 +187,13 @@ engine::Routine Level3::DoFromBattlefieldToHangar() {
         // The launch registers the hangar; a battle started on its own, as in the battle tests,
         // has none to go back to.
         engine::Log::Warning("Level3 : no hangar scene in this build");
-    // PENDING(tutorial): TutorialMgr.StartGarageTutorial.
+    Zarn::TutorialMgr::Inst()->StartGarageTutorial();
 }
 
 void Level3::ExitGuideIfNotLearnFight() {
-    // PENDING(tutorial): when TutorialMgr.IsWork and the room's mode is not the tutorial,
-    // TutorialMgr.StopWork(true).
+    // A guide that was running in the hangar does not follow the player into another battle.
+    if (GameRoomMgr::Exist() && RoomMode() != GameMode::Tutorial && Zarn::TutorialMgr::IsWork())
+        Zarn::TutorialMgr::StopWork(true);
 }
 
 float Level3::ResolutionScale(TerrainName terrain, int fpsQuality) {

@@ -11,6 +11,7 @@
 #include "game/battle/modes/battle_context.h"
 #include "game/battle/net/cloud_msg_bridge.h"
 #include "game/battle/net/damage_event_cache.h"
+#include "game/battle/pools/explosion_manager.h"
 #include "game/battle/result/fight_status_data_mgr.h"
 #include "game/battle/units/unit.h"
 #include "game/battle/units/unit_manager.h"
@@ -52,14 +53,18 @@ void FighterOnContact::OnLateFrame() {
     const bool placed = (position - last).SqrMagnitude() > kLongestFlightStep * kLongestFlightStep;
     if (AntiPenetration && _unitManager && last != engine::Vector3::Zero() && !placed) {
         const int mask = LayerMgr::LayerMask_Terrain() | LayerMgr::LayerMask_Water();
-        if (engine::PhysicsWorld::Main().Linecast(last, position, nullptr, mask)) {
+        engine::RaycastHit hit;
+        if (engine::PhysicsWorld::Main().Linecast(last, position, &hit, mask)) {
             engine::Log::Info("RaycastCheck ApplyDamage");
+            ShowCrash(hit.point, hit.collider == nullptr || hit.collider->Layer() == LayerMgr::Layer_Water());
             ApplyDamage();
             return;
         }
     }
     if (_unitManager && position.y < _minY) {
         engine::Log::Info("PositionCheck ApplyDamage");
+        // The crash line lies just above the sea.
+        ShowCrash(position, true);
         ApplyDamage();
     }
 }
@@ -69,13 +74,27 @@ void FighterOnContact::OnDisabled() {
 }
 
 void FighterOnContact::OnCollisionEnter(engine::SceneCollider& other) {
-    if (_unitManager && IsGround(other.GetGameObject().GetLayer()))
+    if (_unitManager && IsGround(other.GetGameObject().GetLayer())) {
+        ShowCrash(GetTransform().GetPosition(), other.GetGameObject().GetLayer() == LayerMgr::Layer_Water());
         ApplyDamage();
+    }
 }
 
 void FighterOnContact::OnTriggerEnter(engine::SceneCollider& other) {
-    if (_unitManager && IsGround(other.GetGameObject().GetLayer()))
+    if (_unitManager && IsGround(other.GetGameObject().GetLayer())) {
+        ShowCrash(GetTransform().GetPosition(), other.GetGameObject().GetLayer() == LayerMgr::Layer_Water());
         ApplyDamage();
+    }
+}
+
+void FighterOnContact::ShowCrash(engine::Vector3 at, bool intoWater) {
+    if (!_unitManager || _crashShownFor == _unitManager->DieCount)
+        return;
+    _crashShownFor = _unitManager->DieCount;
+    if (intoWater)
+        ExplosionManager::MissileToWaterExplosion(at);
+    else
+        ExplosionManager::MissileToTerrainExplosion(at);
 }
 
 void FighterOnContact::ApplyDamage() {

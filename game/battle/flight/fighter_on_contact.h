@@ -15,6 +15,7 @@ class PlaneActionBase;
 /// between two frames (a line from the last position to this one), or on sinking below the
 /// terrain's crash altitude. The crash is reported again each frame until the plane is gone. A
 /// plane put somewhere else in one step (its birth point, a revive) passed through nothing.
+/// Where it meets them it throws up earth or spray, once for each of its lives.
 class FighterOnContact : public engine::Component, public engine::ContactListener {
 public:
     /// Whether the line test between frames runs; plane templates may turn it off.
@@ -41,7 +42,12 @@ private:
     engine::Vector3 _lastPosition;
     TerrainDamageData _damageData;
 
+    /// The life whose crash has thrown up earth or spray; -1 for none yet.
+    int _crashShownFor = -1;
+
     static bool IsGround(int layer);
+    /// Earth thrown up where the plane meets the ground, spray where it meets the sea.
+    void ShowCrash(engine::Vector3 at, bool intoWater);
 };
 
 } // namespace Zarn

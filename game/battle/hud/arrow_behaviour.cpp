@@ -5,12 +5,14 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/time.h"
 #include "engine/scene/transform.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/battle/hud/hud_battle_state.h"
 #include "game/battle/hud/hud_icons.h"
 #include "game/battle/hud/radar.h"
+#include "game/battle/hud/target_rect_mgr.h"
 #include "game/battle/modes/battle_context.h"
 #include "game/battle/modes/game_mode.h"
 #include "game/battle/units/battlefield_units_mgr.h"
@@ -237,9 +239,42 @@ void ArrowBehaviour::SetArrowLocalPosition() {
     if (IsInCameraViewport(GetRelativePoint(viewport)) && !Radar::KeepsArrowsInView())
         return;
     const float goal = RadialDistanceFor(viewport.z) * DistanceModule;
-    const float y = Mathf::SmoothDamp(ArrowEntity->GetLocalPosition().y, goal, _arrowLocalYVelocity, kRadialSmoothTime,
-                                      engine::Time::DeltaTime());
+    if (_radialY < 0.0f)
+        _radialY = ArrowEntity->GetLocalPosition().y;
+    _radialY = Mathf::SmoothDamp(_radialY, goal, _arrowLocalYVelocity, kRadialSmoothTime, engine::Time::DeltaTime());
+    ArrowEntity->SetLocalPosition({0.0f, ClearOfControls(_radialY), 0.0f});
+}
+
+void ArrowBehaviour::FadeOverControl(bool over) {
+    if (auto* group = GetGameObject().GetComponent<engine::CanvasGroup>())
+        group->SetAlpha(over ? kOverControlAlpha : 1.0f);
+}
+
+float ArrowBehaviour::ClearOfControls(float y) {
+    const std::vector<engine::Rect>& controls = TargetRectMgr::ControlBoxes();
+    const auto* body = ArrowEntity ? ArrowEntity->GetGameObject().GetComponent<engine::RectTransform>() : nullptr;
+    if (controls.empty() || body == nullptr) {
+        FadeOverControl(false);
+        return y;
+    }
+    FadeOverControl(false);
+    // The nearest clear distance to its own, inwards first at each step; its own where none is.
+    const auto clearAt = [&](float at) {
+        ArrowEntity->SetLocalPosition({0.0f, at, 0.0f});
+        return !TargetRectMgr::Overlaps(TargetRectMgr::ScreenBox(*body), controls);
+    };
+    if (clearAt(y))
+        return y;
+    for (float step = kClearStep; step <= kFarthestShift; step += kClearStep) {
+        if (y - step >= kNearestRadial && clearAt(y - step))
+            return y - step;
+        if (clearAt(y + step))
+            return y + step;
+    }
+    // Controls all along its way: it keeps its place and lets the control read through it.
     ArrowEntity->SetLocalPosition({0.0f, y, 0.0f});
+    FadeOverControl(true);
+    return y;
 }
 
 float ArrowBehaviour::SizeFactor(float distanceSqr) {

@@ -32,6 +32,13 @@ public:
     static constexpr float kIconScale = 0.7f;
     static constexpr float kTurnRate = 5.0f;
     static constexpr float kRadialSmoothTime = 0.38f;
+    /// To keep clear of a control an arrow comes no nearer the centre than this, moves at most
+    /// this far from its own distance, and tries places this far apart.
+    static constexpr float kNearestRadial = 160.0f;
+    static constexpr float kFarthestShift = 160.0f;
+    static constexpr float kClearStep = 8.0f;
+    /// How much of an arrow shows where no place near its own is clear of the controls.
+    static constexpr float kOverControlAlpha = 0.25f;
 
     engine::Ref<engine::Transform> ArrowEntity;
     engine::Ref<engine::Graphic> ArrowSprite;
@@ -73,11 +80,17 @@ private:
     /// Turns the arrow towards its target; false when the arrow is not to be shown.
     bool SetArrowParentRotate();
     void SetArrowLocalPosition();
+    /// The radial distance nearest `y` at which the arrow's body stands clear of the HUD's
+    /// controls: `y` itself unless that puts it on one; where none is, `y`, with the arrow faded.
+    float ClearOfControls(float y);
+    void FadeOverControl(bool over);
     void SetArrowsSize();
     void SetIcon(const std::string& glyph);
     static void ModifyColorAlpha(engine::Graphic* graphic, engine::Color colour);
 
     float _arrowLocalYVelocity = 0.0f;
+    /// The smoothed radial distance, before the arrow gives way to a control.
+    float _radialY = -1.0f;
     engine::Vector2 _arrowSize;
     ArrowType _arrowType = ArrowType::RadarArrow;
     float _lastRotateZAngle = 0.0f;

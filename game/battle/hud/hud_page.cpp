@@ -41,6 +41,7 @@
 #include "game/battle/units/unit_action_base.h"
 #include "game/battle/units/unit_manager.h"
 #include "game/core/base/messenger.h"
+#include "game/core/text/number_text.h"
 #include "game/core/time/time_ex.h"
 #include "game/data/local/local_settings.h"
 #include "game/data/profiles/profile_mgr.h"
@@ -290,8 +291,8 @@ void HUDPage::ToggleHUD(bool show) {
 void HUDPage::UnitDecreaseHP(BroadcastDamageData data) {
     const std::uint8_t player = BattleContext::PlayerHashCode();
     if (data.AttackHashCode == player && data.CritMultiplier > 1.0f && TextManager::Exist()) {
-        TextManager::Inst()->ShowX2damange(LanguageManager::GetValue("Damage") + "X" +
-                                           engine::Value(data.CritMultiplier).ToString());
+        TextManager::Inst()->ShowX2damange(LanguageManager::GetValue("Damage") + std::string(NumberText::kAmountSign) +
+                                           NumberText::Decimal(data.CritMultiplier));
         BattleEventsCollector::Inst().CritHit();
     }
     if (data.HashCode != player)

@@ -113,6 +113,7 @@ engine::Routine InGameLabelItem::Dismiss(float duration) {
         passTime = static_cast<float>(Now() - start);
     }
     _context->SetAlpha(0.0f);
+    _phase = Phase::Hidden;
 }
 
 } // namespace Zarn

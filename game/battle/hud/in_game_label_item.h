@@ -77,6 +77,8 @@ public:
     void DismissText();
     /// Whether the label is entering or holding this text; its exit and a hidden label do not count.
     bool Holds(const std::string& hint) const;
+    /// Whether the label is on the screen at all: entering, holding or leaving.
+    bool Showing() const { return _phase != Phase::Hidden; }
     /// Starts the hold of the text on screen over again, so that a repeated message stays up at
     /// its size instead of entering anew.
     void KeepHolding();

@@ -3,6 +3,7 @@
 #include "engine/math/mathf.h"
 #include "engine/relay/relay_client.h"
 #include "engine/render/camera.h"
+#include "engine/render/screen.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/time.h"
 #include "engine/scene/transform.h"
@@ -23,9 +24,11 @@
 #include "game/battle/units/unit_action_base.h"
 #include "game/battle/units/unit_hierarchy_keeper.h"
 #include "game/battle/units/unit_manager.h"
+#include "game/core/text/number_text.h"
 #include "game/data/assets/loader.h"
 #include "game/ui/pages/i18n/language_manager.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Zarn {
@@ -98,6 +101,9 @@ void TargetRect::InitTarget(UnitManager& unit) {
     if (BloodBarBKG)
         BloodBarBKG->GetGameObject().SetActive(true);
     SetBlood(unit.Action ? unit.Action->GetHpProgress() : 1.0f);
+    SetDistance(std::nullopt);
+    _range = std::nullopt;
+    ShowLabels(true);
     UnLock();
 }
 
@@ -151,6 +157,7 @@ bool TargetRect::UpdateTargetRect() {
     UnitManager* unit = _unitManager.Get();
     if (!_targetTransform || unit == nullptr || !unit->Action || !unit->Action->IsAlive()) {
         GetTransform().SetPosition(InvisiablePos);
+        _range = std::nullopt;
         return false;
     }
     if (engine::Camera* camera = HudBattleState::CurrentCamera()) {
@@ -162,19 +169,63 @@ bool TargetRect::UpdateTargetRect() {
             local = engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(*parent, {screen.x, screen.y},
                                                                                      nullptr);
         if (local) {
-            GetTransform().SetLocalPosition({local->x, local->y, 0.0f});
+            // A unit on the screen keeps its frame whole there; one off it leaves its frame off it
+            // too, and the radar's arrow points the way.
+            const bool onScreen = screen.x >= 0.0f && screen.y >= 0.0f &&
+                                  screen.x <= static_cast<float>(engine::Screen::width) &&
+                                  screen.y <= static_cast<float>(engine::Screen::height);
+            const engine::Rect area = parent->GetRect();
+            const engine::Vector2 at = onScreen ? KeepInside(*local, {area.width, area.height}) : *local;
+            GetTransform().SetLocalPosition({at.x, at.y, 0.0f});
             SetBlood(unit->Action->GetHpProgress());
+            const engine::Transform* player = HudBattleState::PlayerRoot();
+            _range = player != nullptr ? std::optional<float>(engine::Vector3::Distance(
+                                             player->GetPosition(), _targetTransform->GetPosition()))
+                                       : std::nullopt;
+            SetDistance(_range);
         } else {
             GetTransform().SetPosition(InvisiablePos);
+            _range = std::nullopt;
         }
     }
     UpdateNetworkState();
     return true;
 }
 
+void TargetRect::ShowLabels(bool shown) {
+    if (shown == _labelsShown)
+        return;
+    _labelsShown = shown;
+    if (AliasText)
+        AliasText->GetGameObject().SetActive(shown);
+    if (DistanceText)
+        DistanceText->GetGameObject().SetActive(shown);
+}
+
 void TargetRect::SetAlias(const std::string& text) {
     if (AliasText)
         AliasText->SetText(text);
+}
+
+void TargetRect::SetDistance(std::optional<float> metres) {
+    const std::int32_t shown = metres ? 10 * static_cast<std::int32_t>(std::lround(*metres / 10.0f)) : -1;
+    if (shown == _shownDistance || !DistanceText)
+        return;
+    _shownDistance = shown;
+    // Laid out again only when the figure changes, not on every frame the unit moves.
+    DistanceText->SetText(shown < 0 ? std::string()
+                                    : NumberText::Count(shown) + " " + LanguageManager::GetValue("AltitudeUnit"));
+}
+
+engine::Vector2 TargetRect::KeepInside(engine::Vector2 point, engine::Vector2 size) {
+    // The brackets reach 60 to each side; the name stands above them and the bars and the
+    // distance below.
+    constexpr float kSide = 76.0f, kAbove = 112.0f, kBelow = 124.0f;
+    const float halfWidth = size.x * 0.5f, halfHeight = size.y * 0.5f;
+    if (halfWidth <= kSide || halfHeight * 2.0f <= kAbove + kBelow)
+        return point;
+    return {std::clamp(point.x, -halfWidth + kSide, halfWidth - kSide),
+            std::clamp(point.y, -halfHeight + kBelow, halfHeight - kAbove)};
 }
 
 engine::Color TargetRect::BloodColor(const std::vector<engine::Color>& colors, float progress) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/math/vector.h"
 #include "engine/scene/component.h"
 #include "engine/scene/game_object.h"
@@ -40,6 +42,8 @@ public:
     /// The network icon's glyph inside `NetworkState`.
     engine::Ref<engine::Text> NetworkIcon;
     engine::Ref<engine::Text> AliasText;
+    /// How far the unit is from the player's plane, in the altitude's unit, under the health bar.
+    engine::Ref<engine::Text> DistanceText;
     engine::Ref<engine::UIImage> BloodBar;
     engine::Ref<engine::UIImage> BloodBarBKG;
     engine::Ref<engine::GameObject> ScoreObj;
@@ -58,7 +62,17 @@ public:
     /// Places the rectangle for this frame; false once its unit is gone or dead.
     bool UpdateTargetRect();
     void SetAlias(const std::string& text);
+    /// Shows the distance to the unit, in steps of ten; a distance of none hides the figure.
+    void SetDistance(std::optional<float> metres);
+    /// Where a frame at `point` stands so that it and its name and bars stay whole inside a
+    /// parent of `size` centred on the origin: the point itself when they fit.
+    static engine::Vector2 KeepInside(engine::Vector2 point, engine::Vector2 size);
     void SetBlood(float progress);
+    /// Shows or hides the name and the distance, leaving the brackets and the bars as they are.
+    void ShowLabels(bool shown);
+    /// How far the unit was from the player's plane when the frame was last placed; none while
+    /// it is off the screen or the player has no plane.
+    std::optional<float> Range() const { return _range; }
     void UpdateNetworkState();
     /// The network icon shown now: "Wiff_Disconnect", "Wiff_Slow", or empty while hidden.
     std::string NetworkIconName() const;
@@ -85,6 +99,9 @@ private:
     engine::Ref<LockRectMove> _lockRectMove;
     // Online, the seat's agent of another player; none for computer planes and offline.
     engine::Ref<PlayerAgent> _playerAgent;
+    std::int32_t _shownDistance = -1;
+    std::optional<float> _range;
+    bool _labelsShown = true;
     bool _hasPeak = false;
     float _peakDuration = 0.0f;
 };

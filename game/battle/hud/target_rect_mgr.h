@@ -3,8 +3,13 @@
 #include "engine/scene/ref.h"
 #include "game/core/base/component_singleton.h"
 
+#include "engine/math/rect.h"
+#include "engine/scene/game_object.h"
+#include "engine/ui/rect_transform.h"
+
 #include <deque>
 #include <map>
+#include <vector>
 
 namespace Zarn {
 
@@ -13,11 +18,36 @@ class TargetRect;
 /// Hands out the target frames: every living unit other than the player's has one, taken from a
 /// queue of free frames (five made in advance, more when needed, none destroyed in battle), and
 /// each frame's placement runs after every unit has moved. A frame whose unit is gone goes back
-/// to the queue, one a frame. Once the battle is over every frame parks out of view.
+/// to the queue, one a frame. Once the battle is over every frame parks out of view. A frame that
+/// stands over one of the HUD's controls or plates fades, so that they read through it.
 class TargetRectMgr : public ComponentSingleton<TargetRectMgr> {
 public:
     static constexpr int PreInitSize = 5;
     static constexpr engine::Vector3 kParkedLocalPosition{0.0f, 100000.0f, 0.0f};
+    /// How much of a frame shows over a control.
+    static constexpr float kOverControlAlpha = 0.25f;
+    /// The HUD's controls and its clock and flight panel, by their path under the HUD page.
+    static const std::vector<const char*>& ControlPaths();
+    /// A rectangle's box on the screen, in pixels.
+    static engine::Rect ScreenBox(const engine::RectTransform& rect);
+    /// The screen boxes of the HUD's controls and plates as the frames last saw them; none
+    /// without a manager.
+    static const std::vector<engine::Rect>& ControlBoxes();
+    /// Whether the rectangle, in screen pixels, runs into any of the others.
+    static bool Overlaps(const engine::Rect& rect, const std::vector<engine::Rect>& others);
+
+    /// Where a frame stands on the screen, in pixels: its brackets, its name and its distance
+    /// (empty rectangles for a label without words), and how far its unit is.
+    struct LabelSpot {
+        engine::Rect frame;
+        engine::Rect name;
+        engine::Rect distance;
+        float range = 0.0f;
+    };
+    /// Whose name and distance show, one flag for each spot: nearest first, a frame's labels show
+    /// unless they would run into the brackets or the shown labels of a nearer frame, so that
+    /// close frames never pile their words into one block.
+    static std::vector<bool> LabelsShown(const std::vector<LabelSpot>& spots);
 
     /// The frame of the unit with that hash code, or null.
     TargetRect* GetTargetRect(int actorNumber) const;
@@ -31,10 +61,20 @@ protected:
 
 private:
     TargetRect* MakeRect();
+    /// The screen rectangles of the HUD's controls on show now; the controls are looked up by
+    /// their paths once for each HUD page, and the list's room is kept from frame to frame.
+    const std::vector<engine::Rect>& ControlRects();
+    /// Hides the names and distances of the farther of frames whose words would meet.
+    void PlaceLabels();
 
     std::deque<engine::Ref<TargetRect>> _availableTargetRects;
     std::map<int, engine::Ref<TargetRect>> _targetRects;
     int _made = 0;
+    engine::Ref<engine::GameObject> _controlsPage;
+    std::vector<engine::Ref<engine::RectTransform>> _controls;
+    std::vector<engine::Rect> _controlBoxes;
+    std::vector<LabelSpot> _spots;
+    std::vector<TargetRect*> _spotRects;
 };
 
 } // namespace Zarn

@@ -49,11 +49,32 @@ void TextManager::ShowInfo(const engine::Ref<InGameLabelItem>& label, float hold
     Show(label, TIME_INFO_FADEIN(), TIME_INFO_FADEOUT(), hold, std::move(text), std::move(subText));
 }
 
+bool TextManager::ModeShowing() const {
+    return gameModeItem && gameModeItem->Showing();
+}
+
 void TextManager::ShowGameMode(std::string title, std::string description) {
+    if (gameInfoItem && gameInfoItem->Showing()) {
+        _pendingInfo = gameInfoItem->Context().GetHint();
+        gameInfoItem->Clear();
+    }
     ShowInfo(gameModeItem, TIME_INFO_SUSTAIN(), std::move(title), std::move(description));
 }
 
 void TextManager::ShowGameInfo(std::string text) {
+    if (ModeShowing()) {
+        _pendingInfo = std::move(text);
+        return;
+    }
+    _pendingInfo.reset();
+    ShowInfo(gameInfoItem, TIME_INFO_SUSTAIN(), std::move(text));
+}
+
+void TextManager::OnFrame() {
+    if (!_pendingInfo || ModeShowing())
+        return;
+    std::string text = std::move(*_pendingInfo);
+    _pendingInfo.reset();
     ShowInfo(gameInfoItem, TIME_INFO_SUSTAIN(), std::move(text));
 }
 
@@ -93,6 +114,7 @@ void TextManager::DismissAutoPilotInfo() {
 }
 
 void TextManager::HideAll() {
+    _pendingInfo.reset();
     for (const engine::Ref<InGameLabelItem>* label : {&gameModeItem, &gameInfoItem, &x2damageItem, &autoPilotItem,
                                                       &reduceDamageItem, &newEnemyComing, &warnningTime, &countTime})
         if (*label)

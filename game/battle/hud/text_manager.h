@@ -6,6 +6,7 @@
 #include "game/core/base/component_singleton.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace Zarn {
@@ -15,7 +16,10 @@ class InGameRewardGoldItem;
 
 /// The battle screen's centre labels, one per kind of message, and the gold-reward label. Each
 /// kind has its own timings: the info kinds take theirs from the app configuration, the short
-/// hints fixed ones. A new message of a kind replaces the one on screen.
+/// hints fixed ones. A new message of a kind replaces the one on screen. The mode's title and
+/// the game's info (a wave starting or cleared) share the middle of the screen, so they never show
+/// at once: an info that comes while the title is up waits for it to go, and a title that comes
+/// while an info is up takes its place, the info showing again after it.
 class TextManager : public ComponentSingleton<TextManager> {
 public:
     static constexpr float kHintFade = 0.25f;
@@ -54,15 +58,21 @@ public:
     /// transparent, so that what is still shown (a mode's intro still due, the autopilot's hint
     /// while the plane flies on behind the result) plays on unseen.
     void HideAll();
+    /// The info waiting for the mode's title to go, if any.
+    const std::optional<std::string>& PendingInfo() const { return _pendingInfo; }
 
 protected:
     void Construct() override {}
     void Release() override {}
+    void OnFrame() override;
 
 private:
     void Show(const engine::Ref<InGameLabelItem>& label, float fadeIn, float fadeOut, float hold, std::string text,
               std::string subText = {});
     void ShowInfo(const engine::Ref<InGameLabelItem>& label, float hold, std::string text, std::string subText = {});
+    bool ModeShowing() const;
+
+    std::optional<std::string> _pendingInfo;
 };
 
 } // namespace Zarn

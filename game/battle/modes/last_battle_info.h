@@ -17,6 +17,8 @@ struct LastBattleInfo {
 
     /// "GameMode = <name>, ActMode = <name>".
     std::string ToString() const;
+    /// The record `ToString` wrote; a part that names no member keeps its default.
+    static LastBattleInfo Parse(const std::string& text);
 };
 
 } // namespace Zarn

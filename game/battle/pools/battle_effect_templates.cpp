@@ -46,6 +46,28 @@ std::shared_ptr<engine::Texture> SoftDisc() {
     return disc;
 }
 
+/// A thin bright ring with soft edges on both sides: the shock wave of a blast, seen face on.
+std::shared_ptr<engine::Texture> Ring() {
+    static std::shared_ptr<engine::Texture2D> ring;
+    if (ring)
+        return ring;
+    constexpr int kSize = 128;
+    ring = std::make_shared<engine::Texture2D>(kSize, kSize);
+    for (int y = 0; y < kSize; ++y) {
+        for (int x = 0; x < kSize; ++x) {
+            const float dx = (static_cast<float>(x) + 0.5f) / kSize * 2.0f - 1.0f;
+            const float dy = (static_cast<float>(y) + 0.5f) / kSize * 2.0f - 1.0f;
+            const float r = std::sqrt(dx * dx + dy * dy);
+            // Sharp on the outside, trailing off inwards, as a wave that has swept past.
+            const float d = r - 0.86f;
+            const float a = d > 0.0f ? std::max(0.0f, 1.0f - d / 0.1f) : std::max(0.0f, 1.0f + d / 0.3f);
+            ring->SetPixel(x, y, engine::Color(1.0f, 1.0f, 1.0f, a * a));
+        }
+    }
+    ring->Apply();
+    return ring;
+}
+
 engine::ColorGradient Fade(std::initializer_list<engine::ColorGradient::Key> keys) {
     engine::ColorGradient gradient;
     gradient.keys = keys;
@@ -144,6 +166,50 @@ const engine::ColorGradient& DustColours() {
     return colours;
 }
 
+// Sparks: white hot at first, cooling through orange as they fall.
+const engine::ColorGradient& SparkColours() {
+    static const engine::ColorGradient colours = Fade(
+        {{0.0f, {1.0f, 0.97f, 0.85f, 1.0f}}, {0.4f, {1.0f, 0.7f, 0.25f, 1.0f}}, {1.0f, {0.9f, 0.3f, 0.05f, 0.0f}}});
+    return colours;
+}
+
+/// Small hot points thrown out fast, that slow, fall and shrink: what makes a hit or a blast
+/// read crisp rather than as a soft cloud.
+void Sparks(engine::GameObject& parent, int count, float speed, float size, float life) {
+    engine::GameObject& object = engine::GameObject::Create("Sparks", &parent.GetTransform());
+    Burst sparks;
+    sparks.count = count;
+    sparks.lifetime = life;
+    sparks.speedMin = speed * 0.5f;
+    sparks.speedMax = speed;
+    sparks.sizeMin = size * 0.6f;
+    sparks.sizeMax = size;
+    sparks.grow = 0.3f;
+    sparks.gravity = 1.5f;
+    sparks.colour = SparkColours();
+    AddBurst(object, sparks).shape.radius = size * 0.5f;
+}
+
+/// The shock wave: one ring facing the camera that sweeps out and fades within half a second.
+void ShockRing(engine::GameObject& parent, float radius) {
+    engine::GameObject& object = engine::GameObject::Create("ShockRing", &parent.GetTransform());
+    Burst ring;
+    ring.count = 1;
+    ring.lifetime = 0.55f;
+    ring.speedMin = ring.speedMax = 0.0f;
+    ring.sizeMin = ring.sizeMax = radius * 0.25f;
+    ring.grow = 8.0f;
+    ring.colour =
+        Fade({{0.0f, {1.0f, 0.95f, 0.8f, 0.9f}}, {0.5f, {1.0f, 0.85f, 0.6f, 0.45f}}, {1.0f, {1.0f, 0.8f, 0.6f, 0.0f}}});
+    auto& particles = AddBurst(object, ring);
+    // A single ring, starting whole and at once at the blast's heart.
+    particles.main.startLifetime = ring.lifetime;
+    particles.main.startRotation = 0.0f;
+    particles.shape.radius = 0.0f;
+    object.GetComponent<engine::ParticleSystemRenderer>()->SetSharedMaterial(
+        engine::ParticleSystemRenderer::MakeMaterial(engine::BlendMode::Additive, Ring()));
+}
+
 /// A fireball and the smoke that lingers after it, scaled by `scale`.
 void Explosion(engine::GameObject& object, float scale, float life) {
     Burst fire;
@@ -169,6 +235,8 @@ void Explosion(engine::GameObject& object, float scale, float life) {
     AddBurst(smoke, puff);
     AddBurst(object, fire);
     AddSheet(object, "ExplosionSheet", 26.0f * scale, kSheetShareOfLife * life);
+    Sparks(object, 28, 55.0f * scale, 1.1f * scale, 0.9f * life * 0.5f);
+    ShockRing(object, 14.0f * scale);
 }
 
 /// A particle stream that runs while its object does: `space` says whether its particles travel
@@ -222,6 +290,31 @@ void Splash(engine::GameObject& object, float scale, const engine::ColorGradient
     splash.colour = colours;
     AddBurst(object, splash).shape.shape = engine::EmitterShape::Hemisphere;
     AddSheet(object, sheet, 12.0f * scale, kSheetShareOfLife * splash.lifetime, 0.35f);
+    // Clods of earth or drops of water flung high and falling back hard: the crisp edge of the
+    // cloud, that tells it was thrown up by a blow.
+    engine::GameObject& flung = engine::GameObject::Create("Flung", &object.GetTransform());
+    Burst clods;
+    clods.count = 26;
+    clods.lifetime = 1.4f;
+    clods.speedMin = 14.0f * scale;
+    clods.speedMax = 34.0f * scale;
+    clods.sizeMin = 0.6f * scale;
+    clods.sizeMax = 1.3f * scale;
+    clods.grow = 0.8f;
+    clods.gravity = 5.0f * scale;
+    clods.blend = engine::BlendMode::AlphaBlend;
+    const engine::Color first = colours.keys.front().color;
+    const engine::Color dark{first.r * 0.55f, first.g * 0.55f, first.b * 0.55f, 1.0f};
+    const bool water = first.b > first.r;
+    clods.colour =
+        Fade({{0.0f, water ? engine::Color{1.0f, 1.0f, 1.0f, 1.0f} : dark},
+              {0.7f, water ? engine::Color{0.9f, 0.95f, 1.0f, 0.9f} : dark},
+              {1.0f, water ? engine::Color{0.9f, 0.95f, 1.0f, 0.0f} : engine::Color{dark.r, dark.g, dark.b, 0.0f}}});
+    auto& thrown = AddBurst(flung, clods);
+    thrown.shape.shape = engine::EmitterShape::Cone;
+    thrown.shape.angle = 30.0f;
+    // The cone opens upwards, whatever way the effect stands.
+    flung.GetTransform().SetLocalEulerAngles({-90.0f, 0.0f, 0.0f});
 }
 
 struct Kind {
@@ -275,11 +368,13 @@ engine::GameObject* BattleEffectTemplates::Make(const std::string& name, engine:
         flash.lifetime = kind.life;
         flash.speedMin = 2.0f;
         flash.speedMax = 6.0f;
-        flash.sizeMin = 2.0f;
-        flash.sizeMax = 4.0f;
+        flash.sizeMin = 3.0f;
+        flash.sizeMax = 5.5f;
         flash.colour = FireColours();
         AddBurst(object, flash);
-        AddSheet(object, "ExplosionSheet", 8.0f, kSheetShareOfLife * kind.life);
+        AddSheet(object, "ExplosionSheet", 10.0f, kSheetShareOfLife * kind.life);
+        // A hit on a plane: a white flash at the skin and sparks off it.
+        Sparks(object, 12, 55.0f, 1.3f, 0.4f);
         break;
     }
     default:

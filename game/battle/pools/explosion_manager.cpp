@@ -5,6 +5,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "game/audio/units_audio_helper.h"
+#include "game/battle/camera/camera_offset_control.h"
 #include "game/battle/effects/plane_debris.h"
 #include "game/battle/pools/explosion_particles_control.h"
 #include "game/battle/pools/pool_manager.h"
@@ -50,6 +51,7 @@ const char* ExplosionManager::BigExplosionSound(engine::Vector3 position) {
 
 void ExplosionManager::BigExplosion(engine::Vector3 position, engine::Vector3 originDirection) {
     ParticleExplosion("BigExplosionPool", position);
+    CameraOffsetControl::ShakeForBlast(position);
     PlaySound(BigExplosionSound(position), position);
     if (PoolManager::Exist())
         PoolManager::Inst()->StartRoutine(MakePlaneDebris(position, originDirection, false));
@@ -92,6 +94,7 @@ void ExplosionManager::MissileToWaterExplosion(engine::Vector3 position) {
 }
 void ExplosionManager::GroundUnitExplosion(engine::Vector3 position) {
     ParticleExplosion("GroundUnitExplosionPool", position);
+    CameraOffsetControl::ShakeForBlast(position);
 }
 void ExplosionManager::CarrierExplosion(engine::Vector3 position, engine::Quaternion rotation) {
     ParticleExplosion("CarrierExplosion", position, rotation);

@@ -9,6 +9,7 @@
 #include "game/season/league_medal_stage_reward_cfg_data.h"
 #include "game/season/medal_profile.h"
 #include "game/season/rank_etc_cfg_data.h"
+#include "game/tutorial/hangar/hangar_guider.h"
 #include "game/tutorial/tutorial_mgr.h"
 #include "game/ui/lookups/ui_data_utils.h"
 #include "game/ui/pages/bubble_manager.h"
@@ -43,7 +44,8 @@ void PopPage_ChoosePvp::OnBringIn() {
 
 void PopPage_ChoosePvp::OnFinishDismiss(bool destroyed) {
     AbstractPage::OnFinishDismiss(destroyed);
-    // PENDING(tutorial): HangarGuider.CompleteCurrentState when the hangar guide stands at step 1901
+    if (Zarn::HangarGuider::Exist() && Zarn::HangarGuider::Inst()->CurStateIs(Zarn::TutorialStep::VS_4_02))
+        Zarn::HangarGuider::Inst()->CompleteCurrentState();
 }
 
 void PopPage_ChoosePvp::Refresh() {

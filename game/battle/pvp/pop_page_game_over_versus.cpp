@@ -23,6 +23,7 @@
 #include "game/data/profiles/reputation_profile.h"
 #include "game/realtime/groups/group_mgr.h"
 #include "game/realtime/realtime_mgr.h"
+#include "game/season/season_manual_profile.h"
 #include "game/ui/pages/i18n/language_manager.h"
 #include "game/ui/pages/page_hepler.h"
 #include "game/ui/pages/page_mgr.h"
@@ -98,8 +99,11 @@ void PopPage_GameOverVersus::FitFrame() {
 
 void PopPage_GameOverVersus::OnBringIn() {
     PopPage_GameOverHorizontal::OnBringIn();
-    // PENDING(season): the season manual's first win of the day while its treasure is open
-    _privateSeasonManualWinProperty.SetValue(false);
+    // The season manual's first win of the day, while its treasure is open, adds to the treasure.
+    const auto seasonManual = Zarn::ProfileMgr::Get<Zarn::SeasonManualProfile>();
+    _privateSeasonManualWinProperty.SetValue(seasonManual->IsTreasureOpen() &&
+                                             Zarn::FightStatusDataMgr::GameResult() == Zarn::GameResult::Win &&
+                                             seasonManual->GetDailyWinCount() < 1);
 }
 
 void PopPage_GameOverVersus::OnRefresh() {

@@ -11,8 +11,10 @@
 #include "game/core/time/time_manager.h"
 #include "game/data/local/local_user_profile.h"
 #include "game/data/profiles/profile_mgr.h"
+#include "game/data/profiles/user_profile.h"
 #include "game/data/tables/cfg_data_collection.h"
 #include "game/hangar/carousel/han.h"
+#include "game/league/board/cl_bracket.h"
 #include "game/league/data/champions_league_cfg_data.h"
 #include "game/league/groups/cl_group_mgr.h"
 #include "game/planes/catalogue/plane_category.h"
@@ -235,6 +237,23 @@ void PopPage_Versus::LeagueStageNote() {
     _privateGroupStageProperty.SetValue(
         engine::Format(Text(gameMode == GameMode::League_Group ? "GroupMatchTip" : "FinalMatchTip"), s / 10000,
                        s / 100 - (s / 1000) * 10, s % 10));
+    // From the series' second battle on, what the battles flown so far gave, the player's own first.
+    const auto soFar = SeriesSoFar(*record, Zarn::CLBracket::Records(), Zarn::UserProfile::Inst().id());
+    _privateMatchTimeTipsProperty.SetValue(soFar ? engine::Format(Text("SeriesSoFar"), soFar->first, soFar->second)
+                                                 : std::string());
+}
+
+std::optional<std::pair<std::int32_t, std::int32_t>>
+PopPage_Versus::SeriesSoFar(const Zarn::CLGroup& round, const Zarn::CLGroupTable& table, std::int32_t playerId) {
+    if (round.Stage % 10 < 2)
+        return std::nullopt;
+    std::int32_t defender = 0;
+    std::int32_t attacker = 0;
+    bool inBattle = false;
+    round.GetDefenderScore2AttackerScoreIn3Group(table, defender, attacker, inBattle);
+    if (round.Attacker == playerId)
+        return std::pair(attacker, defender);
+    return std::pair(defender, attacker);
 }
 
 void PopPage_Versus::OnFinishBringIn() {
@@ -360,11 +379,13 @@ void PopPage_Versus::OnFrame() {
     }
     matchSuccess = group->MatchSuccess;
     if (matchSuccess) {
-        // The room gives the seats nobody took to computer pilots: they wait for nobody now.
+        // The room gives the seats nobody took to computer pilots: they wait for nobody now, and
+        // each shows a computer pilot's face of its own.
+        std::int32_t seat = 0;
         for (auto* side : {&_privateFriend, &_privateEnemy})
             for (const auto& item : side->Items())
                 if (!item->Readying())
-                    item->SetSlotHint(Text("ComputerPilot"));
+                    item->SeatComputerPilot(Text("ComputerPilot"), seat++);
         StartRoutine(PlayAnimation());
     } else if (!isRematch && !group->MatchWillBegin) {
         _updating = false;

@@ -3,6 +3,7 @@
 #include "engine/scene/routine.h"
 #include "game/battle/modes/game_mode.h"
 #include "game/battle/pvp/view_versus_item.h"
+#include "game/league/groups/cl_group.h"
 #include "game/realtime/groups/group.h"
 #include "game/ui/binding/collection.h"
 #include "game/ui/binding/property.h"
@@ -11,7 +12,9 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 
 namespace Zarn::Realtime {
 class Group;
@@ -28,6 +31,11 @@ public:
     static constexpr const char* kPageName = "PopPage_Versus";
     /// Seats on each side of the widest battle.
     static constexpr int kSeats = 4;
+
+    /// A cup series' score after the battles flown before this round, the player's own first;
+    /// none for a series' first battle.
+    static std::optional<std::pair<std::int32_t, std::int32_t>>
+    SeriesSoFar(const Zarn::CLGroup& round, const Zarn::CLGroupTable& table, std::int32_t playerId);
 
     void RefreshPage();
     void ClickCancel();

@@ -37,6 +37,12 @@ void ViewVersusItem::Init(bool isFriend, const std::string& slotHint) {
     _privateIsFriendProperty.SetValue(isFriend);
     _privateVisibleProperty.SetValue(true);
     _privateSlotHintProperty.SetValue(slotHint);
+    _privateSeatAvatarProperty.SetValue("");
+}
+
+void ViewVersusItem::SeatComputerPilot(const std::string& hint, std::int32_t seat) {
+    _privateSlotHintProperty.SetValue(hint);
+    _privateSeatAvatarProperty.SetValue(Zarn::UIDataUtils::GetComputerPilotAvatar(seat));
 }
 
 void ViewVersusItem::Fill(const Reader* reader) {

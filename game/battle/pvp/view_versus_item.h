@@ -49,6 +49,10 @@ public:
     engine::Color DisplayColor() const { return _privateDisplayColorProperty.Value; }
     std::string SlotHint() const { return _privateSlotHintProperty.Value; }
     void SetSlotHint(const std::string& value) { _privateSlotHintProperty.SetValue(value); }
+    /// A seat that a computer pilot flies: named as one, with a portrait of its own by `seat`.
+    void SeatComputerPilot(const std::string& hint, std::int32_t seat);
+    /// The empty seat's portrait: a computer pilot's once one takes it, else none.
+    std::string SeatAvatar() const { return _privateSeatAvatarProperty.Value; }
     bool IsMyself() const { return _privateIsMyselfProperty.Value; }
     bool CanChangePlane() const { return _privateCanChangePlaneProperty.Value; }
 
@@ -81,6 +85,7 @@ private:
     Zarn::BoolProperty _privateVisibleProperty;
     Zarn::ColorProperty _privateDisplayColorProperty;
     Zarn::Property<std::string> _privateSlotHintProperty;
+    Zarn::Property<std::string> _privateSeatAvatarProperty;
     Zarn::BoolProperty _privateIsMyselfProperty;
     Zarn::BoolProperty _privateCanChangePlaneProperty;
 };

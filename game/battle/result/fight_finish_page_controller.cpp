@@ -73,8 +73,12 @@ std::string FightFinishPageController::OverPageName(GameMode mode, ActMode act) 
     return std::string();
 }
 
+bool FightFinishPageController::NamesTheOutcome(GameMode contextMode) {
+    return InRange(contextMode, 1, 3) || InRange(contextMode, 63, 65) || InRange(contextMode, 101, 103);
+}
+
 std::string FightFinishPageController::BannerTextKey(GameMode contextMode, GameMode resultMode, GameResult result) {
-    if (InRange(contextMode, 1, 3) || InRange(contextMode, 63, 65) || InRange(contextMode, 101, 103))
+    if (NamesTheOutcome(contextMode))
         return "Result_" + engine::EnumTypes::NameOf(
                                engine::EnumTypes::Make(typeid(GameResult), static_cast<std::int64_t>(result)));
     const bool won = result == GameResult::Win;

@@ -32,6 +32,9 @@ public:
 
     /// The result page of a game mode; empty for a mode that has none.
     static std::string OverPageName(Zarn::GameMode mode, Zarn::ActMode act);
+    /// Whether the battles of the mode name their outcome as versus battles do ("VICTORY",
+    /// "DEFEAT", "DRAW") rather than as missions: versus, the class challenges and the cup.
+    static bool NamesTheOutcome(Zarn::GameMode contextMode);
     /// The language key of the result banner.
     static std::string BannerTextKey(Zarn::GameMode contextMode, Zarn::GameMode resultMode, Zarn::GameResult result);
 

@@ -10,15 +10,20 @@
 #include "game/battle/net/game_room_mgr.h"
 #include "game/battle/net/room_plugin.h"
 #include "game/battle/net/room_table.h"
+#include "game/chests/tables/mode_chest_reward_cfg_data.h"
 #include "game/data/local/local_user_profile.h"
 #include "game/data/local/sg_data.h"
 #include "game/data/profiles/profile_mgr.h"
 #include "game/data/profiles/user_profile.h"
 #include "game/data/tables/cfg_data_collection.h"
 #include "game/data/tables/exp_cfg_data.h"
+#include "game/hangar/main/auto_pop_page_manager.h"
+#include "game/missions/battle/battle_activity_etc_rwd_cfg_data.h"
 #include "game/missions/battle/common_pay_activity_profile.h"
 #include "game/missions/battle/limited_time_activity_profile.h"
+#include "game/missions/battle/officer/gm_officer_profile.h"
 #include "game/planes/catalogue/plane_etc_info_cfg_data.h"
+#include "game/season/medal_profile.h"
 #include "game/teams/pvp_bonus/team_pvp_bonus_cfg_data.h"
 #include "game/teams/pvp_bonus/team_pvp_bonus_profile.h"
 
@@ -176,12 +181,59 @@ void FightStatusDataMgr::AnalyseGameResult(const std::shared_ptr<engine::ValueDi
             playerCamp = attacker->Get<bool>() ? Camp::Red : Camp::Blue;
     }
     actMode = NamedOr(actText, ActMode::None);
-    // PENDING(activities): on a win, the activity chest's upgrade preview from the mode-chest reward table; its
-    // chest and level come from the paid, Lt Gen Victor and limited-time activity records.
+    if (gameResult == GameResult::Win)
+        PreviewChestUpgrade(actText, modeText);
     if (rewardExp != 0)
         user.SetExp(user.Exp() + rewardExp);
-    // PENDING(season): a medal change notes the rank change under "LeagueUpdate".
+    if (rewardMedal != 0)
+        NoteLeagueUpdate(rewardMedal);
     StoreLastBattleInfo(result, modeText, actText);
+}
+
+void FightStatusDataMgr::NoteLeagueUpdate(std::int32_t medals) {
+    // The battle's medals count at once; when they move the military rank, or the ladder's nodes
+    // to receive, the hangar shows the ranks on its return.
+    const auto profile = ProfileMgr::Get<MedalProfile>();
+    if (!profile->HasCurrentRecord())
+        return;
+    const std::int32_t rankBefore = profile->GetMilitaryRank();
+    const std::size_t nodesBefore = profile->GetAllCanReceiveItem().size();
+    profile->UpdateMedal(medals);
+    const std::int32_t rankAfter = profile->GetMilitaryRank();
+    // A first medal gives a rank where there was none; that is no change of rank to show.
+    const bool rankMoved = rankBefore >= 1 && rankAfter != rankBefore;
+    if (rankMoved || profile->GetAllCanReceiveItem().size() != nodesBefore)
+        SGData::Put(AutoPopPageManager::kLeagueUpdateKey,
+                    engine::Value(std::to_string(rankBefore) + "/" + std::to_string(rankAfter)),
+                    SGData::DataScope::Game);
+}
+
+void FightStatusDataMgr::PreviewChestUpgrade(const std::string& actText, const std::string& modeText) {
+    std::string chest;
+    std::int32_t level = 0;
+    if (const auto act = NamedOr(actText, Zarn::ActMode::None); CommonPayActivityProfile::IsRelativeMode(act)) {
+        chest = actText;
+        level = ProfileMgr::Get<CommonPayActivityProfile>()->GetActModeRecord(act).SuccessCnt();
+    } else if (modeText == "LtGenVictor") {
+        chest = modeText;
+        const auto victor = ProfileMgr::Get<GM_LtGenVictorProfile>();
+        level = std::clamp(victor->Stage() - 1, 0, std::max(victor->MaxStage() - 1, 0));
+    } else if (const auto mode = NamedOr(modeText, Zarn::GameMode::Null);
+               LimitedTimeActivityProfile::IsRelativeMode(mode)) {
+        chest = modeText;
+        level = ProfileMgr::Get<LimitedTimeActivityProfile>()->GetRecord(mode).SuccessCnt;
+    } else {
+        return;
+    }
+    const std::int32_t chestId = CfgDataCollection::GetTextCfg<BattleActivityEtcRwdCfgData>()->GetActivityBoxId(chest);
+    const ModeChestCfgContent more =
+        CfgDataCollection::GetTextCfg<ModeChestRewardCfgData>()->GetChestUpgradeRewardDiff(chestId, level);
+    if (more.goldNum < 1)
+        return;
+    isChestUpgrade = true;
+    chestIncreaseGold = more.goldNum;
+    chestIncreaseChip = more.chipNum;
+    chestIncreaseBlueprint = more.blueprintNum;
 }
 
 std::int32_t FightStatusDataMgr::CalcTeamChestContributeScore(std::int32_t killOtherCount) {

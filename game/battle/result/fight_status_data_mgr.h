@@ -80,6 +80,13 @@ public:
     /// Notes the planes a level rise from `preExp` to `curExp` unlocks.
     static void RecordUnlockPlane(std::int32_t preExp, std::int32_t curExp);
     static std::int32_t CalcTeamChestContributeScore(std::int32_t killOtherCount);
+    /// Counts a battle's medals in the medal record and notes a change of military rank, or of
+    /// the ladder's nodes to receive, for the hangar ("LeagueUpdate": the ranks before and after).
+    static void NoteLeagueUpdate(std::int32_t medals);
+    /// After a won activity battle: what one more win adds to the activity's chest, when it adds
+    /// gold. The chest and its level come from the paid tier's, Lt Gen Victor's or the
+    /// limited-time mode's record.
+    static void PreviewChestUpgrade(const std::string& actText, const std::string& modeText);
     static void StoreLastBattleInfo(const engine::ValueDict& resultInfo, const std::string& strGameMode,
                                     const std::string& strActMode);
 

@@ -13,7 +13,4 @@ public:
     bool CanShowFailHelp() const override { return false; }
 };
 
-/// Lt Gen Victor's result page: as Col Sato's, whose stages and chest also wait on the map.
-class PopPage_GameOverLtGenVictor : public PopPage_GameOverColSato {};
-
 } // namespace ZarnGUI

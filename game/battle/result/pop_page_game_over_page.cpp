@@ -49,10 +49,14 @@ void PopPage_GameOverPage::OnRefresh() {
     _privateResultVisibleProperty.SetValue(true);
     _privateVictoryVisibleProperty.SetValue(result == Zarn::GameResult::Win);
     constexpr int kMapComplete = 351;
-    const char* key = result == Zarn::GameResult::Win                                          ? "Result_MapComplete"
-                      : static_cast<int>(Zarn::FightStatusDataMgr::GameMode()) == kMapComplete ? "GAMEOVER"
-                      : result == Zarn::GameResult::Planish                                    ? "Result_Planish"
-                                                                                               : "Result_MapFailed";
+    // A class challenge or a versus battle names its outcome in the words of its family's banner.
+    const std::string key = Zarn::FightFinishPageController::NamesTheOutcome(Zarn::BattleContext::GameMode())
+                                ? Zarn::FightFinishPageController::BannerTextKey(
+                                      Zarn::BattleContext::GameMode(), Zarn::FightStatusDataMgr::GameMode(), result)
+                            : result == Zarn::GameResult::Win ? "Result_MapComplete"
+                            : static_cast<int>(Zarn::FightStatusDataMgr::GameMode()) == kMapComplete ? "GAMEOVER"
+                            : result == Zarn::GameResult::Planish                                    ? "Result_Planish"
+                                                                  : "Result_MapFailed";
     _privateResultProperty.SetValue(Zarn::LanguageManager::GetValue(key));
     _privateResultColorProperty.SetValue(result == Zarn::GameResult::Win ? kWinColor : kFailColor);
     const bool help = CanShowFailHelp();

@@ -1,11 +1,15 @@
 #include "game/battle/score/pop_page_score_page.h"
 
 #include "game/battle/field/battlefield_mgr.h"
+#include "game/battle/modes/game_ctl_score_challenge.h"
 #include "game/battle/modes/game_mode.h"
 #include "game/battle/net/game_room_mgr.h"
 #include "game/battle/net/player_agent.h"
 #include "game/battle/pvp/pvp_controller.h"
 #include "game/battle/pvp/territory_controller.h"
+
+#include "engine/scene/transform.h"
+#include "engine/ui/rect_transform.h"
 
 #include <algorithm>
 
@@ -65,7 +69,10 @@ std::optional<std::string> PopPage_ScorePage::ModeScoreText(GameMode mode) {
         if (const auto* pvp = dynamic_cast<const Zarn::PvpController*>(controller))
             return pvp->ScoreText;
     }
-    // PENDING(activities): the score-challenge controller's ScoreText in mode 63.
+    if (mode == GameMode::CLG_SC) {
+        if (const auto* challenge = dynamic_cast<const Zarn::GameCtl_ScoreChallenge*>(controller))
+            return challenge->ScoreText;
+    }
     if (mode == GameMode::Territory) {
         if (const auto* territory = dynamic_cast<const Zarn::TerritoryController*>(controller))
             return territory->ScoreText;
@@ -99,6 +106,23 @@ void PopPage_ScorePage::FillRows(bool addRows) {
         }
         row->Init(mode, i < left.size() ? left[i] : nullptr, i < right.size() ? right[i] : nullptr);
     }
+    FitPanel(std::max<std::size_t>(rows, 1));
+}
+
+void PopPage_ScorePage::FitPanel(std::size_t rows) {
+    // The title, the score line, the heads and the bottom margin; then each row and the gap
+    // between rows, as the template lays them out.
+    constexpr float kChrome = 290.0f;
+    constexpr float kRow = 96.0f;
+    constexpr float kGap = 10.0f;
+    engine::Transform* panel = GetTransform().Find("Frame/Panel");
+    auto* rect = panel != nullptr ? panel->GetGameObject().GetComponent<engine::RectTransform>() : nullptr;
+    if (rect == nullptr)
+        return;
+    const auto count = static_cast<float>(rows);
+    engine::Vector2 size = rect->GetSizeDelta();
+    size.y = kChrome + count * kRow + (count - 1.0f) * kGap;
+    rect->SetSizeDelta(size);
 }
 
 void PopPage_ScorePage::OnFrame() {

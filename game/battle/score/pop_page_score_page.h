@@ -45,6 +45,9 @@ protected:
 private:
     /// Initialises the existing rows from the players, adding rows when `addRows` is set.
     void FillRows(bool addRows);
+    /// The frame's height for that many rows: the score and the heads, then the rows, so that a
+    /// duel's one row does not stand in a panel made for four.
+    void FitPanel(std::size_t rows);
 
     Zarn::Property<std::string> _privateTotalScoreProperty{std::string()};
     Zarn::Property<std::string> _privateScoreProperty{std::string()};

@@ -4,6 +4,8 @@
 #include "game/data/profiles/profile_mgr.h"
 #include "game/net/client.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 namespace Zarn {
@@ -33,12 +35,14 @@ void ScoreChestProfile::Load(const std::optional<std::string>& content) {
         _chest.reset();
         _currentScore = -1;
         _targetScore = 0;
+        _openedToday = 0;
         return;
     }
     if (!_chest)
         _chest = ScoreChest{};
     _currentScore = IntOr(*root, "score", 0);
     _targetScore = IntOr(*root, "target", 0);
+    _openedToday = std::max(IntOr(*root, "got", 0), 0);
     _chest->Id = IntOr(*root, "id", -1);
 }
 

@@ -23,12 +23,14 @@ struct ScoreChest {
 };
 
 /// The task score of the day against the target that opens the score chest ("ScoreChest":
-/// {"score", "target", "id"}). While it can be collected, every other daily reward waits for it.
+/// {"score", "target", "id", "got"}, "got" the chests opened today; the score left over after an
+/// opening counts towards the next one). While it can be collected, every other daily reward waits for it.
 /// A text that is no object leaves no chest, so nothing can be collected.
 class ScoreChestProfile : public JsonProfile, public IProfile {
 public:
     std::int32_t CurrentScore() const { return _currentScore; }
     std::int32_t TargetScore() const { return _targetScore; }
+    std::int32_t OpenedToday() const { return _openedToday; }
     const std::optional<ScoreChest>& Chest() const { return _chest; }
     bool CanReceive() const { return _chest.has_value() && _currentScore >= _targetScore; }
 
@@ -43,6 +45,7 @@ private:
     std::optional<ScoreChest> _chest = ScoreChest{};
     std::int32_t _currentScore = 0;
     std::int32_t _targetScore = 0;
+    std::int32_t _openedToday = 0;
 };
 
 } // namespace Zarn

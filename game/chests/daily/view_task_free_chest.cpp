@@ -17,6 +17,9 @@
 namespace ZarnGUI {
 namespace {
 
+/// Across a tile, where its reward's tip rises; its score's rises as far from the other side.
+constexpr float kRewardTipShare = 0.3f;
+
 std::shared_ptr<Zarn::FreeChestProfile> Profile() {
     return Zarn::ProfileMgr::Get<Zarn::FreeChestProfile>();
 }
@@ -58,7 +61,7 @@ void ViewFreeChestItem::Refresh(std::int32_t chestId) {
     const Zarn::FreeChest* chest = Profile()->GetFreeChest(chestId);
     _privateScoreTxtProperty.SetValue("+" + std::to_string(chest != nullptr ? chest->Score : 0));
     const bool hasReward = chest != nullptr && chest->rewardItem.has_value();
-    _privateRewardIconProperty.SetValue(hasReward ? Zarn::UIDataUtils::GetRewardIcon(*chest->rewardItem, false)
+    _privateRewardIconProperty.SetValue(hasReward ? Zarn::UIDataUtils::GetRewardIcon(*chest->rewardItem)
                                                   : Zarn::UIDataUtils::GetCostSprite("gold", true));
     _privateRewardAmountProperty.SetValue("×" + std::to_string(hasReward ? chest->rewardItem->amount : 0));
     switch (curChestState) {
@@ -96,6 +99,23 @@ void ViewFreeChestItem::RefreshPerSecondIfNeed() {
         Refresh(giftIndex);
 }
 
+std::pair<engine::Vector3, engine::Vector3> ViewFreeChestItem::TipStarts() const {
+    // Read when tapped: the row's layout and the list's scroll have placed the tile by then.
+    const engine::RectTransform* row = tiles.Get();
+    const engine::Transform* tile =
+        row != nullptr ? row->GetTransform().Find("FreeChestItem_" + std::to_string(giftIndex - 1)) : nullptr;
+    const auto* rect = tile != nullptr ? tile->GetGameObject().GetComponent<engine::RectTransform>() : nullptr;
+    if (rect == nullptr)
+        return {Pos_L, Pos_R};
+    // The reward rises from the tile's left part, the score from its right, so the two never stack.
+    const auto corners = rect->GetWorldCorners();
+    const auto at = [&corners](float share) {
+        const engine::Vector3 span = corners[2] - corners[0];
+        return corners[0] + engine::Vector3{span.x * share, span.y * 0.5f, span.z * 0.5f};
+    };
+    return {at(kRewardTipShare), at(1.0f - kRewardTipShare)};
+}
+
 void ViewFreeChestItem::OnTapReceive() {
     if (Profile()->GetFreeChestStateBrief(giftIndex) != Zarn::FreeChestState::WaitReceive)
         return;
@@ -117,8 +137,7 @@ void ViewFreeChestItem::OnTapReceive() {
         return;
     }
     const std::int32_t score = chest->Score;
-    const engine::Vector3 left = Pos_L;
-    const engine::Vector3 right = Pos_R;
+    const auto [left, right] = TipStarts();
     Zarn::AsyncRPCExtensions::OnRequestSuccess(
         Zarn::FreeChestProfile::ReceiveFreeChest(chestId),
         [reward, score, chestId, left, right](const Zarn::JsonRPCResult&) {
@@ -144,6 +163,7 @@ void ViewTask_FreeChest::RefreshUIFreeChestItemGroup(bool& hasReward) {
         auto item = Zarn::UIBindingHelper::GetItem(id - 1, _privateChestItems);
         item->Pos_L = here;
         item->Pos_R = here;
+        item->tiles = Tiles;
         item->Refresh(id);
         if (Profile()->GetFreeChestStateBrief(id) == Zarn::FreeChestState::WaitReceive)
             hasReward = true;

@@ -8,9 +8,12 @@
 #include "game/ui/binding/view_component_context.h"
 
 #include "engine/math/vector.h"
+#include "engine/scene/ref.h"
+#include "engine/ui/rect_transform.h"
 
 #include <cstdint>
 #include <string>
+#include <utility>
 
 namespace ZarnGUI {
 
@@ -30,12 +33,17 @@ public:
     void RefreshPerSecondIfNeed();
     void OnTapReceive();
 
-    /// Where the reward tip and the score tip start; the row's view sets them.
+    /// Where the reward tip and the score tip start when the chest's tile cannot be found; the
+    /// row's view sets them.
     engine::Vector3 Pos_L;
     engine::Vector3 Pos_R;
+    /// The row of tiles, where the tips start from the tile that was taken.
+    engine::Ref<engine::RectTransform> tiles;
 
 private:
     void SetLabel(const std::string& text);
+    /// The points on this chest's tile, as it lies now, where its two tips rise from.
+    std::pair<engine::Vector3, engine::Vector3> TipStarts() const;
 
     Zarn::Property<std::string> _privateScoreTxtProperty;
     Zarn::Property<std::string> _privateLabelProperty;
@@ -61,6 +69,9 @@ public:
     void RefreshUIFreeChestItemGroup(bool& hasReward);
     void RefreshPerSec();
     void CheckIfStale();
+
+    /// The row that holds the chests' tiles.
+    engine::Ref<engine::RectTransform> Tiles;
 
 private:
     Zarn::Collection<ViewFreeChestItem> _privateChestItems;

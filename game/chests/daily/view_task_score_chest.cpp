@@ -8,6 +8,7 @@
 #include "game/chests/daily/pvp_bonus_pkg_cfg_data.h"
 #include "game/chests/daily/score_chest_profile.h"
 #include "game/core/base/status_manager.h"
+#include "game/core/text/number_text.h"
 #include "game/core/time/time_formatter.h"
 #include "game/data/profiles/profile_mgr.h"
 #include "game/data/tables/cfg_data_collection.h"
@@ -59,8 +60,7 @@ std::string Countdown(double seconds) {
 } // namespace
 
 void ViewTask_ScoreChest::ShowScore(float score, std::int32_t target) {
-    _privateProgressTxtProperty.SetValue(std::to_string(static_cast<std::int32_t>(score)) + "/" +
-                                         std::to_string(target));
+    _privateProgressTxtProperty.SetValue(Zarn::NumberText::Ratio(static_cast<std::int32_t>(score), target));
     _privateProgressProperty.SetValue(target > 0 ? std::clamp(score / static_cast<float>(target), 0.0f, 1.0f) : 1.0f);
 }
 
@@ -80,7 +80,11 @@ void ViewTask_ScoreChest::RefreshUIScoreChest() {
         ShowScore(static_cast<float>(shown), target);
     }
     _lastScore = shown;
-    _privateTipProperty.SetValue(Zarn::LanguageManager::GetValue("DailyTaskIntro"));
+    // Once a chest of the day is opened the bar starts again: say so, or it reads as score lost.
+    const bool opened = ScoreChest()->OpenedToday() > 0 && !ScoreChest()->CanReceive();
+    _privateTipProperty.SetValue(
+        opened ? Zarn::LanguageManager::GetValue("ScoreChestOpened", Zarn::NumberText::Count(target - shown))
+               : Zarn::LanguageManager::GetValue("DailyTaskIntro"));
     _privateChestNameProperty.SetValue(Zarn::LocalizeUtils::GetChestName(ChestId()));
     _privateReceiveTipProperty.SetValue(Zarn::LanguageManager::GetValue("ReceiveChest"));
     _privateCanReceiveProperty.SetValue(ScoreChest()->CanReceive());
@@ -140,14 +144,12 @@ void ViewTask_PvpChest::RefreshPvpBonus() {
         break;
     case Zarn::PvpBonusPkgState::WaitReceive:
         _privateCanReceiveProperty.SetValue(!banReceive.Banned());
-        _privatePvpBonusProgressTxtProperty.SetValue(std::to_string(package->Target()) + "/" +
-                                                     std::to_string(package->Target()));
+        _privatePvpBonusProgressTxtProperty.SetValue(Zarn::NumberText::Ratio(package->Target(), package->Target()));
         _privateProgressProperty.SetValue(1.0f);
         break;
     case Zarn::PvpBonusPkgState::WaitComplete:
         _privateCanReceiveProperty.SetValue(false);
-        _privatePvpBonusProgressTxtProperty.SetValue(std::to_string(package->Current()) + "/" +
-                                                     std::to_string(package->Target()));
+        _privatePvpBonusProgressTxtProperty.SetValue(Zarn::NumberText::Ratio(package->Current(), package->Target()));
         _privateProgressProperty.SetValue(package->Target() > 0 ? static_cast<float>(package->Current()) /
                                                                       static_cast<float>(package->Target())
                                                                 : 0.0f);

@@ -18,6 +18,10 @@ public:
     bool IsBlueprint() const { return _privateIsBlueprintProperty.Value; }
     std::string CategorySprite() const { return _privateCategorySpriteProperty.Value; }
     bool IsFJ() const { return _privateIsFJProperty.Value; }
+    /// A plane's own blueprint: its sheet is drawn at the sheet's shape, wider than an icon.
+    bool IsSheet() const { return _privateIsSheetProperty.Value; }
+    /// Neither a plane nor a plane's blueprint: a square icon.
+    bool IsPicture() const { return _privateIsPictureProperty.Value; }
     std::string FJIcon() const { return _privateFJIconProperty.Value; }
     std::string ParticleName() const { return _privateParticleNameProperty.Value; }
 
@@ -28,6 +32,8 @@ public:
     Zarn::BoolProperty& IsBlueprintProperty() { return _privateIsBlueprintProperty; }
     Zarn::Property<std::string>& CategorySpriteProperty() { return _privateCategorySpriteProperty; }
     Zarn::BoolProperty& IsFJProperty() { return _privateIsFJProperty; }
+    Zarn::BoolProperty& IsSheetProperty() { return _privateIsSheetProperty; }
+    Zarn::BoolProperty& IsPictureProperty() { return _privateIsPictureProperty; }
     Zarn::Property<std::string>& ParticleNameProperty() { return _privateParticleNameProperty; }
 
 private:
@@ -37,6 +43,8 @@ private:
     Zarn::BoolProperty _privateIsBlueprintProperty;
     Zarn::Property<std::string> _privateCategorySpriteProperty;
     Zarn::BoolProperty _privateIsFJProperty;
+    Zarn::BoolProperty _privateIsSheetProperty;
+    Zarn::BoolProperty _privateIsPictureProperty;
     Zarn::Property<std::string> _privateFJIconProperty;
     Zarn::Property<std::string> _privateParticleNameProperty;
 };

@@ -116,7 +116,7 @@ void ChestBubble::ShowAcademyBox(std::int32_t position) {
         for (const Zarn::RewardContentItem& item : Zarn::CfgDataUtils::ParseRewardList(box->reward)) {
             Zarn::UIBindingHelper::GetItem(shown++, _privateBubbleInfoItemList)
                 ->SetUp(item.amount, Zarn::LocalizeUtils::GetRewardResName(item),
-                        Zarn::UIDataUtils::GetRewardIcon(item, false));
+                        Zarn::UIDataUtils::GetRewardIcon(item));
         }
     }
     for (int row = 0; row < _privateBlueprintItem.Count(); ++row)

@@ -10,11 +10,14 @@
 #include "engine/ui/rect_transform.h"
 #include "game/core/base/messenger.h"
 #include "game/core/text/number_text.h"
+#include "game/data/profiles/profile_mgr.h"
 #include "game/data/tables/cfg_data_collection.h"
 #include "game/data/tables/misc_cfg_data.h"
 #include "game/planes/catalogue/plane_etc_info_cfg_data.h"
 #include "game/planes/progression/bp_prop_misc_cfg_data.h"
 #include "game/planes/progression/plane_upgrade_cfg_data.h"
+#include "game/tutorial/hangar/hangar_guider.h"
+#include "game/tutorial/tutorial_profile.h"
 #include "game/ui/binding/view_image_binding.h"
 #include "game/ui/lookups/ui_data_utils.h"
 #include "game/ui/pages/bubble_manager.h"
@@ -44,8 +47,8 @@ std::int32_t KeyGold() {
 
 void PopPage_ChestBalance::OnCreate() {}
 
-std::string PopPage_ChestBalance::RewardPicture(const Zarn::RewardContentItem& item, bool large) {
-    std::string icon = Zarn::UIDataUtils::GetRewardIcon(item, large);
+std::string PopPage_ChestBalance::RewardPicture(const Zarn::RewardContentItem& item) {
+    std::string icon = Zarn::UIDataUtils::GetRewardIcon(item);
     if (item.k1 != "LT" || item.k2.size() == 1 || !Zarn::ViewImageBinding::SpriteLoader ||
         Zarn::ViewImageBinding::SpriteLoader(icon, "") != nullptr)
         return icon;
@@ -91,7 +94,8 @@ void PopPage_ChestBalance::OnBringIn() {
                 allChestItems.push_back(item);
         }
         if (const std::int32_t gold = ConvertedGold(*list); gold >= 1)
-            _privateTransformTipProperty.SetValue(Zarn::LanguageManager::GetValue("ExtraItemConvert", gold));
+            _privateTransformTipProperty.SetValue(
+                Zarn::LanguageManager::GetValue("ExtraItemConvert", Zarn::NumberText::Count(gold)));
     }
     lastHandle = ActionOf(Param, "handle");
     _privateIsChestProperty.SetValue(Param.TryGet<bool>("isChest", false));
@@ -113,6 +117,9 @@ void PopPage_ChestBalance::FillGrid() {
                 Zarn::CfgDataCollection::GetPlaneEtcInfoCfgData()->GetPlaneCategory(item.k2)));
         const bool plane = item.k1 == "FJ";
         row->IsFJProperty().SetValue(plane);
+        const bool sheet = blueprint && item.k2.size() > 1;
+        row->IsSheetProperty().SetValue(sheet);
+        row->IsPictureProperty().SetValue(!plane && !sheet);
         row->NumProperty().SetValue("×" + Zarn::NumberText::Count(item.amount));
         row->NameProperty().SetValue(Zarn::LocalizeUtils::GetRewardResName(item));
         if (plane) {
@@ -120,7 +127,7 @@ void PopPage_ChestBalance::FillGrid() {
             row->FJIconProperty().SetValue(Zarn::UIDataUtils::GetPlaneTexturePath(item.k2));
             row->ParticleNameProperty().SetValue("");
         } else {
-            row->IconProperty().SetValue(RewardPicture(item, true));
+            row->IconProperty().SetValue(RewardPicture(item));
             row->FJIconProperty().SetValue("");
             row->ParticleNameProperty().SetValue(Zarn::UIDataUtils::GetParticleName(item.k2));
         }
@@ -180,8 +187,21 @@ void PopPage_ChestBalance::OnAminComplete() {
 void PopPage_ChestBalance::OnTapClose() {
     if (routine.IsRunning())
         return;
-    // PENDING(tutorial): the hangar guide's Laboratory_04 and OpenChestByKey_02 steps ask for their stage's
-    // completion here and keep the page open
+    // The lessons' reward pages wait until the server has the stage as reached, which is what
+    // gives the keys or parts they show; a tap before that asks again.
+    if (Zarn::HangarGuider::Exist()) {
+        const Zarn::TutorialStep step = Zarn::HangarGuider::Inst()->Step();
+        const Zarn::TutorialStage stage = step == Zarn::TutorialStep::OpenChestByKey_02
+                                              ? Zarn::TutorialStage::OpenChestByKey
+                                          : step == Zarn::TutorialStep::Laboratory_04 ? Zarn::TutorialStage::Laboratory
+                                                                                      : Zarn::TutorialStage::NULL_;
+        const auto progress = Zarn::ProfileMgr::Get<Zarn::TutorialProfile>();
+        if (stage != Zarn::TutorialStage::NULL_ && progress && !progress->IsWaitComplete(stage) &&
+            !progress->IsComplete(stage)) {
+            progress->CompleteStage(stage, 0);
+            return;
+        }
+    }
     if (tweenSequence && tweenSequence->IsPlaying()) {
         tweenSequence->SetSpeed(timeScale);
         tweenSequence.reset();
@@ -194,10 +214,13 @@ void PopPage_ChestBalance::OnTapClose() {
     lastHandle = {};
     if (handle)
         handle();
-    // PENDING(tutorial): the hangar guide's PilotAcademy_03 state enters PilotAcademy_04
+    // The academy's first reward closes here; the guide goes on to the academy's close button.
+    if (Zarn::HangarGuider::Exist() && Zarn::HangarGuider::Inst()->CurStateIs(Zarn::TutorialStep::PilotAcademy_03))
+        Zarn::HangarGuider::Inst()->EnterStep(Zarn::TutorialStep::PilotAcademy_04);
 }
 
 void PopPage_ChestBalance::OnDismiss(bool destroyed) {
+    _guideStepAtDismiss = Zarn::HangarGuider::Exist() ? Zarn::HangarGuider::Inst()->Step() : Zarn::TutorialStep::None;
     Param.Clear();
     _privateTransformTipProperty.SetValue("");
     if (tapTxt) {
@@ -209,7 +232,17 @@ void PopPage_ChestBalance::OnDismiss(bool destroyed) {
 
 void PopPage_ChestBalance::OnFinishDismiss(bool destroyed) {
     AbstractPage::OnFinishDismiss(destroyed);
-    // PENDING(tutorial): the hangar guide completes its OpenChest_05, OpenChestByKey_05 and Laboratory_05 steps
+    // The guide hears the dismissal as it starts; this finishes a step that it did not hear. A step
+    // entered by this very dismissal (the laboratory's reward closing at 1803 enters 1804) is not it.
+    if (Zarn::HangarGuider::Exist()) {
+        Zarn::HangarGuider* guide = Zarn::HangarGuider::Inst();
+        const Zarn::TutorialStep step = guide->Step();
+        const bool waits = step == Zarn::TutorialStep::OpenChest_05 || step == Zarn::TutorialStep::OpenChestByKey_05 ||
+                           step == Zarn::TutorialStep::Laboratory_05;
+        if (waits && step == _guideStepAtDismiss)
+            guide->CompleteCurrentState();
+    }
+    _guideStepAtDismiss = Zarn::TutorialStep::None;
     Zarn::Messenger<>::Broadcast("ChestBalancePageDismissed", Zarn::MessengerMode::DontRequireListener);
 }
 

@@ -6,6 +6,7 @@
 #include "engine/scene/routine.h"
 #include "game/chests/pages/chest_balance_item_model.h"
 #include "game/chests/reward_content_item.h"
+#include "game/tutorial/tutorial_stage.h"
 #include "game/ui/binding/collection.h"
 #include "game/ui/binding/property.h"
 #include "game/ui/binding/typed_properties.h"
@@ -52,7 +53,7 @@ public:
 
     /// The reward's icon; blueprints of a plane whose picture is not shipped show the blueprint icon
     /// of the plane's class instead of a blank.
-    static std::string RewardPicture(const Zarn::RewardContentItem& item, bool large);
+    static std::string RewardPicture(const Zarn::RewardContentItem& item);
     /// The gold that the list's converted surpluses brought.
     static std::int32_t ConvertedGold(const Zarn::RewardList& list);
 
@@ -69,6 +70,8 @@ private:
 
     static inline Zarn::RewardList allChestItems;
     Action lastHandle;
+    /// The guide's step when this dismissal began.
+    Zarn::TutorialStep _guideStepAtDismiss = Zarn::TutorialStep::None;
     std::string rwdTag;
     engine::RoutineHandle routine;
     std::shared_ptr<engine::Sequence> tweenSequence;

@@ -46,7 +46,7 @@ std::string Text(std::string_view key) {
 }
 
 std::string Ratio(std::int32_t own, std::int32_t need) {
-    return std::to_string(own) + "/" + std::to_string(need);
+    return Zarn::NumberText::Ratio(own, need);
 }
 
 } // namespace
@@ -161,8 +161,8 @@ void PopPage_ChestInclude::ShowResource(const Zarn::RewardContentItem& item) {
     _privateIsCostProperty.SetValue(true);
     const std::string name = Zarn::LocalizeUtils::GetRewardResName(item);
     _privateNameProperty.SetValue(name);
-    _privateCostIconProperty.SetValue(Zarn::UIDataUtils::GetRewardIcon(item, false));
-    _privateIconProperty.SetValue(Zarn::UIDataUtils::GetRewardIcon(item, true));
+    _privateCostIconProperty.SetValue(Zarn::UIDataUtils::GetRewardIcon(item));
+    _privateIconProperty.SetValue(Zarn::UIDataUtils::GetRewardIcon(item));
     _privateCostValueProperty.SetValue(Zarn::ResHelper::GetResAmount(item.k2));
     _privateMyLabelProperty.SetValue(Zarn::LanguageManager::GetValue("YourGear", name));
     const std::string id = Zarn::ResHelper::UnifyResId(item.k2);
@@ -173,8 +173,8 @@ void PopPage_ChestInclude::ShowBlueprintProp(const Zarn::RewardContentItem& item
     _privateIsBpPropProperty.SetValue(true);
     const std::string name = Zarn::LocalizeUtils::GetRewardResName(item);
     _privateNameProperty.SetValue(name);
-    _privateCostIconProperty.SetValue(Zarn::UIDataUtils::GetRewardIcon(item, false));
-    _privateIconProperty.SetValue(Zarn::UIDataUtils::GetRewardIcon(item, true));
+    _privateCostIconProperty.SetValue(Zarn::UIDataUtils::GetRewardIcon(item));
+    _privateIconProperty.SetValue(Zarn::UIDataUtils::GetRewardIcon(item));
     const auto props = Zarn::CfgDataCollection::GetTextCfg<Zarn::BpPropMiscCfgData>();
     const std::int32_t own = Zarn::ResHelper::GetResAmount(item.k2);
     const std::int32_t limit = props->GetLimitAmount(item.k2, Zarn::UserProfile::Inst().Level());
@@ -200,7 +200,8 @@ void PopPage_ChestInclude::ShowBlueprintProp(const Zarn::RewardContentItem& item
         _privateTransformColorProperty.SetValue(kYellow);
         _privateTransformValueProperty.SetValue(Zarn::ResHelper::GetResAmount("gold"));
         _privateTransformTipProperty.SetValue(Zarn::LanguageManager::GetValue(
-            "ExtraBlueprintCardExchangeTip", converted * props->GetExchangeGoldAmount(item.k2), name));
+            "ExtraBlueprintCardExchangeTip", Zarn::NumberText::Count(converted * props->GetExchangeGoldAmount(item.k2)),
+            name));
     }
 }
 
@@ -259,14 +260,14 @@ void PopPage_ChestInclude::ShowBlueprint(const Zarn::RewardContentItem& item) {
     _privateBpTipsProperty.SetValue(!owned ? Text("NotOwnPlane") : enough ? Text("CanUpgrade") : std::string());
     _privateUpgradeBlueprintProgressHintProperty.SetValue(gauge.Text());
     _privateCategorySpriteProperty.SetValue(Zarn::UIDataUtils::GetBlueprintCategoryIcon(category));
-    _privateIconProperty.SetValue(PopPage_ChestBalance::RewardPicture(item, false));
+    _privateIconProperty.SetValue(PopPage_ChestBalance::RewardPicture(item));
     _privateBpNameProperty.SetValue(Zarn::LocalizeUtils::GetBpTypeName(category));
 }
 
 void PopPage_ChestInclude::ShowEquipment(const Zarn::RewardContentItem& item) {
     // Its own name under the equipment's icon; the other layouts stay cleared.
     _privateNameProperty.SetValue(Zarn::LocalizeUtils::GetRewardResName(item));
-    _privateIconProperty.SetValue(Zarn::UIDataUtils::GetRewardIcon(item, false));
+    _privateIconProperty.SetValue(Zarn::UIDataUtils::GetRewardIcon(item));
 }
 
 void PopPage_ChestInclude::PlayRevealAnimation(bool plane) {

@@ -24,6 +24,7 @@
 #include "game/store/purchase_workflow.h"
 #include "game/store/res_cost.h"
 #include "game/store/res_helper.h"
+#include "game/tutorial/hangar/hangar_guider.h"
 #include "game/tutorial/tutorial_profile.h"
 #include "game/ui/lookups/ui_data_utils.h"
 #include "game/ui/pages/i18n/localize_utils.h"
@@ -241,13 +242,18 @@ void PopPage_UnlockChest::OnTapOpen() {
 void PopPage_UnlockChest::OnTapOpenByKey() {
     if (_slotId.empty())
         return;
-    if (FreeOpen()) {
-        // PENDING(tutorial): the hangar guide completes its current step (the first chest opens for free)
-    } else if (!KeyEnough()) {
+    if (!FreeOpen() && !KeyEnough()) {
         TipsMgr::Inst()->Create("NotEnoughKey", Zarn::UIDataUtils::RED_TXT_COLOR);
         return;
     }
-    // PENDING(tutorial): before OpenChestByKey is complete, the hangar guide completes its current step
+    // The guide's chest steps end on this action: the first chest opens for free, the key lesson's with keys.
+    if (Zarn::HangarGuider::Exist()) {
+        Zarn::HangarGuider* guide = Zarn::HangarGuider::Inst();
+        if (guide->CurStateIs(Zarn::TutorialStep::OpenChest_04) ||
+            (guide->CurStateIs(Zarn::TutorialStep::OpenChestByKey_05) &&
+             !Zarn::ProfileMgr::Get<Zarn::TutorialProfile>()->IsComplete(Zarn::TutorialStage::OpenChestByKey)))
+            guide->CompleteCurrentState();
+    }
     Zarn::ChestWorkflows::Workflow_OpenBattleChest(_slotId, true);
     Hide(true);
 }

@@ -22,8 +22,9 @@ constexpr NumberStyle kPointGrouped{".", ",", 4, ""};
 constexpr NumberStyle kPointGroupedSpacedPercent{".", ",", 4, " "};
 constexpr NumberStyle kSpaceGrouped{" ", ",", 4, " "};
 constexpr NumberStyle kSpanish{" ", ",", 5, " "};
+constexpr NumberStyle kChinese{",", ".", 4, "", true};
 
-constexpr std::array<std::pair<SystemLanguage, NumberStyle>, 8> kStyles{{
+constexpr std::array<std::pair<SystemLanguage, NumberStyle>, 9> kStyles{{
     {SystemLanguage::German, kPointGroupedSpacedPercent},
     {SystemLanguage::Italian, kPointGrouped},
     {SystemLanguage::Portuguese, kPointGrouped},
@@ -31,11 +32,36 @@ constexpr std::array<std::pair<SystemLanguage, NumberStyle>, 8> kStyles{{
     {SystemLanguage::Russian, kSpaceGrouped},
     {SystemLanguage::Spanish, kSpanish},
     {SystemLanguage::English, kEnglish},
-    {SystemLanguage::Chinese, kEnglish},
+    {SystemLanguage::Chinese, kChinese},
+    {SystemLanguage::ChineseTraditional, kChinese},
 }};
 
 bool IsDigit(char c) {
     return std::isdigit(static_cast<unsigned char>(c)) != 0;
+}
+
+bool IsLatinLetter(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+/// Whether the UTF-8 character that starts at `at` is a CJK ideograph; punctuation, full-width
+/// or not, is not one, and takes no space.
+bool IsIdeographAt(std::string_view text, std::size_t at) {
+    if (at + 3 > text.size())
+        return false;
+    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[at + k]); };
+    if ((byte(0) & 0xF0) != 0xE0)
+        return false;
+    const std::uint32_t code = ((byte(0) & 0x0Fu) << 12) | ((byte(1) & 0x3Fu) << 6) | (byte(2) & 0x3Fu);
+    return (code >= 0x3400 && code <= 0x9FFF) || (code >= 0xF900 && code <= 0xFAFF);
+}
+
+/// Whether the last UTF-8 character of `text` is a CJK ideograph.
+bool EndsWithIdeograph(std::string_view text) {
+    std::size_t start = text.size();
+    while (start > 0 && (static_cast<unsigned char>(text[start - 1]) & 0xC0) == 0x80)
+        --start;
+    return start > 0 && IsIdeographAt(text, start - 1);
 }
 
 /// One invariant number ("12,345.67", digits, commas and at most one point) in the style.
@@ -168,8 +194,16 @@ std::string NumberText::Compose(std::string_view format, std::span<const engine:
         if (digits > 0 && index >= args.size())
             return engine::Formatter::Format(format, args);
         if (digits == 0 || !args[index].IsNumber()) {
+            const std::string word =
+                digits > 0 && style.spaceLatinWords && args[index].Type() == engine::ValueType::String
+                    ? args[index].ToString()
+                    : std::string();
+            if (!word.empty() && IsLatinLetter(word.front()) && EndsWithIdeograph(rewritten))
+                rewritten += ' ';
             rewritten.append(format.substr(i, close - i + 1));
             i = close + 1;
+            if (!word.empty() && IsLatinLetter(word.back()) && IsIdeographAt(format, i))
+                rewritten += ' ';
             continue;
         }
         const std::string_view spec = colon == std::string_view::npos ? std::string_view{} : item.substr(colon + 1);

@@ -18,12 +18,16 @@ struct NumberStyle {
     /// The fewest whole digits that are grouped.
     int groupFrom = 4;
     std::string_view percentGap;
+    /// A Latin word set into the text (a plane's name) stands apart from the ideographs beside it
+    /// by a space, as Chinese is typeset: "Sparrow 图纸", not "Sparrow图纸".
+    bool spaceLatinWords = false;
 };
 
 /// The one way pages write numbers: counts, decimals, amounts ("×5.000"), percentages and
 /// levels, in the style of the language that is set (`SetLanguage`, called when the language
 /// changes). `Compose` is the composite formatter with its numbers in that style, so a template's
-/// "{0:N0}" reads "5.000" in German. Every call has a form that takes the style, for tests.
+/// "{0:N0}" reads "5.000" in German and a Latin name set between
+/// ideographs is spaced from them. Every call has a form that takes the style, for tests.
 class NumberText {
 public:
     /// The sign before an amount: "×5.000".
@@ -39,6 +43,8 @@ public:
     /// At most `decimals` places, none when they are zeros: "1.5", "1,5", "12".
     static std::string Decimal(double value, int decimals = 2) { return Decimal(value, decimals, Current()); }
     static std::string Decimal(double value, int decimals, const NumberStyle& style);
+    /// What there is against what is needed or the most there can be, have first: "1,200/2,000".
+    static std::string Ratio(std::int64_t have, std::int64_t need) { return Count(have) + "/" + Count(need); }
     /// An amount of a thing: "×5,000".
     static std::string Amount(std::int64_t value) { return Amount(value, Current()); }
     static std::string Amount(std::int64_t value, const NumberStyle& style);

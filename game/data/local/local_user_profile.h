@@ -168,6 +168,9 @@ public:
     std::int32_t LoadDic(std::string_view storeKey, std::map<std::string, std::vector<std::string>>& dic) const;
     void DeleteCache(std::string_view storeKey);
     bool HasSaveKey(std::string_view storeKey) const;
+    /// The text of a once-per record of the analytics reports (empty when none).
+    std::string AnalyticsRecord(std::string_view key) const { return Text(key); }
+    void SetAnalyticsRecord(std::string_view key, std::string value) { SetText(key, std::move(value)); }
 
 private:
     bool Flag(std::string_view key) const { return _prefs.GetBool(key, false); }

@@ -35,7 +35,6 @@ void PageRecordProfile::SyncToServer(std::int32_t index) {
         return;
     engine::Log::Debug("Page record acknowledged: " + std::string(pageKeyList[static_cast<std::size_t>(index)]));
     // Nothing waits on it.
-    // PENDING(season): the season manual's records ("SMO", "SMTO") in the server's "SyncPageRecord"
     Client::Request("SyncPageRecord", {engine::Value(std::string(pageKeyList[static_cast<std::size_t>(index)]))});
 }
 

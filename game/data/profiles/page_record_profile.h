@@ -30,6 +30,16 @@ public:
     double EmpireStartViewTime() const { return _empireStartViewTime; }
     std::int32_t SeasonManualId() const { return _seasonManualId; }
     std::int32_t SeasonManualTreasureOpenId() const { return _seasonManualTreasureOpenId; }
+    /// The season pass's opening pop-up is due: the pass is unlocked, a season runs, and "SMO" is
+    /// below the player's season-pass season.
+    bool NeedShowSeasonManualOpen() const;
+    /// "SMO" becomes the player's season-pass season, and is sent.
+    void SyncSeasonManualOpenRecord();
+    /// The season treasure's announcement is due: the season pass is unlocked, the treasure is
+    /// open and "SMTO" is below the player's season-pass season.
+    bool NeedShowTreasureOpen() const;
+    /// "SMTO" becomes the player's season-pass season, and is sent.
+    void SyncTreasureOpenRecord();
 
     // The territory season's pages: each question asks the season of `SeasonProfile`, and each
     // acknowledgement sets its field before it is sent, so the question answers no at once.
@@ -44,8 +54,6 @@ public:
     void SyncEmpireReviewRecord();
     bool NeedShowLastWorldDominator() const;
     void SyncWorldDominatorRecord();
-    // PENDING(season): NeedShowSeasonManualOpen, NeedShowTreasureOpen and their acknowledgements ask
-    // SeasonManualProfile for the season manual's season.
 
 private:
     void ReadViewRecord(const std::string& text);

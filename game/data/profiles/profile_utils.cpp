@@ -23,7 +23,7 @@ void ProfileUtils::RequestUpdateUserProfile() {
 
 void ProfileUtils::ResponseServerCallbackMsg(const std::string& msg) {
     engine::Log::Debug("Server callback answered: " + msg);
-    // PENDING(realtime): the server's "ClientResponseCallbackMsg", with the first server message that wants an answer
+    // The answer to a question the server put in a signed chunk: "<question id>:<answer>".
     AsyncJsonRPC::Request("ClientResponseCallbackMsg", {engine::Value(msg)});
 }
 

@@ -17,6 +17,7 @@ class MiscCfgData;
 class PilotAcademyCfgData;
 // The pilot league and the newbie plane choice of the activity centre.
 class InviteCfgData;
+class QWRecommendWV6CfgData;
 // The activity centre's task, daily and festival tables (game/activities/reward_tasks, festival).
 class DailyRechargeRwdCfgData;
 class SumRechargeRwdCfgData;
@@ -319,6 +320,11 @@ public:
     // The pilot league of the activity centre.
     template <typename T = InviteCfgData>
     static std::shared_ptr<T> GetInviteCfgData() {
+        return Get<T>();
+    }
+    // The cross-promotion of the maker's other game.
+    template <typename T = QWRecommendWV6CfgData>
+    static std::shared_ptr<T> GetQWRecommendWV6CfgData() {
         return Get<T>();
     }
     // The activity centre's task, daily and festival tables.

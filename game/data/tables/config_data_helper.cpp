@@ -3,6 +3,7 @@
 #include "engine/base/log.h"
 #include "game/data/tables/config_file_loader.h"
 
+#include <atomic>
 #include <map>
 
 namespace Zarn {
@@ -13,6 +14,8 @@ std::map<std::string, std::optional<std::string>, std::less<>>& ServerConfigData
     static std::map<std::string, std::optional<std::string>, std::less<>> data;
     return data;
 }
+
+std::atomic<std::uint64_t> generation{0};
 
 } // namespace
 
@@ -28,10 +31,16 @@ std::optional<std::string> ConfigDataHelper::ReadFileContent(std::string_view fi
 
 void ConfigDataHelper::SetServerConfigData(std::string_view fileName, std::optional<std::string> content) {
     ServerConfigData().insert_or_assign(std::string(fileName), std::move(content));
+    ++generation;
 }
 
 void ConfigDataHelper::ClearServerConfigData() {
     ServerConfigData().clear();
+    ++generation;
+}
+
+std::uint64_t ConfigDataHelper::ServerConfigGeneration() {
+    return generation.load();
 }
 
 } // namespace Zarn

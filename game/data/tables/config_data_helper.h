@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,6 +17,9 @@ public:
     static void SetServerConfigData(std::string_view fileName, std::optional<std::string> content);
     /// Forgets every server text.
     static void ClearServerConfigData();
+    /// Moves on whenever the server's texts change, so that a reader keeping a text knows when
+    /// to read it again.
+    static std::uint64_t ServerConfigGeneration();
 };
 
 } // namespace Zarn

@@ -5,6 +5,7 @@
 #include "game/data/profiles/profile_mgr.h"
 #include "game/hangar/refit/pop_page_alteration.h"
 #include "game/planes/catalogue/plane_category.h"
+#include "game/tutorial/hangar/hangar_guider.h"
 #include "game/ui/pages/i18n/language_manager.h"
 #include "game/ui/pages/i18n/localize_utils.h"
 #include "game/ui/pages/page_mgr.h"
@@ -52,7 +53,11 @@ void Alteration_BlueprintPage::OnCreate() {}
 
 void Alteration_BlueprintPage::OnBringIn() {
     std::int32_t subTab = IsReturning && ActiveIndex() > 0 ? ActiveIndex() : 1;
-    // PENDING(tutorial): at the hangar guide's step BpProp_02 complete it and use sub-tab 2
+    // The blueprint props' lesson goes on on the exchange tab.
+    if (Zarn::HangarGuider::Exist() && Zarn::HangarGuider::Inst()->CurStateIs(Zarn::TutorialStep::BpProp_02)) {
+        Zarn::HangarGuider::Inst()->CompleteCurrentState();
+        subTab = 2;
+    }
     SetTopTip(LanguageManager::GetValue("BlueprintIntro"));
     ClickButton(engine::ValueList{engine::Value(subTab)});
 }

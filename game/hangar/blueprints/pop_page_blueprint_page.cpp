@@ -18,6 +18,7 @@
 #include "game/planes/progression/blueprint_profile.h"
 #include "game/planes/progression/plane_profile.h"
 #include "game/season/season_manual_profile.h"
+#include "game/tutorial/hangar/hangar_guider.h"
 #include "game/ui/pages/i18n/language_manager.h"
 #include "game/ui/pages/page_hepler.h"
 #include "game/ui/widgets/layout/scroll_rect_extend.h"
@@ -145,7 +146,8 @@ engine::Routine PopPage_BlueprintPage::Refresh() {
             page->StandardModel->SetAlpha(alpha);
     });
     IsInit = true;
-    // PENDING(tutorial): complete the hangar guide's step RefitPlane_03 when it stands there
+    if (Zarn::HangarGuider::Exist() && Zarn::HangarGuider::Inst()->CurStateIs(Zarn::TutorialStep::RefitPlane_03))
+        Zarn::HangarGuider::Inst()->CompleteCurrentState();
 }
 
 engine::Routine PopPage_BlueprintPage::RefreshItemsIEnumerator() {

@@ -43,6 +43,7 @@ void PopPage_UseBpProp::OnBringIn() {
     _privateOwnAmtProperty.SetValue(ProfileMgr::MiscResProfile()->GetResAmount(resId));
     _privateLimitAmtProperty.SetValue(
         CfgDataCollection::GetTextCfg<BpPropMiscCfgData>()->GetLimitAmount(resId, UserProfile::Inst().Level()));
+    _privateStockFullProperty.SetValue(LimitAmt() > 0 && OwnAmt() >= LimitAmt());
     _privateParticleNameProperty.SetValue(UIDataUtils::GetParticleName(resId));
 }
 

@@ -25,6 +25,8 @@ public:
     engine::Color CatColor() const { return _privateCatColorProperty.Value; }
     std::int32_t OwnAmt() const { return _privateOwnAmtProperty.Value; }
     std::int32_t LimitAmt() const { return _privateLimitAmtProperty.Value; }
+    /// The stock has reached the limit: more of the prop turns into gold.
+    bool StockFull() const { return _privateStockFullProperty.Value; }
     std::string ParticleName() const { return _privateParticleNameProperty.Value; }
 
 protected:
@@ -39,6 +41,7 @@ private:
     Zarn::ColorProperty _privateCatColorProperty;
     Zarn::IntProperty _privateOwnAmtProperty;
     Zarn::IntProperty _privateLimitAmtProperty;
+    Zarn::BoolProperty _privateStockFullProperty;
     Zarn::Property<std::string> _privateParticleNameProperty;
 };
 

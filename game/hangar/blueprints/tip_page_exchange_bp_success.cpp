@@ -42,7 +42,7 @@ void TipPage_ExchangeBpSuccess::OnBringIn() {
     _privateIconProperty.SetValue(UIDataUtils::GetBlueprintPlaneTexturePath(planeCode));
     _privateNameColorProperty.SetValue(UIDataUtils::GetPlaneClassTextColor(category));
     curBp = ProfileMgr::BlueprintProfile()->GetOwnBlueprint(planeCode);
-    _privateNumProperty.SetValue("x" + NumberText::Count(curBp - oldBpAmt));
+    _privateNumProperty.SetValue(NumberText::Amount(curBp - oldBpAmt));
     needBp = CfgDataCollection::GetTextCfg<PlaneUpgradeCfgData>()->GetUpgradeBlueprint(
         planeCode, ProfileMgr::PlaneLevelProfile()->GetPlaneLevel(planeCode));
     RefreshBpData(curBp);
@@ -63,7 +63,7 @@ float TipPage_ExchangeBpSuccess::Share(std::int32_t count) const {
 }
 
 void TipPage_ExchangeBpSuccess::RefreshBpData(std::int32_t count) {
-    _privateUpgradeBlueprintProgressHintProperty.SetValue(std::to_string(count) + "/" + std::to_string(needBp));
+    _privateUpgradeBlueprintProgressHintProperty.SetValue(Zarn::NumberText::Ratio(count, needBp));
     const bool enough = count >= needBp;
     _privateHandleIconProperty.SetValue(enough ? "Arrow_Up_Green" : "Arrow_Up_Blue");
     _privateFillIconProperty.SetValue(enough ? "Progress_Bar_Green" : "Progress_Bar_Blue");

@@ -31,6 +31,7 @@
 #include "game/planes/catalogue/plane_etc_info_cfg_data.h"
 #include "game/planes/progression/plane_profile.h"
 #include "game/season/season_manual_profile.h"
+#include "game/tutorial/tutorial_mgr.h"
 #include "game/ui/pages/marks/mark_storage.h"
 #include "game/ui/pages/page_hepler.h"
 
@@ -132,6 +133,12 @@ void Han::FocusPlane(const std::string& planeCode) {
     if (std::find(showPlanes.begin(), showPlanes.end(), planeCode) == showPlanes.end())
         RefreshShowPlaneNames();
     LoadPlane(planeCode, false);
+}
+
+engine::Camera* Han::Camera3D() {
+    if (!cam3D)
+        cam3D = GetGameObject().GetComponentInChildren<engine::Camera>(true);
+    return cam3D.Get();
 }
 
 void Han::Active3DCamera(bool active) {
@@ -360,7 +367,9 @@ void Han::OnProfileUpdate() {
 }
 
 void Han::OnSwip(engine::SwipeGesture& gesture) {
-    // PENDING(tutorial): ignored while TutorialMgr.IsWork
+    // A guide may be pointing at one plane: the carousel stays where it is.
+    if (TutorialMgr::IsWork())
+        return;
     if (!ZarnGUI::PageHepler::IsMainPageActiveAndNoBeCover())
         return;
     if (gesture.direction == engine::SwipeDirection::Up || gesture.direction == engine::SwipeDirection::Down)

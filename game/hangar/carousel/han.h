@@ -45,6 +45,8 @@ public:
     void FocusPlane(const std::string& planeCode);
     /// Switches the hangar's 3D camera on or off.
     void Active3DCamera(bool active);
+    /// The hangar's 3D camera, or null.
+    engine::Camera* Camera3D();
     const std::vector<std::string>& GetSeenUnlockPlanes() const { return seenUnlockPlanes; }
     /// The shown planes of a category; empty when it has none.
     std::vector<std::string> GetDisplayPlanes(PlaneCategory category) const;

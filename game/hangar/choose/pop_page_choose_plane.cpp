@@ -230,7 +230,9 @@ void PopPage_ChoosePlane::PlaneList_OnItemSelect(std::shared_ptr<ItemContext> se
         _privatePlaneIconProperty.SetValue(item->PlaneIcon());
         _privatePlaneNameProperty.SetValue(item->PlaneName());
         _privateIsThemePlaneProperty.SetValue(item->IsThemePlane());
-        _privatePlaneShortNameProperty.SetValue(LocalizeUtils::GetPlaneShortName(item->planeCode));
+        // A plane whose short name is its name is not named twice.
+        const std::string shortName = LocalizeUtils::GetPlaneShortName(item->planeCode);
+        _privatePlaneShortNameProperty.SetValue(shortName == item->PlaneName() ? std::string() : shortName);
         const auto catalogue = CfgDataCollection::GetPlaneEtcInfoCfgData();
         _privateLevelProperty.SetValue(Label("PlaneLevel2", item->PlaneLevel()));
         _privateClassProperty.SetValue(Label("Class", CategoryText(catalogue->GetPlaneCategory(item->planeCode))));

@@ -1,24 +1,31 @@
 #include "game/hangar/closeup/close_up_page.h"
 
 #include "engine/input/gestures/gesture.h"
+#include "engine/render/camera.h"
+#include "engine/render/render_texture.h"
+#include "engine/render/screen.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/event_system.h"
 #include "game/audio/units_audio_helper.h"
 #include "game/battle/input/ext_gestures.h"
+#include "game/data/profiles/profile_mgr.h"
 #include "game/data/profiles/user_profile.h"
 #include "game/hangar/camera/camera_close_up.h"
 #include "game/hangar/camera/finger_rect.h"
 #include "game/hangar/carousel/han.h"
+#include "game/planes/progression/plane_profile.h"
+#include "game/platform/sdk/share_page.h"
 #include "game/ui/pages/i18n/language_manager.h"
 #include "game/ui/pages/i18n/localize_utils.h"
+#include "game/ui/pages/page_mgr.h"
+#include "game/ui/pages/tips_mgr.h"
 
 namespace ZarnGUI {
 
 void CloseUpPage::OnCreate() {
     _privateTitleProperty.SetValue(Zarn::LanguageManager::GetValue("View"));
-    // PENDING(activities): the capture button shows once "SharePage" exists to share the picture
-    _privateCaptureVisibleProperty.SetValue(false);
+    _privateCaptureVisibleProperty.SetValue(true);
     if (Controls.empty()) {
         for (const char* name : {"Top", "Actions"}) {
             if (engine::Transform* control = GetGameObject().GetTransform().Find(name))
@@ -73,6 +80,25 @@ void CloseUpPage::OnTapSwitch() {
 void CloseUpPage::ClickBack() {
     if (Zarn::CameraCloseUp::Exist())
         Zarn::CameraCloseUp::Inst()->Action(false);
+}
+
+void CloseUpPage::ClickCapture() {
+    const std::string code = Zarn::Han::Exist() ? Zarn::Han::Inst()->CurrentPlaneCode().value_or("") : "";
+    if (code.empty() || !Zarn::ProfileMgr::PlaneProfile()->IsPlaneOwned(code)) {
+        TipsMgr::Inst()->Create("PurchasePlaneFirst", engine::Color::Clear());
+        return;
+    }
+    engine::Camera* camera = Zarn::Han::Exist() ? Zarn::Han::Inst()->Camera3D() : nullptr;
+    if (camera == nullptr)
+        return;
+    // The hangar's view alone, at the screen's size: the page's own controls stay out of it.
+    auto picture = std::make_shared<engine::RenderTexture>(engine::Screen::width, engine::Screen::height, 24);
+    const std::shared_ptr<engine::RenderTexture> previous = camera->targetTexture;
+    camera->targetTexture = picture;
+    camera->Render();
+    camera->targetTexture = previous;
+    auto param = PageParam::Hash(SharePage::kTextureParam, std::shared_ptr<engine::Texture>(picture));
+    PageMgr::ShowTipPage(SharePage::kPageName, param.get());
 }
 
 void CloseUpPage::ToggleUI() {

@@ -36,6 +36,8 @@ public:
     void ClickHideUI();
     void OnTapSwitch();
     void ClickBack();
+    /// A picture of the shown plane, handed to the share page; a plane not owned is not shared.
+    void ClickCapture();
     void ToggleUI();
 
 protected:

@@ -1,5 +1,7 @@
 #include "game/hangar/info/plane_attr_display.h"
 
+#include "game/battle/ai/etc_param_cfg_data.h"
+#include "game/battle/hud/hud_page.h"
 #include "game/core/text/number_text.h"
 #include "game/data/profiles/profile_mgr.h"
 #include "game/data/tables/cfg_data_collection.h"
@@ -10,6 +12,7 @@
 #include "game/planes/progression/plane_level_profile.h"
 #include "game/planes/progression/plane_profile.h"
 #include "game/planes/progression/tech_profile.h"
+#include "game/ui/pages/i18n/language_manager.h"
 
 #include <algorithm>
 #include <cmath>
@@ -45,6 +48,15 @@ void PlaneAttrDisplay::SetUp(PlaneAttrCalc& calc, const std::string& planeCode) 
 
 std::string PlaneAttrDisplay::FormatValue(float value) {
     return NumberText::Decimal(value, 2);
+}
+
+std::string PlaneAttrDisplay::FormatAttr(PlaneAttrType type, float value) {
+    if (type != PlaneAttrType::Speed)
+        return FormatValue(value);
+    // The figure the HUD shows for the plane at this speed, so that the hangar and the battle
+    // name one speed alike.
+    const float scale = CfgDataCollection::GetEtcParamCfgData()->planeSpeedDisplayScale();
+    return NumberText::Count(HUDPage::DisplaySpeed(value, scale)) + " " + LanguageManager::GetValue("SpeedUnit");
 }
 
 std::string PlaneAttrDisplay::FormatTechProgress(const std::string& planeCode) {

@@ -38,6 +38,10 @@ public:
     /// An attribute's value as the language writes it, with at most two decimals ("1,250", "0.15";
     /// German "1.250", "0,15").
     static std::string FormatValue(float value);
+    /// An attribute's value as the hangar's lists show it: the speed in the battle's readout,
+    /// its figure and unit ("1,510 km/h" for a plane of speed 210), every other value as
+    /// `FormatValue` writes it.
+    static std::string FormatAttr(PlaneAttrType type, float value);
     /// The technology progress of the plane: a percentage with at most one decimal ("37.5%", German "37,5 %").
     static std::string FormatTechProgress(const std::string& planeCode);
     /// The plane's special attributes worth listing, in type order, with their gain measured

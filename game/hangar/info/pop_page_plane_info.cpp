@@ -243,7 +243,7 @@ void PopPage_PlaneInfo::RefreshAttrModel(Zarn::Collection<PlaneAttrModel>& list,
         item->type = types[i];
         item->SetIcon(Zarn::UIDataUtils::GetPlaneAttrIcon(types[i]));
         item->SetLabel(Zarn::LocalizeUtils::GetPlaneAttrName(types[i]));
-        item->SetValue(Zarn::PlaneAttrDisplay::FormatValue(calc.GetAttr(types[i])));
+        item->SetValue(Zarn::PlaneAttrDisplay::FormatAttr(types[i], calc.GetAttr(types[i])));
     }
 }
 

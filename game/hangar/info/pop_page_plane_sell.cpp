@@ -1,6 +1,7 @@
 #include "game/hangar/info/pop_page_plane_sell.h"
 
 #include "game/core/base/messenger.h"
+#include "game/core/text/number_text.h"
 #include "game/data/local/local_user_profile.h"
 #include "game/data/profiles/profile_mgr.h"
 #include "game/data/tables/cfg_data_collection.h"
@@ -35,7 +36,8 @@ void PopPage_PlaneSell::OnBringIn() {
     _info = Zarn::CfgDataCollection::GetPlaneEtcInfoCfgData()->GetPlaneEtcInfo(code);
     _planeName = Zarn::LocalizeUtils::GetPlaneName(code);
     _price = _info ? _info->SellGold : 0;
-    _privateContentProperty.SetValue(Zarn::LanguageManager::GetValue("SellPlaneConfirmMsg", _price, _planeName));
+    _privateContentProperty.SetValue(
+        Zarn::LanguageManager::GetValue("SellPlaneConfirmMsg", Zarn::NumberText::Count(_price), _planeName));
 }
 
 bool PopPage_PlaneSell::StillValid() {

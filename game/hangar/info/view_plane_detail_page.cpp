@@ -129,8 +129,8 @@ engine::Routine ViewPlaneDetailPage::RefreshDetailAttr() {
             line->SetVisible(false);
         } else {
             line->SetIcon(UIDataUtils::GetPlaneAttrIcon(type));
-            line->SetValue(UIDataUtils::GetPlaneDetailRichText(LocalizeUtils::GetPlaneAttrName(type),
-                                                               PlaneAttrDisplay::FormatValue(calc->GetAttr(type))));
+            line->SetValue(UIDataUtils::GetPlaneDetailRichText(
+                LocalizeUtils::GetPlaneAttrName(type), PlaneAttrDisplay::FormatAttr(type, calc->GetAttr(type))));
             line->SetVisible(true);
         }
         co_await engine::NextFrame{};

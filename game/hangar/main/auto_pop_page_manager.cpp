@@ -15,8 +15,11 @@
 #include "game/data/tables/game_func_mgr.h"
 #include "game/missions/academy/pilot_academy_profile.h"
 #include "game/planes/progression/plane_profile.h"
+#include "game/platform/social/social_account_checker.h"
+#include "game/season/medal_profile.h"
 #include "game/startup/streaming_asset_sync_mgr.h"
 #include "game/store/records/iap_record_profile.h"
+#include "game/tutorial/tutorial_mgr.h"
 #include "game/ui/pages/abstract_page.h"
 #include "game/ui/pages/page_mgr.h"
 #include "game/ui/pages/page_param.h"
@@ -51,8 +54,6 @@ void AutoPopPageManager::Construct() {
     GetGameObject().SetName("AutoPopPageManager");
     // The start-up sequence, in its order; each feature's page that is still to come joins at its
     // place:
-    // PENDING(season): 4 "PopPage_SeasonChest" while MedalProfile.HasChestRewardInLastSeason, 7
-    // "PopPage_SeasonManualOpen" while PageRecordProfile.NeedShowSeasonManualOpen
     pages = {
         {kNewerSignPage, true,
          [](const AutoPopPageManager&) {
@@ -76,6 +77,9 @@ void AutoPopPageManager::Construct() {
              return !ProfileMgr::GameEtcProfile()->IsBuyIAPAfterVersion160() ||
                     !ProfileMgr::PlaneProfile()->HaveFirstPurchasePlane();
          }},
+        // The last medal season's chest waits until it is received.
+        {"PopPage_SeasonChest", false,
+         [](const AutoPopPageManager&) { return ProfileMgr::Get<MedalProfile>()->HasChestRewardInLastSeason(); }},
         {"TipPage_EmpireOpen", false,
          [](const AutoPopPageManager&) { return ProfileMgr::PageRecordProfile()->NeedShowEmpireOpen(); }},
         {"PopPage_PilotAcademy", true,
@@ -89,6 +93,9 @@ void AutoPopPageManager::Construct() {
                  return false;
              return academy->PilotAcademyEnable && (!academy->IsOutOfDate() || academy->HasAnyReward());
          }},
+        // A new season of the season pass, once.
+        {"PopPage_SeasonManualOpen", false,
+         [](const AutoPopPageManager&) { return ProfileMgr::PageRecordProfile()->NeedShowSeasonManualOpen(); }},
         // The return-player event: its welcome on the event's first day, the event page itself
         // on the later ones, each at most once a day.
         {"PopPage_ReunionAirBattle", true,
@@ -172,7 +179,9 @@ void AutoPopPageManager::ShowNextNotice() {
 }
 
 void AutoPopPageManager::AutoPop() {
-    // PENDING(tutorial): nothing while a tutorial stage can start (TutorialMgr.IsWork)
+    // A tutorial stage that can start now keeps the hangar to itself.
+    if (TutorialMgr::IsWork())
+        return;
     Init();
     PriorityPopupLeagueUpdate();
 }
@@ -238,8 +247,9 @@ void AutoPopPageManager::EndAutoPop() {
 
 void AutoPopPageManager::OnComplete() {
     EndAutoPop();
-    // The account-binding check after the sequence asks a guest of the phone stores to keep their
-    // progress in a store account; a desktop build has no such account, so nothing is asked.
+    // A guest of the phone stores whose store account holds another game account is asked which
+    // to keep; once a run.
+    SocialAccountChecker::CheckAccount();
 }
 
 bool AutoPopPageManager::IsNewbieDay() const {

@@ -44,9 +44,12 @@
 #include "game/planes/weapons/weapon_property_cfg_data.h"
 #include "game/season/season_manual_cfg_data.h"
 #include "game/season/season_manual_profile.h"
+#include "game/season/tips/main_page_scroll_tip.h"
 #include "game/social/profile/avatar_profile.h"
 #include "game/social/profile/player_profile_pool.h"
 #include "game/store/res_helper.h"
+#include "game/tutorial/hangar/hangar_guider.h"
+#include "game/tutorial/tutorial_mgr.h"
 #include "game/ui/lookups/ui_data_utils.h"
 #include "game/ui/pages/bubble_unit.h"
 #include "game/ui/pages/dialog_page.h"
@@ -67,6 +70,11 @@ namespace ZarnGUI {
 namespace {
 
 using Zarn::ProfileMgr;
+
+/// The refit page's tabs, by the index it opens on.
+constexpr std::int32_t kTechnologyTab = 1;
+constexpr std::int32_t kBlueprintTab = 2;
+constexpr std::int32_t kEquipmentTab = 3;
 
 std::shared_ptr<Zarn::PlaneEtcInfoCfgData> Catalogue() {
     return Zarn::CfgDataCollection::GetPlaneEtcInfoCfgData();
@@ -118,7 +126,9 @@ void MainPage::OnBringIn() {
     InvokePerSec();
     Zarn::Messenger<>::AddListener("MSG_MainPageWeapon", {this, &MainPage::CheckNewWeaponsListener});
     CheckNewWeapons();
-    // PENDING(tutorial): HangarGuider.ResetState
+    // Whatever step the guide stood at, the main page's return starts its stage afresh.
+    if (Zarn::HangarGuider::Exist())
+        Zarn::HangarGuider::Inst()->ResetState();
     if (Zarn::ServerStateChecker::Exist())
         Zarn::ServerStateChecker::Inst()->Analyze();
     _pollAvatars = ProfileMgr::Get<Zarn::AvatarProfile>()->GetTimeLimitAvatarCnt() > 0;
@@ -181,6 +191,8 @@ void MainPage::OnFrame() {
 
 void MainPage::Refresh() {
     RefreshSubscript();
+    if (MainMedalLadderContext* ladder = medalLadder.Get())
+        ladder->Refresh();
     Zarn::UserProfile& user = Zarn::UserProfile::Inst();
     _privateUserAliasProperty.SetValue(user.UserAlias());
     _privateAvatarProperty.SetValue(Zarn::UIDataUtils::GetAvatarSprite(user.UserAvatar()));
@@ -227,6 +239,11 @@ void MainPage::InvokePerSec() {
     }
     if (_themeCountdown)
         ShowThemePlaneTime();
+    // The tips are rebuilt before the panel's step, so that a tip that ended leaves at once.
+    if (auto* tips = GetGameObject().GetComponentInChildren<MainPage_ScrollTip>(true)) {
+        tips->Refresh();
+        tips->RefreshPerSec(ShowMaintain());
+    }
 }
 
 void MainPage::MaintainNotify(std::int64_t seconds) {
@@ -521,8 +538,16 @@ engine::Routine MainPage::CheckNewWeaponsUntil() {
 }
 
 void MainPage::OnTapAlteration() {
-    // PENDING(tutorial): tab 2 while the hangar guide stands at RefitPlane_03 or BpProp_02, tab 3 at Laboratory_02
-    auto param = ZarnGUI::PageParam::Hash("Index", 1);
+    // The guide's steps open the tab that they go on to point into.
+    std::int32_t tab = kTechnologyTab;
+    if (Zarn::HangarGuider::Exist()) {
+        const Zarn::HangarGuider* guide = Zarn::HangarGuider::Inst();
+        if (guide->CurStateIs(Zarn::TutorialStep::RefitPlane_03) || guide->CurStateIs(Zarn::TutorialStep::BpProp_02))
+            tab = kBlueprintTab;
+        else if (guide->CurStateIs(Zarn::TutorialStep::Laboratory_02))
+            tab = kEquipmentTab;
+    }
+    auto param = ZarnGUI::PageParam::Hash("Index", tab);
     PageMgr::ShowBasePage("PopPage_Alteration", param.get());
 }
 
@@ -674,7 +699,9 @@ void MainPage::ShowPlaneLockedPage() {
 }
 
 void MainPage::OnDoubleTapEvt(engine::TapGesture& gesture) {
-    // PENDING(tutorial): ignored while TutorialMgr.IsWork
+    // No close-up while a guide may be pointing at the main page.
+    if (Zarn::TutorialMgr::IsWork())
+        return;
     if (!Zarn::FingerRect::Contains(gesture.startPosition))
         return;
     if (PageHepler::IsMainPageActiveAndNoBeCover() && Zarn::CameraCloseUp::Exist())

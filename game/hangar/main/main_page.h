@@ -10,6 +10,7 @@
 #include "game/hangar/main/plane_category_model.h"
 #include "game/hangar/main/plane_state.h"
 #include "game/planes/catalogue/plane_category.h"
+#include "game/season/ladder/main_medal_ladder_context.h"
 #include "game/ui/binding/collection.h"
 #include "game/ui/binding/typed_properties.h"
 #include "game/ui/pages/abstract_page.h"
@@ -39,6 +40,7 @@ public:
 
     engine::Ref<engine::Transform> missileTrans;
     engine::Ref<engine::Transform> cannonTrans;
+    engine::Ref<MainMedalLadderContext> medalLadder;
 
     // The player bar.
     std::string UserAlias() const { return _privateUserAliasProperty.Value; }

@@ -57,9 +57,9 @@ void PopPage_LevelUpPage::BuildFuncLevelDic() {
     FuncLevelDic[Zarn::GameFuncMgr::TeamLimit()].push_back(Func_Team);
     FuncLevelDic[Zarn::GameFuncMgr::GroupLimit()].push_back(Func_Group);
     FuncLevelDic[Zarn::GameFuncMgr::UnlockFriendLimit()].push_back(Func_Friend);
+    FuncLevelDic[Zarn::GameFuncMgr::UnlockDrGhostLev()].push_back(Func_DrGhost);
     FuncLevelDic[Zarn::GameFuncMgr::WorldChatLev()].push_back(Func_WorldChat);
-    // PENDING(activities): Func_DrGhost at UnlockDrGhostLev
-    // PENDING(season): Func_SMT at SeasonManualLimit
+    FuncLevelDic[Zarn::GameFuncMgr::SeasonManualLimit()].push_back(Func_SMT);
     FuncLevelDic[Zarn::GameFuncMgr::LabLimit()].push_back(Func_Laboratory);
     FuncLevelDic[Zarn::GameFuncMgr::TerritoryLimit()].push_back(Func_Territory);
 }
@@ -193,8 +193,8 @@ void PopPage_LevelUpPage::OnFinishDismiss(bool destroyed) {
     AbstractPage::OnFinishDismiss(destroyed);
     StopAllRoutines();
     _opening = false;
-    // PENDING(tutorial): at the hangar guide's step RefitPlane_06, the friendly dialog "tHint_UpgradePlane" whose
-    // end completes the step, and the guide brought to the front
+    // At the guide's step RefitPlane_06 the guide shows its dialog again as this page goes (it enters the step
+    // anew on the page's dismissal), so nothing is shown here.
     CheckRatePage();
 }
 

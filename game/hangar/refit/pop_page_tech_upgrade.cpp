@@ -5,6 +5,7 @@
 #include "engine/scene/transform.h"
 #include "game/audio/units_audio_helper.h"
 #include "game/core/base/messenger.h"
+#include "game/core/text/number_text.h"
 #include "game/data/profiles/game_watchdog.h"
 #include "game/data/profiles/profile_mgr.h"
 #include "game/data/tables/cfg_data_collection.h"
@@ -17,6 +18,7 @@
 #include "game/planes/progression/tech_profile.h"
 #include "game/store/purchase_workflow.h"
 #include "game/store/res_helper.h"
+#include "game/tutorial/hangar/hangar_guider.h"
 #include "game/ui/lookups/ui_data_utils.h"
 #include "game/ui/pages/i18n/language_manager.h"
 #include "game/ui/pages/i18n/localize_utils.h"
@@ -75,7 +77,7 @@ void PopPage_TechUpgrade::RefreshPage(const std::string& code, std::int32_t tech
         _privateUpgradeCompletedProperty.SetValue(LanguageManager::GetValue("UpgradeCompleted"));
         _privateIsFullProperty.SetValue(true);
     }
-    _privateLevStatusProperty.SetValue(std::to_string(level) + "/" + std::to_string(max));
+    _privateLevStatusProperty.SetValue(Zarn::NumberText::Ratio(level, max));
     _privateUpgradedExpProperty.SetValue(
         LanguageManager::GetValue("ExpValue", techs->GetTechExp(code, techPos, shown)));
 
@@ -144,7 +146,12 @@ void PopPage_TechUpgrade::OnTapUpgrade() {
                             page->PlayUpgradeAnimIfNeed();
                         }
                     }
-                    // PENDING(tutorial): complete the hangar guide's steps UpgradeTech_05 and UpgradeTech_07
+                    if (Zarn::HangarGuider::Exist()) {
+                        Zarn::HangarGuider* guide = Zarn::HangarGuider::Inst();
+                        if (guide->CurStateIs(Zarn::TutorialStep::UpgradeTech_05) ||
+                            guide->CurStateIs(Zarn::TutorialStep::UpgradeTech_07))
+                            guide->CompleteCurrentState();
+                    }
                     UnitsAudioHelper::PlayeUIClip("UpgradeTech");
                 });
         }));

@@ -1,5 +1,6 @@
 #include "game/hangar/refit/pop_page_upgrade_by_super_gold.h"
 
+#include "game/core/text/number_text.h"
 #include "game/data/profiles/profile_mgr.h"
 #include "game/data/tables/cfg_data_collection.h"
 #include "game/hangar/refit/pop_page_upgrade_plane_page.h"
@@ -30,7 +31,7 @@ void PopPage_UpgradeBySuperGold::RefreshData() {
     _privateIsMaxProperty.SetValue(level >= upgrades->GetPlaneMaxLevel(planeCode));
     const std::int32_t needed =
         IsMax() ? upgrades->GetMaxBlueprint(category, level) : upgrades->GetUpgradeBlueprint(planeCode, level);
-    _privateUpgradeBlueprintProgressHintProperty.SetValue(std::to_string(needed) + "/" + std::to_string(needed));
+    _privateUpgradeBlueprintProgressHintProperty.SetValue(Zarn::NumberText::Ratio(needed, needed));
     _privateCategorySpriteProperty.SetValue(UIDataUtils::GetBlueprintCategoryIcon(category));
     _privatePlaneSpriteProperty.SetValue(UIDataUtils::GetBlueprintPlaneTexturePath(planeCode));
     _privateSaveGoldProperty.SetValue(upgrades->GetUpragdeGold(planeCode, level));

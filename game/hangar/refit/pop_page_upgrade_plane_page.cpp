@@ -25,6 +25,7 @@
 #include "game/season/season_manual_profile.h"
 #include "game/store/purchase_workflow.h"
 #include "game/store/res_helper.h"
+#include "game/tutorial/hangar/hangar_guider.h"
 #include "game/ui/lookups/ui_data_utils.h"
 #include "game/ui/pages/bubble_manager.h"
 #include "game/ui/pages/i18n/language_manager.h"
@@ -117,7 +118,7 @@ void PopPage_UpgradePlanePageModel::RefreshPage() {
         const std::int32_t shownLevel = PlaneAttrDisplay::ShownLevel(code);
         for (const auto& entry : attrs->GetAddAttrDic(category, shownLevel)) {
             text += LocalizeUtils::GetPlaneAttrName(entry.first) + ": " +
-                    PlaneAttrDisplay::FormatValue(values.GetAttr(entry.first)) + "\n";
+                    PlaneAttrDisplay::FormatAttr(entry.first, values.GetAttr(entry.first)) + "\n";
         }
     }
     _privateAttrProperty.SetValue(TrimLineFeeds(text));
@@ -139,7 +140,8 @@ void PopPage_UpgradePlanePageModel::HandleTapUpgrade(const std::string& useResId
             TipsMgr::Inst()->Create("NeedMoreBp", UIDataUtils::RED_TXT_COLOR);
         return;
     }
-    // PENDING(tutorial): complete the hangar guide's step RefitPlane_05 when it stands there
+    if (Zarn::HangarGuider::Exist() && Zarn::HangarGuider::Inst()->CurStateIs(Zarn::TutorialStep::RefitPlane_05))
+        Zarn::HangarGuider::Inst()->CompleteCurrentState();
     if (PlayEffect())
         _privatePlayEffectProperty.SetValue(false);
     SendUpgrade(code, useResId, Page, [this] {

@@ -1,5 +1,6 @@
 #include "game/hangar/refit/super_gold_bubble.h"
 
+#include "game/core/text/number_text.h"
 #include "game/data/profiles/profile_mgr.h"
 #include "game/data/profiles/user_profile.h"
 #include "game/data/tables/cfg_data_collection.h"
@@ -24,7 +25,7 @@ void SuperGoldBubble::OnBringIn() {
         CfgDataCollection::GetTextCfg<BpPropMiscCfgData>()->GetLimitAmount("CJJB", UserProfile::Inst().Level());
     sGoldAmt = ResHelper::GetResAmount("CJJB");
     _privateAmtStrProperty.SetValue(LanguageManager::GetAddColonValue("StockAmount", AppendPos::Rear) +
-                                    std::to_string(sGoldAmt) + "/" + std::to_string(limit));
+                                    Zarn::NumberText::Ratio(sGoldAmt, limit));
     const std::int32_t level = ProfileMgr::PlaneLevelProfile()->GetPlaneLevel(planeCode);
     const std::int32_t needed =
         CfgDataCollection::GetTextCfg<PlaneUpgradeCfgData>()->GetUpgradeBlueprint(planeCode, level);

@@ -1,6 +1,7 @@
 #include "game/hangar/refit/tech_item.h"
 
 #include "engine/base/formatter.h"
+#include "game/core/text/number_text.h"
 #include "game/data/profiles/profile_mgr.h"
 #include "game/data/tables/cfg_data_collection.h"
 #include "game/hangar/carousel/han.h"
@@ -64,7 +65,7 @@ void TechItem::RefreshFor(const std::string& planeCode) {
     }
     _privateIsOpenProperty.SetValue(profile->IsTechPosOpen(curPlaneCode, Index()));
     _privateIsMaxLevelProperty.SetValue(level >= max);
-    _privateProgressProperty.SetValue(IsOpen() ? std::to_string(level) + "/" + std::to_string(max) : std::string());
+    _privateProgressProperty.SetValue(IsOpen() ? Zarn::NumberText::Ratio(level, max) : std::string());
     if (!IsOpen())
         _privateLevelProperty.SetValue(LanguageManager::GetValue("TechLevelLocked"));
     else if (level >= max)

@@ -3,6 +3,7 @@
 #include "engine/ui/input_field.h"
 #include "game/data/tables/cfg_data_collection.h"
 #include "game/data/tables/misc_cfg_data.h"
+#include "game/tutorial/hangar/hangar_guider.h"
 #include "game/ui/pages/i18n/input_filter.h"
 #include "game/ui/pages/tips_mgr.h"
 
@@ -32,7 +33,8 @@ void Setting_ChangeNamePage::OnBringIn() {
 }
 
 void Setting_ChangeNamePage::OnFinishDismiss(bool destroyed) {
-    // PENDING(tutorial): complete the hangar guide's current step when it stands at KQ3_Han_SetName
+    if (Zarn::HangarGuider::Exist() && Zarn::HangarGuider::Inst()->CurStateIs(Zarn::TutorialStep::KQ3_Han_SetName))
+        Zarn::HangarGuider::Inst()->CompleteCurrentState();
     AbstractPage::OnFinishDismiss(destroyed);
 }
 

@@ -10,7 +10,9 @@
 #include "game/data/profiles/user_profile.h"
 #include "game/hangar/settings/pop_page_setting_page.h"
 #include "game/net/account/account_login_type_mgr.h"
+#include "game/platform/debug/cli_debug.h"
 #include "game/startup/login/login_helper.h"
+#include "game/tutorial/tutorial_mgr.h"
 #include "game/ui/pages/dialog_page.h"
 #include "game/ui/pages/i18n/language_manager.h"
 #include "game/ui/pages/page_mgr.h"
@@ -93,7 +95,12 @@ void Setting_Settings::SwitchIntranetDebug() {
     const bool wasOn = engine::Preferences::GetInt(kIntranetDebugKey, 0) == 1;
     engine::Preferences::SetInt(kIntranetDebugKey, wasOn ? 0 : 1);
     engine::Preferences::Save();
-    // PENDING(platform/debug): shut the developer console's intranet debugging down, or start it
+    if (Zarn::CLI::CLIDebug* console = Zarn::CLI::CLIDebug::Find()) {
+        if (wasOn)
+            console->Uninit();
+        else
+            console->InitIntranetDebug();
+    }
     TipsMgr::Inst()->Create(wasOn ? "内网调试已关闭" : "内网调试已打开", engine::Color::Clear());
 }
 
@@ -110,6 +117,10 @@ void Setting_Settings::ClickLanguage() {
 
 void Setting_Settings::ClickCredit() {
     PageMgr::ShowPopPage("PopPage_CreditPage");
+}
+
+void Setting_Settings::ClickTutorial() {
+    Zarn::TutorialMgr::Inst()->LearnHowToFight();
 }
 
 void Setting_Settings::OnTapLogout() {

@@ -8,8 +8,9 @@
 
 namespace ZarnGUI {
 
-/// The first tab of the settings pop-up: music and sound, the language, the account (binding,
-/// switching, deletion, the agreement, permissions, device link), renaming and the credits.
+/// The first tab of the settings pop-up: music and sound, the language, renaming, the flight lesson
+/// flown again, the account (binding, switching, deletion, the agreement, permissions, device link)
+/// and the credits.
 /// Five sound taps and then three music taps in a row switch the intranet debugging; any other
 /// count of sound taps since the page was made never does.
 class Setting_Settings : public AbstractPage {
@@ -33,6 +34,8 @@ public:
     void ClickChangeName();
     void ClickLanguage();
     void ClickCredit();
+    /// Flies the first battle's lesson again, in its replay form: the lesson is learnt already.
+    void ClickTutorial();
     /// Asks to delete the account.
     void OnTapLogout();
     /// Switches the account.

@@ -111,7 +111,7 @@ void ViewWeaponItemModel::RefreshDynamic() {
     const std::int32_t cost = discountInfo ? discountInfo->costValue : price->Cost.CostValue;
     const std::int32_t amount = discountInfo ? discountInfo->amount : price->Amount;
     _privateCostValueProperty.SetValue(NumberText::Count(cost));
-    _privateTipProperty.SetValue("+ " + NumberText::Count(amount) + " " + LanguageManager::GetValue("AMMO"));
+    _privateTipProperty.SetValue("+" + NumberText::Count(amount) + " " + LanguageManager::GetValue("AMMO"));
     _privateMoneyEnoughProperty.SetValue(ResHelper::IsResEnough(price->Cost.CostType, cost, false));
     _privateCostIconProperty.SetValue(UIDataUtils::GetCostSprite(price->Cost.CostType, false));
 }

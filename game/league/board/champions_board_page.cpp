@@ -2,6 +2,7 @@
 
 #include "engine/reflect/convert.h"
 #include "engine/scene/transform.h"
+#include "engine/ui/rect_transform.h"
 
 #include "game/core/time/time_formatter.h"
 #include "game/core/time/time_manager.h"
@@ -15,6 +16,7 @@
 #include "game/league/groups/cl_group_mgr.h"
 #include "game/planes/progression/plane_lookup.h"
 #include "game/planes/progression/plane_profile.h"
+#include "game/ui/pages/i18n/date_text.h"
 #include "game/ui/pages/i18n/language_manager.h"
 #include "game/ui/pages/page_mgr.h"
 #include "game/ui/pages/page_param.h"
@@ -57,22 +59,24 @@ const std::array<engine::Vector2, ChampionsBoardPage::kBoxes> ChampionsBoardPage
     {0, -245},
 }};
 
-std::string ChampionsBoardPage::ScoreText(std::int32_t defenderWins, std::int32_t attackerWins) {
-    if (defenderWins == 0 && attackerWins == 0)
+std::string ChampionsBoardPage::ScoreText(std::int32_t leftWins, std::int32_t rightWins) {
+    if (leftWins == 0 && rightWins == 0)
         return {};
-    return std::to_string(defenderWins) + ":" + std::to_string(attackerWins);
+    return std::to_string(leftWins) + ":" + std::to_string(rightWins);
 }
 
-std::string ChampionsBoardPage::BoardDate(engine::DateTime at, double shift, const char* format) {
-    return at.AddSeconds(shift).ToString(format);
+std::string ChampionsBoardPage::BoardDate(engine::DateTime at, double shift, bool withTime) {
+    const engine::DateTime shown = at.AddSeconds(shift);
+    const std::string day = Zarn::DateText::DayShort(shown);
+    return withTime ? day + " " + shown.ToString("HH:mm") : day;
 }
 
 double ChampionsBoardPage::DateShift() {
     return Zarn::UserProfile::Inst().Zoom() - static_cast<double>(Zarn::TimeManager::ServerTimezoneOffsetSeconds());
 }
 
-const char* ChampionsBoardPage::DateFormat(const Zarn::ChampionsLeagueCfgItem& season) {
-    return !Zarn::GameConfigExtensions::IsChinaVersion() && season.IsInFinalization() ? "MM/dd" : "MM/dd HH:mm";
+bool ChampionsBoardPage::DatesWithTime(const Zarn::ChampionsLeagueCfgItem& season) {
+    return Zarn::GameConfigExtensions::IsChinaVersion() || !season.IsInFinalization();
 }
 
 std::string ChampionsBoardPage::Score(int pair) const {
@@ -111,7 +115,8 @@ void ChampionsBoardPage::ShowScore(int pair, const Zarn::CLGroup& series, const 
         std::int32_t attacker = 0;
         bool inBattle = false;
         series.GetDefenderScore2AttackerScoreIn3Group(table, defender, attacker, inBattle);
-        Pair(pair).score->SetValue(ScoreText(defender, attacker));
+        // The attacker stands left of his series, as the next stage draws the left series' winner as its attacker.
+        Pair(pair).score->SetValue(ScoreText(attacker, defender));
         Pair(pair).inBattle->SetValue(inBattle);
         return;
     }
@@ -119,11 +124,29 @@ void ChampionsBoardPage::ShowScore(int pair, const Zarn::CLGroup& series, const 
     Pair(pair).inBattle->SetValue(Is(round1, ChampionsLeague_GroupState::InBattle));
 }
 
+void ChampionsBoardPage::FitBoard() {
+    engine::Transform* board = GetTransform().Find("Board");
+    const auto* page = GetGameObject().GetComponent<engine::RectTransform>();
+    if (board == nullptr || page == nullptr)
+        return;
+    const engine::Rect area = page->GetRect();
+    const bool fitted = area.width == _fittedFor.x && area.height == _fittedFor.y;
+    if (area.width <= 0.0f || area.height <= kHeadRoom || fitted)
+        return;
+    _fittedFor = {area.width, area.height};
+    const float scale = std::min({area.width / kBoardWidth, (area.height - kHeadRoom) / kBoardHeight, kBoardMaxScale});
+    board->SetLocalScale(engine::Vector3(scale, scale, 1.0f));
+    // The board's middle stays at the middle of the room below the head.
+    if (auto* rect = board->GetGameObject().GetComponent<engine::RectTransform>())
+        rect->SetAnchoredPosition({0.0f, -kHeadRoom / 2.0f});
+}
+
+void ChampionsBoardPage::OnFrame() {
+    FitBoard();
+}
+
 void ChampionsBoardPage::BuildBoard(int boxes) {
-    // The board's places are those of a full screen; it stands in the cup page's tab area, which
-    // is about two thirds of it.
-    if (engine::Transform* board = GetTransform().Find("Board"))
-        board->SetLocalScale(engine::Vector3(kBoardScale, kBoardScale, 1.0f));
+    FitBoard();
     _privateArrangeAvatars.OnItemSelect.Add({this, &ChampionsBoardPage::OnTapReview});
     for (int i = 0; i < boxes; ++i) {
         const auto box = Zarn::UIBindingHelper::GetItem(i, _privateArrangeAvatars);
@@ -204,7 +227,8 @@ void ChampionsBoardPage::OnTapBattleRoom() {
     if (static_cast<double>(next->BattleTime) - ServerNow() > kPrepareRoomSeconds) {
         const engine::DateTime opens =
             Zarn::TimeUtil::TimestampToLocalTime(static_cast<double>(next->BattleTime) - kPrepareRoomSeconds);
-        TipsMgr::Inst()->Create("PrepareRoomOpensIn", engine::Color::Clear(), {opens.ToString("MM-dd HH:mm")});
+        TipsMgr::Inst()->Create("PrepareRoomOpensIn", engine::Color::Clear(),
+                                {Zarn::DateText::DayShort(opens) + " " + opens.ToString("HH:mm")});
         return;
     }
     if (Is(next, ChampionsLeague_GroupState::Indeterminacy)) {

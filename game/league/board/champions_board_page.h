@@ -29,15 +29,21 @@ class ChampionsBoardPage : public AbstractPage {
 public:
     static constexpr int kBoxes = 15;
     static constexpr double kPrepareRoomSeconds = 600.0;
-    static constexpr float kBoardScale = 0.66f;
+    /// What the board's places span with the seeds' names beside them, and the room kept free
+    /// above it for the head: the board is scaled to fit the page's rect at every shape.
+    static constexpr float kBoardWidth = 2180.0f;
+    static constexpr float kBoardHeight = 860.0f;
+    static constexpr float kHeadRoom = 136.0f;
+    static constexpr float kBoardMaxScale = 1.0f;
     static constexpr float kNameAside = 230.0f;
     static constexpr float kNameBelow = 86.0f;
     static const std::array<engine::Vector2, kBoxes> AvatarBoxPos;
 
     /// "2:1", or empty while neither side has a round.
-    static std::string ScoreText(std::int32_t defenderWins, std::int32_t attackerWins);
-    /// A board date: the league-clock time moved by `shift` seconds, written in `format`.
-    static std::string BoardDate(engine::DateTime at, double shift, const char* format);
+    static std::string ScoreText(std::int32_t leftWins, std::int32_t rightWins);
+    /// A board date: the league-clock time moved by `shift` seconds, as the language writes a
+    /// day of the season, with its time of day when `withTime`.
+    static std::string BoardDate(engine::DateTime at, double shift, bool withTime);
 
     void OnTapBattleRoom();
     void OnTapReview(std::shared_ptr<Zarn::ItemContext> item);
@@ -67,10 +73,14 @@ protected:
     /// A series' score pair from its round records; a missing first round is neither finished nor fought.
     void ShowScore(int pair, const Zarn::CLGroup& series, const Zarn::CLGroupTable& table);
     void BuildBoard(int boxes);
+    /// Scales the board to the page's rect, below the head, whenever that rect changes.
+    void FitBoard();
+    void OnFrame() override;
     std::shared_ptr<ChampionsLeagueAvatarItem> Box(int index) { return _privateArrangeAvatars.GetItem(index); }
     /// The shift that every date of the board gets: the player's zone less the server's.
     static double DateShift();
-    static const char* DateFormat(const Zarn::ChampionsLeagueCfgItem& season);
+    /// Whether the board's dates carry their time: not during a global build's qualifying.
+    static bool DatesWithTime(const Zarn::ChampionsLeagueCfgItem& season);
     /// Whether the battle belongs on this board: a group slot (0 to 3) or a finals slot.
     virtual bool OwnsBattle(const Zarn::CLGroup& battle) const = 0;
     virtual void UpdateStageLine() = 0;
@@ -129,6 +139,9 @@ protected:
 private:
     engine::Routine SecondTicks();
     void OnGroupUpdate();
+
+    /// The page's size the board was last fitted to.
+    engine::Vector2 _fittedFor{};
 };
 
 } // namespace ZarnGUI

@@ -68,6 +68,7 @@ void ChampionsLeagueAvatarItem::Reset(const std::string& name) {
     _privateIsWinnerProperty.SetValue(false);
     _privateLosedProperty.SetValue(false);
     _privateGroupRankProperty.SetValue(std::string());
+    _privateSeedTextProperty.SetValue(std::string());
 }
 
 } // namespace ZarnGUI

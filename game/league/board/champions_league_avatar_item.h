@@ -42,6 +42,7 @@ public:
     bool CanReview() const { return _privateCanReviewProperty.Value; }
     std::string RankAvatar() const { return _privateRankAvatarProperty.Value; }
     std::string GroupRank() const { return _privateGroupRankProperty.Value; }
+    std::string SeedText() const { return _privateSeedTextProperty.Value; }
     bool GiveUp() const { return _privateGiveUpProperty.Value; }
     bool IsMine() const { return _privateIsMineProperty.Value; }
     bool IsWinner() const { return _privateIsWinnerProperty.Value; }
@@ -58,6 +59,9 @@ public:
     Zarn::Property<std::string> _privateNameProperty;
     Zarn::BoolProperty _privateEmptyProperty;
     Zarn::Property<std::string> _privateEmptyTextProperty;
+    /// An open seed's place label ("A1"), written in its framed box until a pilot takes it;
+    /// empty elsewhere.
+    Zarn::Property<std::string> _privateSeedTextProperty;
     Zarn::IntProperty _privateLineIndexProperty;
     Zarn::BoolProperty _privateCanReviewProperty;
     Zarn::Property<std::string> _privateRankAvatarProperty;

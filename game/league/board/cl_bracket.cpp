@@ -1,6 +1,8 @@
 #include "game/league/board/cl_bracket.h"
 
+#include "game/data/tables/cfg_data_collection.h"
 #include "game/league/groups/cl_group_mgr.h"
+#include "game/social/profile/avatar_cfg_data.h"
 
 #include <algorithm>
 
@@ -137,7 +139,13 @@ std::string CLBracket::GetPlayerAvatar(const CLGroupTable& table, std::int32_t p
     const CLGroup* record = Naming(table, playerId);
     if (record == nullptr)
         return {};
-    return (record->Attacker == playerId ? record->AttackerAvatar : record->DefenderAvatar).value_or(std::string());
+    return AvatarOrDefault(record->Attacker == playerId ? record->AttackerAvatar : record->DefenderAvatar, playerId);
+}
+
+std::string CLBracket::AvatarOrDefault(const std::optional<std::string>& avatar, std::int32_t playerId) {
+    if (avatar && !avatar->empty())
+        return *avatar;
+    return CfgDataCollection::Get<AvatarCfgData>()->DefaultAvatarOf(playerId);
 }
 
 std::int32_t CLBracket::GetPlayerTeamId(const CLGroupTable& table, std::int32_t playerId) {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,7 +42,10 @@ public:
     static std::int32_t GetMeGroupCompetitionGroupId(const CLGroupTable& table);
 
     static std::string GetPlayerName(const CLGroupTable& table, std::int32_t playerId);
+    /// The pilot's avatar id; a pilot the table gives none wears the free avatar of his id, as
+    /// the server dresses a new pilot, so the bracket's portraits differ.
     static std::string GetPlayerAvatar(const CLGroupTable& table, std::int32_t playerId);
+    static std::string AvatarOrDefault(const std::optional<std::string>& avatar, std::int32_t playerId);
     static std::int32_t GetPlayerTeamId(const CLGroupTable& table, std::int32_t playerId);
 
     static void SortByBattleId(CLGroupList& records);

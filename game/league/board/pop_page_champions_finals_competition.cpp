@@ -18,7 +18,6 @@ namespace {
 
 using Zarn::ChampionsLeague_GroupState;
 
-constexpr const char* kReviewedFormat = "MM/dd HH:mm";
 constexpr int kLastGroupSlot = 3;
 constexpr std::size_t kGroupWinners = 8;
 
@@ -33,10 +32,11 @@ void PopPage_ChampionsFinalsCompetition::OnCreate() {
     BuildBoard(kBoxes);
     for (int i = 0; i < 8; ++i)
         Box(i)->_privateNameProperty.SetValue(rankNameInfos[static_cast<std::size_t>(i)]);
+    MarkOpenSeeds();
 }
 
 std::string PopPage_ChampionsFinalsCompetition::FinalDate() const {
-    return BoardDate(cfgItem->GetFinalsCompetitionEndBattleTime(), DateShift(), kReviewedFormat);
+    return BoardDate(cfgItem->GetFinalsCompetitionEndBattleTime(), DateShift(), true);
 }
 
 void PopPage_ChampionsFinalsCompetition::OnBringIn() {
@@ -44,12 +44,13 @@ void PopPage_ChampionsFinalsCompetition::OnBringIn() {
     if (cfgItem == nullptr)
         return;
     _privateSeasonTitleProperty.SetValue(Zarn::LanguageManager::GetValue("ChampionsCupFinalMatch", cfgItem->SeasonId));
-    _privateSeasonTimeProperty.SetValue(std::string());
+    UpdateStageLine();
     const double shift = DateShift();
-    const char* format = DateFormat(*cfgItem);
-    _privateBattleTime824Property.SetValue(BoardDate(cfgItem->GetFinalsCompetitionFirstBattleTime(), shift, format));
-    _privateBattleTime422Property.SetValue(BoardDate(cfgItem->GetFinalsCompetitionFour2TwoBattleTime(), shift, format));
-    const std::string last = BoardDate(cfgItem->GetFinalsCompetitionEndBattleTime(), shift, format);
+    const bool withTime = DatesWithTime(*cfgItem);
+    _privateBattleTime824Property.SetValue(BoardDate(cfgItem->GetFinalsCompetitionFirstBattleTime(), shift, withTime));
+    _privateBattleTime422Property.SetValue(
+        BoardDate(cfgItem->GetFinalsCompetitionFour2TwoBattleTime(), shift, withTime));
+    const std::string last = BoardDate(cfgItem->GetFinalsCompetitionEndBattleTime(), shift, withTime);
     _privateChampionshipsTimeProperty.SetValue(Zarn::LanguageManager::GetValue("1To2PlaceMatch") + "\n" + last);
     _privateThirdWinnerChampionshipsTimeProperty.SetValue(Zarn::LanguageManager::GetValue("3rdPlaceMatch") + "\n" +
                                                           last);
@@ -93,6 +94,22 @@ void PopPage_ChampionsFinalsCompetition::PlaceGroupWinners(const Zarn::CLGroupTa
 }
 
 void PopPage_ChampionsFinalsCompetition::Draw(const Zarn::CLGroupTable& table) {
+    DrawSeries(table);
+    MarkOpenSeeds();
+}
+
+void PopPage_ChampionsFinalsCompetition::MarkOpenSeeds() {
+    for (int i = 0; i < static_cast<int>(rankNameInfos.size()); ++i) {
+        const auto box = Box(i);
+        const bool open = box->Avatar() == ChampionsLeagueAvatarItem::kQuestionMark && !box->Empty();
+        const std::string label = rankNameInfos[static_cast<std::size_t>(i)];
+        box->_privateSeedTextProperty.SetValue(open ? label : std::string());
+        if (open && box->Name() == label)
+            box->_privateNameProperty.SetValue(std::string());
+    }
+}
+
+void PopPage_ChampionsFinalsCompetition::DrawSeries(const Zarn::CLGroupTable& table) {
     for (int i = 0; i < kBoxes; ++i)
         Box(i)->Reset(i < 8 ? rankNameInfos[static_cast<std::size_t>(i)] : "");
     ClearScores();
@@ -107,14 +124,15 @@ void PopPage_ChampionsFinalsCompetition::Draw(const Zarn::CLGroupTable& table) {
     Zarn::CLBracket::SortByBattleId(quarter);
     for (std::size_t k = 0; k < quarter.size() && k < 4; ++k) {
         const Zarn::CLGroup& s = *quarter[k];
+        // The attacker left, the defender right: the next stage's attacker is the left series' winner.
         Box(static_cast<int>(2 * k))
-            ->SetModelInfo(s.DefenderName.value_or(""), s.DefenderAvatar.value_or(""), s.IsDefenderRise(),
-                           s.IsDefenderBeLose(), s.Defender == 0, s.IsDefenderGiveUpAllGroup(table));
-        Box(static_cast<int>(2 * k))->SetPlayerId(s.Defender);
-        Box(static_cast<int>(2 * k + 1))
             ->SetModelInfo(s.AttackerName.value_or(""), s.AttackerAvatar.value_or(""), s.IsAttackerRise(),
                            s.IsAttackerBeLose(), s.Attacker == 0, s.IsAttackerGiveUpAllGroup(table));
-        Box(static_cast<int>(2 * k + 1))->SetPlayerId(s.Attacker);
+        Box(static_cast<int>(2 * k))->SetPlayerId(s.Attacker);
+        Box(static_cast<int>(2 * k + 1))
+            ->SetModelInfo(s.DefenderName.value_or(""), s.DefenderAvatar.value_or(""), s.IsDefenderRise(),
+                           s.IsDefenderBeLose(), s.Defender == 0, s.IsDefenderGiveUpAllGroup(table));
+        Box(static_cast<int>(2 * k + 1))->SetPlayerId(s.Defender);
         if (s.IsBattleFinished && s.Winner > 0) {
             Box(static_cast<int>(8 + k))->_privateCanReviewProperty.SetValue(s.IsAnyGroupBattleJoined(table));
             Box(static_cast<int>(8 + k))->SetReviewBattleId(quarter[k]);
@@ -136,15 +154,15 @@ void PopPage_ChampionsFinalsCompetition::Draw(const Zarn::CLGroupTable& table) {
         const bool unsettled =
             round1 != nullptr &&
             round1->GroupState == static_cast<std::int32_t>(ChampionsLeague_GroupState::Indeterminacy);
-        if (!(s.Defender <= 0 && unsettled)) {
-            Box(d)->SetModelInfo("", s.DefenderAvatar.value_or(""), s.IsDefenderRise(), s.IsDefenderBeLose(),
-                                 s.Defender == 0, s.IsDefenderGiveUpAllGroup(table));
-            Box(d)->SetPlayerId(s.Defender);
-        }
         if (!(s.Attacker <= 0 && unsettled)) {
-            Box(d + 1)->SetModelInfo("", s.AttackerAvatar.value_or(""), s.IsAttackerRise(), s.IsAttackerBeLose(),
-                                     s.Attacker == 0, s.IsAttackerGiveUpAllGroup(table));
-            Box(d + 1)->SetPlayerId(s.Attacker);
+            Box(d)->SetModelInfo("", s.AttackerAvatar.value_or(""), s.IsAttackerRise(), s.IsAttackerBeLose(),
+                                 s.Attacker == 0, s.IsAttackerGiveUpAllGroup(table));
+            Box(d)->SetPlayerId(s.Attacker);
+        }
+        if (!(s.Defender <= 0 && unsettled)) {
+            Box(d + 1)->SetModelInfo("", s.DefenderAvatar.value_or(""), s.IsDefenderRise(), s.IsDefenderBeLose(),
+                                     s.Defender == 0, s.IsDefenderGiveUpAllGroup(table));
+            Box(d + 1)->SetPlayerId(s.Defender);
         }
         if (s.Winner > 0 || s.IsBattleFinished) {
             const auto winner = Box(w);
@@ -224,10 +242,21 @@ bool PopPage_ChampionsFinalsCompetition::OwnsBattle(const Zarn::CLGroup& battle)
     return battle.GroupId > kLastGroupSlot;
 }
 
+bool PopPage_ChampionsFinalsCompetition::FinalsPlayed(const Zarn::CLGroupTable& table) {
+    const auto decided = [](const std::shared_ptr<Zarn::CLGroup>& series) {
+        return series != nullptr && series->IsBattleFinished && series->Winner > 0;
+    };
+    return decided(Zarn::CLBracket::GetChampionshipsGroup(table)) &&
+           decided(Zarn::CLBracket::GetThirdWinnerChampionshipsGroup(table));
+}
+
 void PopPage_ChampionsFinalsCompetition::UpdateStageLine() {
     const engine::DateTime now = Zarn::ChampionsLeagueCfgData::NowTime();
     const bool before = cfgItem->IsInFinalization() || cfgItem->IsInGroupCompetition();
-    ShowStageLine({before, !before && cfgItem->IsInFinalsCompetition(),
+    // Once the final and the third-place match are decided, the finals are over whatever time the
+    // stage still has.
+    const bool played = FinalsPlayed(Zarn::CLBracket::Records());
+    ShowStageLine({before, !before && !played && cfgItem->IsInFinalsCompetition(),
                    (cfgItem->FinalsCompetition.StartTime - now).TotalSeconds(), cfgItem->GetFinalsCompetitionLeftTime(),
                    "FinalMatchStartsIn", "FinalMatchEndsIn", "FinalMatchTip", "FinalMatchEnded",
                    _privateInFinalsCompetitionProperty});

@@ -15,8 +15,12 @@ public:
     static const std::array<const char*, 8> rankNameInfos;
     /// For quarter-final i, the places of its two players in the ordered group winners.
     static const std::array<std::array<int, 2>, 4> battle_arrange;
+    /// Whether the final and the third-place match are both decided, when the board's line says
+    /// the finals are over.
+    static bool FinalsPlayed(const Zarn::CLGroupTable& table);
 
     void Refresh();
+    /// Fills the boxes from the records; the seeds still open show their place labels.
     void Draw(const Zarn::CLGroupTable& table);
     void OnTapRankOneReview();
     void OnTapRankThirdReview();
@@ -35,6 +39,10 @@ protected:
     void RedrawRecords() override;
 
 private:
+    void DrawSeries(const Zarn::CLGroupTable& table);
+    /// An open seed's label moves from beside its box into it, so that the box reads as the
+    /// place it is rather than as a missing picture.
+    void MarkOpenSeeds();
     void PlaceGroupWinners(const Zarn::CLGroupTable& table);
     void OpenReview(const std::shared_ptr<Zarn::CLGroup>& series);
     /// The last battle day's date as the board writes every date: in the player's zone.

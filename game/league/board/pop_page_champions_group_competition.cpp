@@ -38,11 +38,12 @@ void PopPage_ChampionsGroupCompetition::OnBringIn() {
     const std::int32_t own = Zarn::CLBracket::GetMeGroupCompetitionGroupId(Zarn::CLBracket::Records());
     ShowGroup(_cacheIndex != 0 ? _cacheIndex : own >= 0 ? own + 1 : 1);
     _privateSeasonTitleProperty.SetValue(Zarn::LanguageManager::GetValue("ChampionsCupGroupMatch", cfgItem->SeasonId));
-    _privateSeasonTimeProperty.SetValue(std::string());
+    UpdateStageLine();
     const double shift = DateShift();
-    const char* format = DateFormat(*cfgItem);
-    _privateBattleTime824Property.SetValue(BoardDate(cfgItem->GetGroupCompetitionFirstBattleTime(), shift, format));
-    _privateBattleTime422Property.SetValue(BoardDate(cfgItem->GetGroupCompetitionFour2TwoBattleTime(), shift, format));
+    const bool withTime = DatesWithTime(*cfgItem);
+    _privateBattleTime824Property.SetValue(BoardDate(cfgItem->GetGroupCompetitionFirstBattleTime(), shift, withTime));
+    _privateBattleTime422Property.SetValue(
+        BoardDate(cfgItem->GetGroupCompetitionFour2TwoBattleTime(), shift, withTime));
 }
 
 void PopPage_ChampionsGroupCompetition::ClickButton(engine::ValueList args) {
@@ -86,12 +87,13 @@ void PopPage_ChampionsGroupCompetition::Draw(const Zarn::CLGroupTable& table) {
     Zarn::CLBracket::SortByBattleId(first);
     for (std::size_t k = 0; k < first.size() && k < 4; ++k) {
         const Zarn::CLGroup& s = *first[k];
-        const auto defender = Box(static_cast<int>(2 * k));
+        // The attacker left, the defender right: the next stage's attacker is the left series' winner.
+        const auto defender = Box(static_cast<int>(2 * k + 1));
         defender->SetModelInfo(s.DefenderName.value_or(std::string()), s.DefenderAvatar.value_or(std::string()),
                                s.IsDefenderRise(), s.IsDefenderBeLose(), s.Defender == 0,
                                s.IsDefenderGiveUpAllGroup(table));
         defender->SetPlayerId(s.Defender);
-        const auto attacker = Box(static_cast<int>(2 * k + 1));
+        const auto attacker = Box(static_cast<int>(2 * k));
         attacker->SetModelInfo(s.AttackerName.value_or(std::string()), s.AttackerAvatar.value_or(std::string()),
                                s.IsAttackerRise(), s.IsAttackerBeLose(), s.Attacker == 0,
                                s.IsAttackerGiveUpAllGroup(table));
@@ -119,15 +121,15 @@ void PopPage_ChampionsGroupCompetition::Draw(const Zarn::CLGroupTable& table) {
         const bool unsettled =
             round1 != nullptr &&
             round1->GroupState == static_cast<std::int32_t>(ChampionsLeague_GroupState::Indeterminacy);
-        if (!(s.Defender < 1 && unsettled)) {
-            Box(d)->SetModelInfo(std::string(), s.DefenderAvatar.value_or(std::string()), s.IsDefenderRise(),
-                                 s.IsDefenderBeLose(), s.Defender == 0, s.IsDefenderGiveUpAllGroup(table));
-            Box(d)->SetPlayerId(s.Defender);
-        }
         if (!(s.Attacker < 1 && unsettled)) {
-            Box(d + 1)->SetModelInfo(std::string(), s.AttackerAvatar.value_or(std::string()), s.IsAttackerRise(),
-                                     s.IsAttackerBeLose(), s.Attacker == 0, s.IsAttackerGiveUpAllGroup(table));
-            Box(d + 1)->SetPlayerId(s.Attacker);
+            Box(d)->SetModelInfo(std::string(), s.AttackerAvatar.value_or(std::string()), s.IsAttackerRise(),
+                                 s.IsAttackerBeLose(), s.Attacker == 0, s.IsAttackerGiveUpAllGroup(table));
+            Box(d)->SetPlayerId(s.Attacker);
+        }
+        if (!(s.Defender < 1 && unsettled)) {
+            Box(d + 1)->SetModelInfo(std::string(), s.DefenderAvatar.value_or(std::string()), s.IsDefenderRise(),
+                                     s.IsDefenderBeLose(), s.Defender == 0, s.IsDefenderGiveUpAllGroup(table));
+            Box(d + 1)->SetPlayerId(s.Defender);
         }
         if (s.Winner >= 1 || s.IsBattleFinished) {
             const auto winner = Box(w);

@@ -11,6 +11,7 @@
 #include "game/net/json_rpc_result.h"
 #include "game/social/profile/player_profile_pool.h"
 #include "game/ui/lookups/ui_data_utils.h"
+#include "game/ui/pages/i18n/date_text.h"
 #include "game/ui/pages/i18n/language_manager.h"
 #include "game/ui/pages/page_mgr.h"
 #include "game/ui/pages/page_param.h"
@@ -18,8 +19,6 @@
 namespace ZarnGUI {
 
 namespace {
-
-constexpr const char* kMonthFormat = "yyyy.M";
 
 std::int32_t IntOf(const engine::ValueDict& dict, const char* key) {
     const engine::Value* value = dict.Find(key);
@@ -35,15 +34,15 @@ double Now() {
     return Zarn::TimeManager::Exist() ? Zarn::TimeManager::Inst()->ServerTimestamp() : 0.0;
 }
 
-/// A season's months, both ends read on the server's logic clock: "2021.3~2021.4".
+/// A season's months, both ends read on the server's logic clock: "Mar 2021 – Apr 2021".
 std::string MonthsOf(const engine::ValueDict& season) {
     const double zone = Zarn::TimeUtil::GetServerLogicZoneOffset();
     const auto month = [&](const char* key) {
         const engine::Value* value = season.Find(key);
         const double at = value != nullptr ? value->TryToDouble().value_or(0.0) : 0.0;
-        return Zarn::TimeUtil::GetDateTimeAtZone(at, zone).ToString(kMonthFormat);
+        return Zarn::TimeUtil::GetDateTimeAtZone(at, zone);
     };
-    return month("StartTime") + "~" + month("EndTime");
+    return Zarn::DateText::MonthRange(month("StartTime"), month("EndTime"));
 }
 
 } // namespace
@@ -138,8 +137,7 @@ void PopPage_ChampionsHistory::DispSeasonList() {
         const auto row = Zarn::UIBindingHelper::GetItem(filled, _privateSeasonList);
         row->_privateActiveProperty.SetValue(false);
         row->_privateSeasonTitleProperty.SetValue(Zarn::LanguageManager::GetValue("SeasonNumber", current));
-        row->_privateSeasonTimeProperty.SetValue(cfgItem->StartTime.ToString(kMonthFormat) + "~" +
-                                                 cfgItem->EndTime.ToString(kMonthFormat));
+        row->_privateSeasonTimeProperty.SetValue(Zarn::DateText::MonthRange(cfgItem->StartTime, cfgItem->EndTime));
         row->SeasonInfos = own;
         ++filled;
     }

@@ -68,7 +68,7 @@ void ChampionsRankOneStakeItem::OnTapStake() {
             DialogPage::Show(Text("GuessByGold"),
                              Zarn::LanguageManager::GetValue("VictoryGuessConfirmMsg", Zarn::NumberText::Count(gold),
                                                              name, Zarn::NumberText::Count(payout)),
-                             Text("GuessCorrectRewardTip"), Text("Ok"), [candidate, gold] {
+                             Text("GuessCorrectRewardTip"), Text("Cancel"), {}, Text("Ok"), [candidate, gold] {
                                  Zarn::ProfileMgr::Get<Zarn::ChampionsLeagueProfile>()->StakeGroup(
                                      Zarn::ChampionsLeagueProfile::RankOneStakeBattleId, candidate,
                                      Zarn::ChampionsLeagueStakeType::RankOneStake, gold);

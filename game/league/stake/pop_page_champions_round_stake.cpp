@@ -83,7 +83,7 @@ void ChampionsRoundStakeItem::Stake(std::int32_t battleId, std::int32_t stakeId,
                 Text("GuessByGold"),
                 Zarn::LanguageManager::GetValue("VictoryGuessConfirmMsg", Zarn::NumberText::Count(gold), name,
                                                 Zarn::NumberText::Count(static_cast<std::int64_t>(payout))),
-                Text("GuessCorrectRewardTip"), Text("Ok"), [battleId, stakeId, gold] {
+                Text("GuessCorrectRewardTip"), Text("Cancel"), {}, Text("Ok"), [battleId, stakeId, gold] {
                     Zarn::ProfileMgr::Get<Zarn::ChampionsLeagueProfile>()->StakeGroup(
                         battleId, stakeId, Zarn::ChampionsLeagueStakeType::RoundStake, gold);
                 });
@@ -98,7 +98,7 @@ void ChampionsRoundStakeItem::SetSides(const CLGroup& series, bool nameVacancies
                           const std::optional<std::string>& name, Zarn::Property<std::string>& avatarProperty,
                           Zarn::Property<std::string>& nameProperty) {
         if (id >= 1) {
-            avatarProperty.SetValue(Zarn::UIDataUtils::GetAvatarSprite(avatar.value_or(std::string())));
+            avatarProperty.SetValue(Zarn::UIDataUtils::GetAvatarSprite(Zarn::CLBracket::AvatarOrDefault(avatar, id)));
             nameProperty.SetValue(name.value_or(std::string()));
             return;
         }

@@ -2,6 +2,7 @@
 
 #include "engine/ui/rect_transform.h"
 #include "game/chests/reward_content_item.h"
+#include "game/core/text/number_text.h"
 #include "game/core/time/time_formatter.h"
 #include "game/core/time/time_manager.h"
 #include "game/core/time/yielders.h"
@@ -134,7 +135,7 @@ void PilotAcademyItem::SetBtnState(RewardTaskState rowState, std::int32_t target
         target = newRegistration ? 1 : 10;
         shown = rowState == RewardTaskState::CanReceive || rowState == RewardTaskState::Received ? target : 0;
     }
-    _privateProgressStrProperty.SetValue(std::to_string(std::max(shown, 0)) + "/" + std::to_string(target));
+    _privateProgressStrProperty.SetValue(Zarn::NumberText::Ratio(std::max(shown, 0), target));
     _privateProgressNumProperty.SetValue(
         shown < 0 || target <= 0 ? 1.0f : static_cast<float>(std::min(shown, target)) / static_cast<float>(target));
     const bool firstCharge =
@@ -155,17 +156,25 @@ void PilotAcademyItem::SetLeagueRow(RewardTaskState rowState, std::string des, s
     const char* icon = rowState == RewardTaskState::CanReceive ? "H_BTN_Orange_S"
                        : rowState == RewardTaskState::Received ? "Icon_Box_2"
                                                                : "H_BTN_Gray_S";
-    const char* text = rowState == RewardTaskState::CanReceive ? "Receive"
+    // The one word a task's claim wears everywhere, short enough for the row's button.
+    const char* text = rowState == RewardTaskState::CanReceive ? "DailyTaskClaim"
                        : rowState == RewardTaskState::Received ? "Received"
                                                                : "Unfinished";
     _privateDesProperty.SetValue(std::move(des));
     _privateTextColorProperty.SetValue(engine::Color::White());
     _privateProgressNumProperty.SetValue(target > 0 ? static_cast<float>(shown) / static_cast<float>(target) : 1.0f);
-    _privateProgressStrProperty.SetValue(std::to_string(shown) + "/" + std::to_string(target));
+    _privateProgressStrProperty.SetValue(Zarn::NumberText::Ratio(shown, target));
     _privateBtnIconProperty.SetValue(icon);
     _privateBtnTextProperty.SetValue(LanguageManager::GetValue(text));
     _privateCanReceiveProperty.SetValue(rowState == RewardTaskState::CanReceive);
     _privateTakesTapProperty.SetValue(true);
+}
+
+void PilotAcademyItem::SetRecommendRow(RewardTaskState rowState, std::string des, std::int32_t shown,
+                                       std::int32_t target) {
+    SetLeagueRow(rowState, std::move(des), shown, target);
+    if (rowState == RewardTaskState::Unfinish)
+        _privateBtnIconProperty.SetValue("H_BTN_Blue_S");
 }
 
 void PopPage_PilotAcademy::OnCreate() {
@@ -484,7 +493,7 @@ void PopPage_PilotAcademy::Tick() {
     const double left = academy->OutDateTime - Zarn::TimeManager::Inst()->ServerTimestamp();
     _privateLeftTimeProperty.SetValue(LanguageManager::GetValue(
         "AcademyTimeLeft",
-        engine::Value(Zarn::TimeFormatter::FormatTime(left, Zarn::TimeFormatter::TimeUnitType::t2))));
+        engine::Value(Zarn::TimeFormatter::FormatTime(left, Zarn::TimeFormatter::TimeUnitType::t1))));
 }
 
 void PopPage_PilotAcademy::ClickLeftBtn(std::shared_ptr<Zarn::ItemContext> item) {

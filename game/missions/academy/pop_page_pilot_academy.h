@@ -5,6 +5,7 @@
 #include "engine/scene/routine.h"
 #include "engine/ui/scroll_rect.h"
 #include "game/activities/activity_reward_model.h"
+#include "game/activities/recommend/qw_recommend_wv6_cfg_data.h"
 #include "game/activities/reward_task_state.h"
 #include "game/chests/reward_content_item.h"
 #include "game/missions/academy/pilot_academy_type.h"
@@ -77,6 +78,13 @@ public:
     /// A row of the pilot league's goals: its text, `shown` of `target` as progress, and the
     /// button of its state (Receive, Received or Unfinished).
     void SetLeagueRow(Zarn::RewardTaskState rowState, std::string des, std::int32_t shown, std::int32_t target);
+    /// A row of the cross-promotion: its text, `shown` of `target` as progress, and the button of
+    /// its state; an unfinished task's button leads to where the task is done.
+    void SetRecommendRow(Zarn::RewardTaskState rowState, std::string des, std::int32_t shown, std::int32_t target);
+
+    /// The cross-promotion's task of the row, and its tab (0 the other game's, 1 this game's).
+    Zarn::RecommendTaskItem RecommendTaskItem;
+    std::int32_t ZarnGameRecommendTaskType = 0;
 
     void SetDes(std::string value) { _privateDesProperty.SetValue(std::move(value)); }
     const std::string& Des() const { return _privateDesProperty.Value; }

@@ -58,7 +58,7 @@ void BattleActStageRwdBubble::Fill() {
     if (const Zarn::RewardContentItem* reward =
             Zarn::CfgDataCollection::Get<Zarn::BattleActivityEtcRwdCfgData>()->GetStageRewardDetail(ModeName(gameMode),
                                                                                                     stage)) {
-        _privateIconProperty.SetValue(Zarn::UIDataUtils::GetRewardIcon(*reward, false));
+        _privateIconProperty.SetValue(Zarn::UIDataUtils::GetRewardIcon(*reward));
         _privateAmountProperty.SetValue(reward->amount);
     }
     if (StageStatus() == kClaimable) {

@@ -87,25 +87,7 @@ void BattleActivityPage::SetProgressStr() {
 }
 
 void BattleActivityPage::CalcRewards() {
-    const auto chests = Zarn::CfgDataCollection::GetTextCfg<Zarn::ModeChestRewardCfgData>();
-    Zarn::ModeChestCfgContent current;
-    Zarn::ModeChestCfgContent next;
-    if (State() < kStateJoined) {
-        current = chests->GetModeChestTotalReward(boxId, minStage);
-        next = chests->GetModeChestTotalReward(boxId, maxStage);
-    } else {
-        const std::int32_t level = std::clamp(CurWin(), std::min(minStage, maxStage), maxStage);
-        current = chests->GetModeChestTotalReward(boxId, level);
-        // At the highest level no win adds anything: the table has no level above to differ from.
-        if (level < maxStage)
-            next = chests->GetChestUpgradeRewardDiff(boxId, level);
-    }
-    _privateCurGoldProperty.SetValue(current.goldNum);
-    _privateCurBpProperty.SetValue(current.blueprintNum);
-    _privateCurChipProperty.SetValue(current.chipNum);
-    _privateNextGoldProperty.SetValue(next.goldNum);
-    _privateNextBpProperty.SetValue(next.blueprintNum);
-    _privateNextChipProperty.SetValue(next.chipNum);
+    _chest.Show(boxId, minStage, maxStage, State() < kStateJoined, CurWin(), State() == kStateJoined);
 }
 
 void BattleActivityPage::TryPlayVictoryTween(const char* winMark) {

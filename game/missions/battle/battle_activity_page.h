@@ -2,6 +2,7 @@
 
 #include "engine/animation/animation.h"
 #include "engine/scene/ref.h"
+#include "game/missions/battle/activity_chest_preview.h"
 #include "game/store/res_cost.h"
 #include "game/ui/binding/property.h"
 #include "game/ui/binding/typed_properties.h"
@@ -31,13 +32,7 @@ public:
     std::int32_t State() const { return _privateStateProperty.Value; }
     std::string LeftTime() const { return _privateLeftTimeProperty.Value; }
     std::string TopIcon() const { return _privateTopIconProperty.Value; }
-    std::int32_t CurStage() const { return _privateCurStageProperty.Value; }
-    std::int32_t CurGold() const { return _privateCurGoldProperty.Value; }
-    std::int32_t CurBp() const { return _privateCurBpProperty.Value; }
-    std::int32_t CurChip() const { return _privateCurChipProperty.Value; }
-    std::int32_t NextGold() const { return _privateNextGoldProperty.Value; }
-    std::int32_t NextBp() const { return _privateNextBpProperty.Value; }
-    std::int32_t NextChip() const { return _privateNextChipProperty.Value; }
+    ActivityChestPreview& Chest() { return _chest; }
     std::int32_t JoinVal() const { return _privateJoinValProperty.Value; }
     std::string JoinIcon() const { return _privateJoinIconProperty.Value; }
     std::int32_t CurWin() const { return _privateCurWinProperty.Value; }
@@ -100,13 +95,6 @@ protected:
     Zarn::IntProperty _privateStateProperty;
     Zarn::Property<std::string> _privateLeftTimeProperty;
     Zarn::Property<std::string> _privateTopIconProperty;
-    Zarn::IntProperty _privateCurStageProperty;
-    Zarn::IntProperty _privateCurGoldProperty;
-    Zarn::IntProperty _privateCurBpProperty;
-    Zarn::IntProperty _privateCurChipProperty;
-    Zarn::IntProperty _privateNextGoldProperty;
-    Zarn::IntProperty _privateNextBpProperty;
-    Zarn::IntProperty _privateNextChipProperty;
     Zarn::IntProperty _privateJoinValProperty;
     Zarn::Property<std::string> _privateJoinIconProperty;
     Zarn::IntProperty _privateCurWinProperty;
@@ -136,6 +124,7 @@ private:
     bool _isPlayVictoryTween = false;
     /// The loss mark's animation last played: set to its end when the page goes.
     engine::Ref<engine::Animation> failAni;
+    ActivityChestPreview _chest;
 };
 
 } // namespace ZarnGUI

@@ -25,6 +25,8 @@ public:
     std::int32_t State() const { return _privateStateProperty.Value; }
     std::int32_t Amount() const { return _privateAmountProperty.Value; }
     float PosRate() const { return _privatePosRateProperty.Value; }
+    /// The win of the run that earns this reward, written under it on the bar.
+    std::int32_t Win() const { return _privateWinProperty.Value; }
 
     /// Fills the row of `stage` of the activity: its reward from the table, its place as a share
     /// of `stageCount`, and the state the activity's record gives (anything but 1 or 2 is 0).
@@ -39,6 +41,7 @@ private:
     Zarn::IntProperty _privateStateProperty;
     Zarn::IntProperty _privateAmountProperty;
     Zarn::FloatProperty _privatePosRateProperty;
+    Zarn::IntProperty _privateWinProperty;
 };
 
 } // namespace ZarnGUI

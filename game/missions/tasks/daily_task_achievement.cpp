@@ -4,6 +4,7 @@
 #include "engine/tween/tweens.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
+#include "game/core/text/number_text.h"
 #include "game/data/profiles/profile_mgr.h"
 #include "game/data/tables/cfg_data_collection.h"
 #include "game/missions/tasks/achievement_profile.h"
@@ -44,12 +45,12 @@ Zarn::AchievementState AchievenmentContext::SetInfo(const Zarn::Achievement& ach
     _privateStarNumProperty.SetValue(static_cast<float>(Profile()->GetStarNum(achievement.tag)));
     _isLastOne = Zarn::CfgDataCollection::Get<Zarn::AchievementCfgData>()->IsLastAchievementWithSameTag(achievement.id);
     if (achievement.tag == kTotalTime) {
-        _privateProgressTextProperty.SetValue(std::to_string(current / kSecondsPerHour) + "/" +
-                                              std::to_string(target / kSecondsPerHour));
+        _privateProgressTextProperty.SetValue(
+            Zarn::NumberText::Ratio(current / kSecondsPerHour, target / kSecondsPerHour));
         const engine::Value hours(target / kSecondsPerHour);
         _privateDescProperty.SetValue(Zarn::LocalizeUtils::GetAchievementDesc(achievement.tag, {&hours, 1}));
     } else {
-        _privateProgressTextProperty.SetValue(std::to_string(current) + "/" + std::to_string(target));
+        _privateProgressTextProperty.SetValue(Zarn::NumberText::Ratio(current, target));
         const engine::Value condition(achievement.condition);
         _privateDescProperty.SetValue(Zarn::LocalizeUtils::GetAchievementDesc(achievement.tag, {&condition, 1}));
     }

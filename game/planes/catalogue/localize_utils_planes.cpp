@@ -2,6 +2,7 @@
 
 #include "engine/base/enum_types.h"
 #include "engine/base/formatter.h"
+#include "game/core/text/number_text.h"
 #include "game/planes/catalogue/plane_category.h"
 #include "game/planes/equipment/equipment_record_index_detail.h"
 #include "game/planes/equipment/equipment_type.h"
@@ -65,7 +66,7 @@ std::string LocalizeUtils::GetPremiumDesc(const Premium& premium) {
     switch (premium.Type) {
     case PremiumType::Exp:
     case PremiumType::Gold:
-        return text + "x" + std::to_string(static_cast<std::int64_t>(premium.Affect));
+        return text + NumberText::Amount(static_cast<std::int64_t>(premium.Affect));
     case PremiumType::Armor:
         return text + "+" + engine::Formatter::FormatValue(engine::Value(premium.Affect), "");
     case PremiumType::Attack:

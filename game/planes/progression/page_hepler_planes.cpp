@@ -26,7 +26,6 @@ constexpr engine::Color kWarning = engine::Color::Red();
 
 } // namespace
 
-// PENDING(season): the season manual's reward track runs this check before it claims a blueprint prop
 bool PageHepler::NeedShowTransformRewardPage(const std::string& resId, std::int32_t addCnt,
                                              engine::Delegate<void()> handle) {
     if (!resId.starts_with("LTZHK_") && !resId.starts_with("LTJZ_") && resId != "CJJB")

@@ -3,6 +3,7 @@
 #include "engine/base/log.h"
 #include "engine/base/number_parse.h"
 #include "engine/base/ordered_dict.h"
+#include "game/core/text/number_text.h"
 #include "game/data/profiles/profile_mgr.h"
 #include "game/data/tables/cfg_data_collection.h"
 #include "game/data/tables/misc_cfg_data.h"
@@ -100,7 +101,7 @@ float BlueprintGauge::Fill() const {
 }
 
 std::string BlueprintGauge::Text() const {
-    return std::to_string(held) + "/" + std::to_string(needed);
+    return Zarn::NumberText::Ratio(held, needed);
 }
 
 BlueprintGauge PlaneLevelProfile::GetBlueprintGauge(std::string_view planeCode) const {

@@ -14,6 +14,7 @@
 #include "game/net/client.h"
 #include "game/planes/weapons/weapon_discount_cfg_data.h"
 #include "game/planes/weapons/weapon_property_cfg_data.h"
+#include "game/tutorial/tutorial_profile.h"
 
 namespace Zarn {
 namespace {
@@ -230,7 +231,9 @@ void WeaponProfile::LoadLocalActiveWeapon(WeaponType type) {
         SwitchWeapon(type, GetWeaponInfo(type).FreeWeapon);
         return;
     }
-    // PENDING(tutorial): a stored weapon other than the free one completes the weapon-switch stage (9) implicitly
+    // A player who chose another weapon already knows the weapon switch.
+    if (stored != template_.FreeWeapon)
+        ProfileMgr::Get<TutorialProfile>()->TryCompleteStage(TutorialStage::SwitchWeapon, true);
 }
 
 void WeaponProfile::ClearWeaponAmountLeft() {

@@ -3,6 +3,8 @@
 #include "engine/base/event.h"
 #include "engine/scene/component.h"
 
+#include <string>
+
 namespace Zarn {
 
 /// A source of advertisements in the scene: whether one can be shown now, asking for one, and
@@ -14,6 +16,8 @@ public:
     virtual bool IsAdAvailable() const = 0;
     virtual void RequestAd() = 0;
     engine::Event<>& OnAdAvailabilityChange() { return _onAdAvailabilityChange; }
+    /// The player's user id (empty before login), ":" and the build region's name.
+    static std::string UserId();
 
 protected:
     engine::Event<> _onAdAvailabilityChange;

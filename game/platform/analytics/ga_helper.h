@@ -63,7 +63,10 @@ public:
 
     /// "<id>-<level>级领土-<name label>", with the war area after the id when asked.
     static std::string GetTerritoryName(std::int32_t id, bool needZone);
-    // PENDING(activities): GetOATheme (tag), through the activity's festival names.
+    /// An activity's theme label by its tag: its own theme's label, else its festival's name,
+    /// else the festival's name and the label of the activity's kind that ends the tag; defined
+    /// with the activity centre (game/activities/centre/oa_analysis.cpp).
+    static std::string GetOATheme(const std::string& tag);
 };
 
 } // namespace Zarn

@@ -16,7 +16,11 @@
 namespace Zarn {
 
 std::string PlatformStore::PriceText(const IAPProduct& package) {
-    return LanguageManager::GetValue("StorePrice", NumberText::Decimal(package.Price_CNY, 2));
+    return PriceText(package.Price_CNY);
+}
+
+std::string PlatformStore::PriceText(double amount) {
+    return LanguageManager::GetValue("StorePrice", NumberText::Decimal(amount, 2));
 }
 
 std::string PlatformStore::BuyText(const IAPProduct& package) {

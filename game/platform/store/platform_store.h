@@ -16,6 +16,8 @@ class PlatformStore {
 public:
     /// "CN¥30" as the language writes it.
     static std::string PriceText(const IAPProduct& package);
+    /// An amount of money in the store's currency, as its prices are written: "CN¥30".
+    static std::string PriceText(double amount);
     /// The buy button's caption, verb and price: "Buy CN¥30".
     static std::string BuyText(const IAPProduct& package);
     /// Opens the payment page for the package of that key; nothing when no such package is sold.

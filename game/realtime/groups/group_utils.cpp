@@ -1,4 +1,5 @@
 #include "game/realtime/groups/group_utils.h"
+#include "game/season/season_manual_profile.h"
 #include "game/store/vip/vip_profile.h"
 
 #include "game/data/config/game_config.h"
@@ -75,7 +76,7 @@ engine::ValueDict GroupUtils::GetInvitationInfo(const std::string& message) {
     map.Set(Key(52), user.id());
     map.Set(Key(62), user.Level());
     map.Set(Key(179), ProfileMgr::Get<VipProfile>()->IsVip());
-    // PENDING(season): HasSeasonManualPrivilege (185) of the player
+    map.Set(Key(185), ProfileMgr::Get<SeasonManualProfile>()->HasPrivilege());
     if (user.InTeam()) {
         const auto team = ProfileMgr::Get<TeamProfile>();
         map.Set(Key(69), user.TeamId());

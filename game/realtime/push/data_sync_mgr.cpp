@@ -141,7 +141,7 @@ void DataSyncMgr::ProcessCmdInMainThread(engine::ValueDict map, std::string) {
                                                                                                     : 0.0);
     } else if (name == "clientrequest") {
         const engine::Value* params = map.Find("params");
-        // PENDING(realtime): the server's "ClientRequest", with the first server push that asks for it
+        // The server's question: its params, which name it, go back as the answer.
         Request("ClientRequest", {params != nullptr ? *params : engine::Value()});
     } else if (name == "requestreplacedeclaremsg") {
         Request("RequestReplaceDeclareMsg");

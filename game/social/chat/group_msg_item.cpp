@@ -2,6 +2,7 @@
 
 #include "engine/scene/time.h"
 #include "game/battle/modes/game_mode.h"
+#include "game/core/text/number_text.h"
 #include "game/data/profiles/user_profile.h"
 #include "game/realtime/groups/display_group.h"
 #include "game/realtime/groups/group_mgr.h"
@@ -18,14 +19,14 @@ void GroupMsgItem::SetUp(const std::shared_ptr<Zarn::Realtime::DisplayGroup>& gr
         return;
     Init();
     _isVip.SetValue(group->IsVip());
-    _msg.SetValue(Zarn::LanguageManager::GetValue("BRP_Mode") + ":" +
+    _msg.SetValue(Zarn::LanguageManager::GetAddColonValue("BRP_Mode") +
                   Zarn::LocalizeUtils::GetGroupGameModeName(static_cast<Zarn::GameMode>(group->GameMode),
                                                             group->IsFriendlyBattle));
     SetIsMe(group->Creator() == Zarn::UserProfile::Inst().id());
     _alias.SetValue(IsMe() ? Zarn::LanguageManager::GetValue("YOU") : group->CreatorName().value_or(""));
     _aliasType.SetValue(PageHepler::GetAliasType(group->IsVip(), group->HasPrivilege()));
-    _privateBattleMembersProperty.SetValue(std::to_string(group->PlayerCount) + "/" +
-                                           std::to_string(group->MaxPlayerCount));
+    _privateBattleMembersProperty.SetValue(Zarn::NumberText::Count(group->PlayerCount) + "/" +
+                                           Zarn::NumberText::Count(group->MaxPlayerCount));
     _lastUpdateTime = -1.0;
 }
 

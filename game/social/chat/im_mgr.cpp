@@ -88,13 +88,15 @@ std::optional<Message> MessageOf(const engine::Value& entry, const std::string& 
     const engine::Value* from = map->Find("from");
     const engine::Value* data = map->Find("data");
     const engine::Value* timestamp = map->Find("timestamp");
-    if (id == nullptr || !id->IsInteger() || data == nullptr || !data->Is<std::string>())
+    // An id that fits no row key leaves the entry out; a sender or time that does not fit reads 0.
+    const auto messageId = id != nullptr && id->IsInteger() ? id->TryToInt64() : std::nullopt;
+    if (!messageId || data == nullptr || !data->Is<std::string>())
         return std::nullopt;
     Message message(table);
-    message.id = id->ToInt64();
-    message.SenderId = from != nullptr && from->IsInteger() ? from->ToInt32() : 0;
+    message.id = *messageId;
+    message.SenderId = from != nullptr && from->IsInteger() ? from->TryToInt32().value_or(0) : 0;
     message.Content = data->Get<std::string>();
-    message.CreateAt = timestamp != nullptr && timestamp->IsInteger() ? timestamp->ToInt64() : 0;
+    message.CreateAt = timestamp != nullptr && timestamp->IsInteger() ? timestamp->TryToInt64().value_or(0) : 0;
     message.WrapperMsg();
     return message;
 }
@@ -296,7 +298,8 @@ std::vector<std::int32_t> IMMgr::ProcessConvs(const engine::Value& data, bool is
         const engine::Value* list = conv->Find("msgs");
         const engine::Value* min = conv->Find("minMsgId");
         const auto entries = list != nullptr ? list->AsList() : nullptr;
-        if (ProcessMsgs(*convId, entries.get(), min != nullptr && min->IsInteger() ? min->ToInt64() : 0, isNewMsg))
+        if (ProcessMsgs(*convId, entries.get(), min != nullptr && min->IsInteger() ? min->TryToInt64().value_or(0) : 0,
+                        isNewMsg))
             added.push_back(*convId);
     }
     return added;

@@ -97,7 +97,7 @@ void BlackListItem::OnTapMove() {
     const std::string alias = UserAlias();
     const std::string message =
         Zarn::LanguageManager::GetValue("MoveoutBlackListTip", FriendTexts::NameInQuestion(alias));
-    DialogPage::Show("Tip", message, "", "Cancel", {}, "OK", DialogPage::Handler([id, alias] {
+    DialogPage::Show("FriendUnblock", message, "", "Cancel", {}, "OK", DialogPage::Handler([id, alias] {
                          Zarn::AsyncRPCExtensions::OnRequestSuccess(FriendSysProfile::Inst()->RemoveFromBlackList(id),
                                                                     [alias](const Zarn::JsonRPCResult&) {
                                                                         FriendTexts::Tip("RemoveBlacklistSuc", {alias});
@@ -151,7 +151,10 @@ void FriendChatItem::SetIsSelect(bool value) {
 }
 
 void FriendChatItem::OnTapAvatar() {
-    FriendTexts::CallFriendBubble(PlayerId, UserAlias(), teamId, engine::Vector2(44.0f, 0.0f), BubbleDirection::Right);
+    // The menu opens beside the row, over the conversation, so that it hides neither the friend's
+    // name nor the count and buttons above the list.
+    FriendTexts::CallFriendBubble(PlayerId, UserAlias(), teamId, engine::Vector2(kAvatarToRowEdge, 0.0f),
+                                  BubbleDirection::Right);
 }
 
 void CallFriendBubbleForRow(const FriendRowItem& row, engine::Vector2 posToRightEdge) {

@@ -131,6 +131,10 @@ private:
 /// A friend of the friend list beside the private chat.
 class FriendChatItem : public FriendRowItem {
 public:
+    /// From the avatar's middle to just past the row's right edge: the row is 520 wide and its
+    /// avatar's middle stands 60 from its left edge (FriendChatRow).
+    static constexpr float kAvatarToRowEdge = 468.0f;
+
     void SetUpItem(const Zarn::PlayerFriendInfo& info) override;
     /// Opens the friend bubble beside the avatar.
     void OnTapAvatar();

@@ -229,6 +229,12 @@ void Friend_AddFriend::OnDismiss(bool destroyed) {
 void Friend_AddFriend::OnFrame() {
     if (_nextCountdown >= 0.0 && engine::Time::RealTimeSinceStartup() >= _nextCountdown)
         RecommendFriendCountdown();
+    // Rows change their state on their own buttons and on the server's replies: Add all follows.
+    const auto profile = FriendSysProfile::Inst();
+    _privateCanAddAllProperty.SetValue(std::ranges::any_of(_privateItemList.Items(), [&profile](const auto& row) {
+        return row->FriendStatu() == AddFriendItem::kMayApply && !profile->IsFriend(row->PlayerId) &&
+               !profile->IsMeApplyFriend(row->PlayerId);
+    }));
 }
 
 void Friend_AddFriend::RefreshList() {

@@ -101,6 +101,8 @@ public:
     std::string InputText() const { return _privateInputTextProperty.Value; }
     void SetInputText(std::string value) { _privateInputTextProperty.SetValue(std::move(value)); }
     std::string AddFriendText() const { return _privateAddFriendTextProperty.Value; }
+    /// A listed pilot can still be asked: Add all is the page's main action only then.
+    bool CanAddAll() const { return _privateCanAddAllProperty.Value; }
 
 protected:
     void OnCreate() override;
@@ -118,6 +120,7 @@ private:
     Zarn::Property<std::string> _privateRecommendTxtProperty;
     Zarn::Property<std::string> _privateInputTextProperty;
     Zarn::Property<std::string> _privateAddFriendTextProperty;
+    Zarn::BoolProperty _privateCanAddAllProperty;
     std::int32_t recommendCountdownTime = kRecommendCountdown;
     bool isFirstEnter = true;
     bool IsRecommend = true;

@@ -4,6 +4,7 @@
 #include "engine/scene/time.h"
 #include "game/core/base/messenger.h"
 #include "game/core/data/sort.h"
+#include "game/core/text/number_text.h"
 #include "game/data/profiles/profile_mgr.h"
 #include "game/data/profiles/user_profile.h"
 #include "game/data/tables/cfg_data_collection.h"
@@ -87,8 +88,8 @@ void FriendBubble::OnTapBlackList() {
 void FriendBubble::OnTapRemove() {
     const std::string alias = Alias();
     const std::int32_t id = playerId;
-    DialogPage::Show("Tip", Zarn::LanguageManager::GetValue("RemoveFriendMsg", alias), "", "Cancel", {}, "Okay",
-                     DialogPage::Handler([id, alias] {
+    DialogPage::Show("FriendBubbleRemove", Zarn::LanguageManager::GetValue("RemoveFriendMsg", alias), "", "Cancel", {},
+                     "Okay", DialogPage::Handler([id, alias] {
                          FriendSysProfile::Inst()->DissolveFriend(
                              id, [alias] { FriendTexts::Tip("RemoveFriendTip1", {alias}); });
                      }),
@@ -140,8 +141,8 @@ void PopPage_FriendGold::InitPage() {
     _privateTodayReceiveProperty.SetValue(Zarn::LanguageManager::GetValue("TodayReceived") +
                                           Zarn::LanguageManager::GetValue(":"));
     _privateReceiveNumProperty.SetValue(
-        std::to_string(FriendSysProfile::AcceptOnceGoldAmount * profile->GetAcceptGoldNum()) + "/" +
-        std::to_string(FriendSysProfile::AcceptOnceGoldAmount * FriendSysProfile::MaxAcceptNum));
+        Zarn::NumberText::Ratio(FriendSysProfile::AcceptOnceGoldAmount * profile->GetAcceptGoldNum(),
+                                FriendSysProfile::AcceptOnceGoldAmount * FriendSysProfile::MaxAcceptNum));
 }
 
 void PopPage_FriendGold::OnTapSend() {
@@ -314,6 +315,7 @@ void Friend_MyFriend::RefreshFriendList() {
                 mLastItem = nullptr;
                 mConvId = 0;
                 _privateHasSelectedProperty.SetValue(false);
+                ShowChatState(false);
             }
         }
     }
@@ -440,7 +442,16 @@ void Friend_MyFriend::OnTapGoldBtn() {
     PageMgr::ShowPopPage("PopPage_FriendGold");
 }
 
+void Friend_MyFriend::ShowChatState(bool hasMessages) {
+    _privateHasChatProperty.SetValue(hasMessages);
+    _privateChatEmptyTextProperty.SetValue(
+        mLastItem == nullptr ? Zarn::LanguageManager::GetValue("FriendChatPick")
+                             : Zarn::LanguageManager::GetValue("FriendChatStart", mLastItem->PlayerName()));
+}
+
 void Friend_MyFriend::UpdateRealyMsg(std::int32_t& index) {
+    const std::int32_t first = index;
+    ShowChatState(false);
     if (mLastItem == nullptr || !IMMgr::Exist())
         return;
     const auto friends = FriendSysProfile::Inst();
@@ -458,6 +469,7 @@ void Friend_MyFriend::UpdateRealyMsg(std::int32_t& index) {
             ++index;
         }
     }
+    ShowChatState(index > first);
     if (mConvId != 0 && PageMgr::IsPageActive("Friend_MyFriend"))
         IMMgr::Inst()->ReadConv(mConvId);
 }

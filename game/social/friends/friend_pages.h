@@ -106,6 +106,10 @@ public:
     bool IsHaveFriend() const { return _privateIsHaveFriendProperty.Value; }
     /// Whether a friend is selected, so that the conversation shows.
     bool HasSelected() const { return _privateHasSelectedProperty.Value; }
+    /// Whether the conversation shows a message; until then the chat says what to do.
+    bool HasChat() const { return _privateHasChatProperty.Value; }
+    /// The empty chat's text: pick a friend, or say hello to the one picked.
+    std::string ChatEmptyText() const { return _privateChatEmptyTextProperty.Value; }
 
     engine::Ref<Zarn::ScrollRectRef> FriendRect;
 
@@ -147,11 +151,14 @@ protected:
 
 private:
     void Select(const std::shared_ptr<FriendChatItem>& item, bool rebuild);
+    void ShowChatState(bool hasMessages);
 
     Zarn::Property<std::string> _privateFriendsNumberProperty;
     Zarn::Collection<FriendChatItem> _privateFriendList;
     Zarn::BoolProperty _privateIsHaveFriendProperty;
     Zarn::BoolProperty _privateHasSelectedProperty;
+    Zarn::BoolProperty _privateHasChatProperty;
+    Zarn::Property<std::string> _privateChatEmptyTextProperty;
     std::shared_ptr<FriendChatItem> mLastItem;
     std::int32_t curPlayerId = 0;
     std::int32_t jumpPlayerId = 0;

@@ -12,6 +12,7 @@
 #include "game/data/tables/misc_cfg_data.h"
 #include "game/net/async_json_rpc.h"
 #include "game/net/client.h"
+#include "game/social/friends/friend_texts.h"
 #include "game/ui/pages/tips_mgr.h"
 
 #include "engine/base/json.h"
@@ -200,9 +201,14 @@ void FriendSysProfile::ApplyForFriend(std::int32_t otherPlayerId, std::function<
     }
     AsyncRPCExtensions::OnRequestCompleted(
         Client::BlockedRequest("FriendLogic:ApplyForFriend", {engine::Value(static_cast<std::int64_t>(otherPlayerId))}),
-        [done](const JsonRPCResult& reply) {
-            if (reply.Success())
-                Tip("ApplicationAlreadySent");
+        [done, otherPlayerId](const JsonRPCResult& reply) {
+            // A server pilot, or one who had asked first, is a friend at once: say so, not "sent".
+            if (reply.Success()) {
+                if (const auto befriended = Inst()->GetFriendInfo(otherPlayerId))
+                    Tip("BeFriendTip1", {ZarnGUI::FriendTexts::PlainName(befriended->UserAlias)});
+                else
+                    Tip("ApplicationAlreadySent");
+            }
             if (done)
                 done(reply.Success());
         });

@@ -3,6 +3,7 @@
 #include "game/realtime/groups/group_utils.h"
 #include "game/social/invite/bubble_invite_tips.h"
 #include "game/startup/scenes/level2.h"
+#include "game/tutorial/hangar/hangar_guider.h"
 #include "game/tutorial/story/story_dialog_view.h"
 #include "game/ui/pages/page_mgr.h"
 
@@ -13,7 +14,12 @@ namespace {
 bool MayBeDisturbed() {
     if (Zarn::Realtime::GroupUtils::InGroup() || !Zarn::Level2::Exist())
         return false;
-    // PENDING(tutorial): no invitation while a hangar guide shows its skip control
+    // A running guide shows its skip control: no invitation covers its hole.
+    if (Zarn::HangarGuider::Exist()) {
+        const engine::GameObject* skip = Zarn::HangarGuider::Inst()->skipGo.Get();
+        if (skip != nullptr && skip->IsActiveInHierarchy())
+            return false;
+    }
     return !PageMgr::IsPageActive(StoryDialog_View::kPageName) &&
            !PageMgr::IsPageActive(StoryDialog_View::kSmallPageName);
 }

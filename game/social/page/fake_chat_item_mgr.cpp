@@ -93,6 +93,16 @@ void FakeChatItemMgr::OnFirstFrame() {
     UpdateCorners();
 }
 
+void FakeChatItemMgr::FitRows() {
+    for (std::int32_t i = 0; i < Length; ++i) {
+        FakeChatItem& item = *FakeChatItems[static_cast<std::size_t>(i)];
+        if (TeamDonationRequestItem* row = item.DonationRequestItem.Get())
+            FitWidth(row->RectTransform.Get());
+        if (ChatTextMsgItem* row = item.ChatTextMsgItem.Get())
+            FitWidth(row->RectTransform.Get());
+    }
+}
+
 void FakeChatItemMgr::Init() {
     Length = 0;
     _filledHeight = static_cast<float>(RectOffset.top);
@@ -246,6 +256,11 @@ void FakeChatItemMgr::OnLateFrame() {
         _lastContentPosition = position;
         UpdateCorners();
         UpdateMsgs();
+    }
+    // A resized screen narrows or widens the list: the rows follow its width.
+    if (content->GetRect().width != _fittedWidth) {
+        _fittedWidth = content->GetRect().width;
+        FitRows();
     }
     for (std::int32_t i = 0; i < Length; ++i)
         MoveRow(*FakeChatItems[static_cast<std::size_t>(i)]);

@@ -53,6 +53,8 @@ public:
     void UpdateMsgs();
     void ResetItems();
     void UpdateCorners();
+    /// Fits every row set up to the list's width.
+    void FitRows();
 
     float BottomPointInView() const { return _viewCornersInContent[0].y; }
     float TopPointInView() const { return _viewCornersInContent[1].y; }
@@ -94,6 +96,7 @@ private:
     std::array<engine::Vector3, 4> _cornersInContent{};
     /// The running sum of `Height` + `Space` over rows 0 to `Length` - 1, plus the top margin.
     float _filledHeight = 0.0f;
+    float _fittedWidth = -1.0f;
     engine::Vector3 _lastContentPosition;
     float _contentHeight = 0.0f;
     bool _contentHeightDirty = false;

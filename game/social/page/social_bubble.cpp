@@ -51,7 +51,10 @@ void SocialBubble::ShowPlayerInfo() {
 
 void SocialBubble::ShowReportConfirm() {
     Hide(false);
-    DialogPage::Show("Report", "ReportMsg", "", "Cancel", {}, "Ok", DialogPage::Handler([this] { Report(); }));
+    // The question names the pilot, as the block question does.
+    const std::string named = FriendTexts::NameInQuestion(Alias());
+    DialogPage::Show("Report", Zarn::LanguageManager::GetValue("ReportPilotMsg", named), "", "Cancel", {}, "Ok",
+                     DialogPage::Handler([this] { Report(); }));
 }
 
 void SocialBubble::Report() {

@@ -89,6 +89,11 @@ void Social_Chat::OnCreate() {
 void Social_Chat::OnBringIn() {
     if (FakeChatItemMgr)
         FakeChatItemMgr->ResetItems();
+    RefreshCanSend();
+}
+
+void Social_Chat::RefreshCanSend() {
+    _privateCanSendProperty.SetValue(MaySpeak() && InputField && !InputField->GetText().empty());
 }
 
 void Social_Chat::OnFrame() {
@@ -122,6 +127,12 @@ void Social_Chat::OneClickDirect() {
 }
 
 void Social_Chat::OnTapSend() {
+    // A locked chat's input takes no typing, so its Send is where the player learns why.
+    if (!MaySpeak() && PageMgr::IsPageActive("Social_Global")) {
+        TipsMgr::Inst()->Create("GlobalChatUnlockTip", engine::Color{0, 0, 0, 0},
+                                {std::to_string(Zarn::GameFuncMgr::WorldChatLev())});
+        return;
+    }
     // Leaving the input for the button usually ends the edit first, which sends and empties it.
     if (InputField)
         OnEndEdit(InputField->GetText());
@@ -197,6 +208,7 @@ void Social_Chat::OnEndEdit(const std::string& text) {
     SendMsg(PrepareText(text));
     if (InputField)
         InputField->SetTextWithoutNotify("");
+    RefreshCanSend();
 }
 
 void Social_Chat::OnValueChanged(const std::string& text) {
@@ -204,6 +216,7 @@ void Social_Chat::OnValueChanged(const std::string& text) {
     const std::string filtered = FilterTyped(text);
     if (InputField && filtered != text)
         InputField->SetTextWithoutNotify(filtered);
+    RefreshCanSend();
 }
 
 } // namespace ZarnGUI

@@ -51,6 +51,8 @@ public:
     static std::string FilterTyped(const std::string& text);
 
     bool OneClickDirectVisible() const { return _privateOneClickDirectVisibleProperty.Value; }
+    /// Send is lit: the player may speak here and the input holds something to send.
+    bool CanSend() const { return _privateCanSendProperty.Value; }
 
 protected:
     void OnObjectCreated() override;
@@ -65,11 +67,17 @@ protected:
     /// Adds this chat's messages as rows from `index` on, leaving `index` past the last row added.
     virtual void UpdateRealyMsg(std::int32_t& index) = 0;
 
+    /// Whether the player may speak in this chat now; a chat that may not keeps Send unlit.
+    virtual bool MaySpeak() const { return true; }
+    /// Lights or dims Send after the input or the player's rights changed.
+    void RefreshCanSend();
+
     /// The cached height of a message text, measured once under its key.
     float MeasuredHeight(const std::string& key, const std::string& text);
 
     engine::Ref<SocialPage> _socialPage;
     Zarn::BoolProperty _privateOneClickDirectVisibleProperty;
+    Zarn::BoolProperty _privateCanSendProperty;
     double _lastSendTime = 0.0;
     double _lastFriendSendTime = 0.0;
 

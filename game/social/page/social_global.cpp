@@ -11,6 +11,7 @@
 #include "game/social/chat/chat_room_msg_mgr.h"
 #include "game/social/friends/friend_sys_profile.h"
 #include "game/social/page/fake_chat_item_mgr.h"
+#include "game/ui/pages/i18n/language_manager.h"
 #include "game/ui/pages/tips_mgr.h"
 
 namespace ZarnGUI {
@@ -40,7 +41,19 @@ void Social_Global::OnObjectDestroyed() {
 }
 
 void Social_Global::CheckBtnState() {
-    _privateWorldChatUnlockProperty.SetValue(Zarn::GameFuncMgr::IsWorldChatUnlock());
+    const bool unlocked = Zarn::GameFuncMgr::IsWorldChatUnlock();
+    _privateWorldChatUnlockProperty.SetValue(unlocked);
+    const std::string lock =
+        Zarn::LanguageManager::GetValue("GlobalChatUnlockTip", std::to_string(Zarn::GameFuncMgr::WorldChatLev()));
+    _privateEmptyTextProperty.SetValue(unlocked ? Zarn::LanguageManager::GetValue("WorldChatEmpty") : lock);
+    _privateInputHintProperty.SetValue(unlocked ? Zarn::LanguageManager::GetValue("WorldChatHint") : lock);
+    if (!unlocked && InputField)
+        InputField->SetTextWithoutNotify("");
+    RefreshCanSend();
+}
+
+bool Social_Global::MaySpeak() const {
+    return Zarn::GameFuncMgr::IsWorldChatUnlock();
 }
 
 void Social_Global::UpdateWorldMsg(bool newMessage) {

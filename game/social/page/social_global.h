@@ -22,6 +22,10 @@ public:
 
     bool WorldChatUnlock() const { return _privateWorldChatUnlockProperty.Value; }
     bool HasMessage() const { return _privateHasMessageProperty.Value; }
+    /// The empty room's text: an invitation to speak, or the level at which the player may.
+    std::string EmptyText() const { return _privateEmptyTextProperty.Value; }
+    /// The input's placeholder, which below the world-chat level says when it opens.
+    std::string InputHint() const { return _privateInputHintProperty.Value; }
 
 protected:
     void OnCreate() override;
@@ -33,12 +37,15 @@ protected:
     /// World chat loads no older messages.
     void OnScrollRefresh() override {}
     void UpdateRealyMsg(std::int32_t& index) override;
+    bool MaySpeak() const override;
 
 private:
     float RowHeight(const engine::ValueDict& message);
 
     Zarn::BoolProperty _privateWorldChatUnlockProperty;
     Zarn::BoolProperty _privateHasMessageProperty;
+    Zarn::Property<std::string> _privateEmptyTextProperty;
+    Zarn::Property<std::string> _privateInputHintProperty;
     std::unordered_map<std::int64_t, float> _heightByMsgId;
 };
 

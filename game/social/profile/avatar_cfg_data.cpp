@@ -100,6 +100,14 @@ std::vector<std::shared_ptr<const AvatarInfo>> AvatarCfgData::GetAllAvatarInfo(A
     return rows;
 }
 
+std::string AvatarCfgData::DefaultAvatarOf(std::int64_t playerId) const {
+    const auto free = GetAllAvatarInfo(AvatarType::Free);
+    if (free.empty())
+        return DefaultAvatar;
+    const auto count = static_cast<std::int64_t>(free.size());
+    return free[static_cast<std::size_t>(((playerId % count) + count) % count)]->id;
+}
+
 std::shared_ptr<const AvatarInfo> AvatarCfgData::GetAvatarInfo(const std::string& id) const {
     const auto found = _avatarData.find(id);
     return found != _avatarData.end() ? found->second : nullptr;

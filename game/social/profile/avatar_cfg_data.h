@@ -49,7 +49,7 @@ struct AvatarInfo {
 /// is logged with its key and skipped, so the others still load.
 class AvatarCfgData : public TextCfgData {
 public:
-    /// The avatar of a player who has not chosen one.
+    /// The avatar of a player who has not chosen one, where the table has no free avatar.
     static constexpr const char* DefaultAvatar = "1";
 
     std::string ConfigFileName() const override { return "avatarData"; }
@@ -62,6 +62,10 @@ public:
     /// The price, or the empty cost for an unknown id or a row without one.
     ResCost GetPrice(const std::string& id) const;
     bool IsRequireVip(const std::string& id) const;
+    /// The free avatar a pilot wears before choosing one: one of the free group, picked by the
+    /// player id, so that the same pilot always wears the same one and the pilots on a board who
+    /// never chose do not all look alike.
+    std::string DefaultAvatarOf(std::int64_t playerId) const;
 
 protected:
     void Load(const std::optional<std::string>& text) override;

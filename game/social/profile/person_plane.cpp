@@ -25,8 +25,11 @@ void ViewCommonPlaneModel::SetUp(const std::string& code) {
     _privatePlanePictureProperty.SetValue(Zarn::UIDataUtils::GetPlaneTexturePath(code));
     _privatePlaneInfoProperty.SetValue(std::string(Zarn::PlaneCategoryName(table->GetPlaneCategory(code))) + "  " +
                                        Zarn::LocalizeUtils::GetPlaneNature(table->GetPlaneNature(code)));
-    _privatePlaneShortNameProperty.SetValue(Zarn::LocalizeUtils::GetPlaneShortName(code));
-    _privatePlaneNameProperty.SetValue(Zarn::LocalizeUtils::GetPlaneName(code));
+    // A plane whose name is its short name is not named twice.
+    const std::string shortName = Zarn::LocalizeUtils::GetPlaneShortName(code);
+    const std::string name = Zarn::LocalizeUtils::GetPlaneName(code);
+    _privatePlaneShortNameProperty.SetValue(shortName);
+    _privatePlaneNameProperty.SetValue(name == shortName ? std::string() : name);
 }
 
 void Person_Plane::Refresh() {

@@ -1,6 +1,7 @@
 #include "game/startup/login/pop_page_mail_account_tip.h"
 
 #include "engine/scene/time.h"
+#include "game/core/text/number_text.h"
 #include "game/net/account/user_account_mgr.h"
 #include "game/startup/login/account_page_tips.h"
 #include "game/startup/login/login_helper.h"
@@ -13,6 +14,15 @@
 #include <cmath>
 
 namespace ZarnGUI {
+namespace {
+
+// The seconds until the mail can be sent again, with the language's short unit: "60 s", "60秒".
+std::string SecondsLeft(float seconds) {
+    return Zarn::NumberText::Count(static_cast<int>(seconds)) + Zarn::LanguageManager::GetLanguageSpace() +
+           Zarn::LanguageManager::GetValue("s");
+}
+
+} // namespace
 
 void PopPage_MailAccountTip::OnCreate() {}
 
@@ -33,7 +43,7 @@ void PopPage_MailAccountTip::OnBringIn() {
     }
     _privateTitleProperty.SetValue(Zarn::LanguageManager::GetValue(title));
     _privateMsgProperty.SetValue(Zarn::LanguageManager::GetValue(message, engine::Value(_mail)));
-    _privateBtnLabelProperty.SetValue(std::to_string(static_cast<int>(kReSendInterval)) + "S");
+    _privateBtnLabelProperty.SetValue(SecondsLeft(kReSendInterval));
     _privateCanReSendProperty.SetValue(false);
 }
 
@@ -41,7 +51,7 @@ void PopPage_MailAccountTip::OnFrame() {
     if (_reSendCountDown > 0.0f) {
         _reSendCountDown -= engine::Time::DeltaTime();
         const float left = std::max(0.0f, std::ceil(_reSendCountDown));
-        _privateBtnLabelProperty.SetValue(std::to_string(static_cast<int>(left)) + "S");
+        _privateBtnLabelProperty.SetValue(SecondsLeft(left));
     } else {
         _privateBtnLabelProperty.SetValue(Zarn::LanguageManager::GetValue("ReSend"));
     }

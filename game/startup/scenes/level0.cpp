@@ -19,6 +19,7 @@
 #include "game/data/config/game_config.h"
 #include "game/data/config/sealed_settings.h"
 #include "game/data/local/temp_data.h"
+#include "game/platform/debug/cli_debug.h"
 #include "game/script/script_env_manager.h"
 #include "game/startup/login/user_agreement_mgr.h"
 #include "game/startup/scenes/level_manager.h"
@@ -250,8 +251,10 @@ engine::Routine Level0::Launch() {
         _loadingPage->SetLoadingProgress(-1.0f, 0.7f, 0.1f, "UpdateAssets");
     needReloadAssetBundle = false;
     {
-        // PENDING(platform/debug): the debug console's "AssetUpdateUrl" replaces the update address
-        UpdateMgr& updates = UpdateMgr::AddTo(GetGameObject(), std::string());
+        // A developer's override file may point the update at another address.
+        const auto& overrides = CLI::CLIDebug::DebugProperty();
+        const auto url = overrides.find("AssetUpdateUrl");
+        UpdateMgr& updates = UpdateMgr::AddTo(GetGameObject(), url != overrides.end() ? url->second : std::string());
         InstallUpdateCallbacks(updates);
         co_await updates.Check_Routine();
     }

@@ -355,7 +355,7 @@ engine::Routine Level1::Next() {
         co_return;
     }
     engine::SceneManager::LoadSceneAsync(LevelManager::kHangarScene, engine::LoadSceneMode::Additive);
-    // PENDING(tutorial): TutorialMgr.StartGarageTutorial, the hangar guides
+    TutorialMgr::Inst()->StartGarageTutorial();
 }
 
 } // namespace Zarn

@@ -9,7 +9,9 @@
 #include "game/battle/world/animal_controller.h"
 #include "game/core/base/dont_destroy.h"
 #include "game/data/assets/loader.h"
+#include "game/platform/ads/offer_wall_ad.h"
 #include "game/platform/debug/app_debug.h"
+#include "game/platform/debug/cli_lua_debug.h"
 #include "game/platform/debug/rich_debug.h"
 #include "game/platform/debug/zarn_debug_client.h"
 #include "game/platform/sdk_init.h"
@@ -45,6 +47,7 @@ void BuildLaunch(engine::Scene) {
         lasting.AddComponent<LanguageManager>();
         lasting.AddComponent<ExtGestures>();
         lasting.AddComponent<AppDebug>();
+        lasting.AddComponent<CLILuaDebug>();
         // A developer who names a debug server gets the remote script client in a development build.
         if (const char* server = std::getenv(ZarnDebugClient::kServerVariable);
             server != nullptr && *server != '\0' && RichDebug::Debug::isDebugBuild())
@@ -77,6 +80,7 @@ void BuildHangar(engine::Scene) {
     engine::GameObject& scene = engine::GameObject::Create("Level2");
     scene.SetActive(false);
     scene.AddComponent<Level2>().UIParent = parent;
+    scene.AddComponent<AdManager>();
     scene.SetActive(true);
 }
 

@@ -42,7 +42,7 @@ void PopPage_FreeDiamondPage::OnAdAvailabilityChange() {
 
 void PopPage_FreeDiamondPage::ClickVideo() {
     if (!VideoAvailable()) {
-        TipsMgr::Inst()->Create("NoVideoMsg", UIDataUtils::RED_TXT_COLOR);
+        TipsMgr::Inst()->Create("NoVideoMsg", engine::Color::Clear());
         return;
     }
     videoAd->PlayAd();
@@ -51,7 +51,7 @@ void PopPage_FreeDiamondPage::ClickVideo() {
 
 void PopPage_FreeDiamondPage::ClickOffers() {
     if (!OffersAvailable()) {
-        TipsMgr::Inst()->Create("NoOfferMsg", UIDataUtils::RED_TXT_COLOR);
+        TipsMgr::Inst()->Create("NoOfferMsg", engine::Color::Clear());
         return;
     }
     pointWallAd->PlayAd();

@@ -1,4 +1,6 @@
 #include "game/store/discount/store_discount.h"
+#include "game/activities/recommend/qw_recommend_wv6_cfg_data.h"
+#include "game/activities/recommend/qw_recommend_wv6_profile.h"
 
 #include "engine/scene/game_object.h"
 #include "engine/ui/rect_transform.h"
@@ -44,7 +46,11 @@ void Store_DiscountModel::ClickFree() {
         PageMgr::ShowPopPage("PopPage_FreeDiamondPage");
         return;
     }
-    TipsMgr::Inst()->Create("NoOfferMsg", UIDataUtils::RED_TXT_COLOR);
+    TipsMgr::Inst()->Create("NoOfferMsg", engine::Color::Clear());
+}
+
+void Store_DiscountModel::OnTapQWRecommend() {
+    PageMgr::ShowPopPage("PopPage_QWRecommend");
 }
 
 void Store_Discount::OnCreate() {
@@ -65,7 +71,10 @@ void Store_Discount::OnBringIn() {
     Refresh();
     if (scroll)
         scroll->SetVerticalNormalizedPosition(1.0F);
-    // PENDING(activities): QWRecommendEnable false once the cross-promotion's first reward is received
+    if (StandardModel && QWRecommendWV6Profile::Own()->HasReceiveFirstRwd()) {
+        StandardModel->_privateQWRecommendEnableProperty.SetValue(false);
+        StandardModel->UpdateHeadVisible();
+    }
 }
 
 void Store_Discount::OnFinishBringIn() {
@@ -105,7 +114,12 @@ void Store_Discount::RefreshDiamond() {
     if (!StandardModel)
         return;
     StandardModel->_privateFreeEnableProperty.SetValue(GameConfig::GetPlatform() != kChinaPlatform);
-    // PENDING(activities): QWRecommendEnable from QWRecommendWV6CfgData::ChannelBeOpen
+    // The cross-promotion's entry, while its channel is open; once its first reward is received it
+    // stays hidden, also through the profile updates that refresh this tab.
+    StandardModel->_privateQWRecommendEnableProperty.SetValue(
+        CfgDataCollection::GetQWRecommendWV6CfgData()->ChannelBeOpen() &&
+        !QWRecommendWV6Profile::Own()->HasReceiveFirstRwd());
+    StandardModel->UpdateHeadVisible();
     const auto catalogue = CfgDataCollection::GetTextCfg<IAPProductCfgData>();
     if (catalogue->Count(IAPType::Diamond) == 0)
         return;
@@ -156,6 +170,7 @@ void Store_Discount::EvaluateFreeDiamond(bool allowLoad) {
     if (!GetGameObject().IsActiveInHierarchy() || !StandardModel)
         return;
     StandardModel->_privateFreeVisibleProperty.SetValue(false);
+    StandardModel->UpdateHeadVisible();
     if (!StandardModel->FreeEnable() || !CfgDataCollection::GetMiscCfgData()->FreeDiamondVisible())
         return;
     if (!_adsLookedUp) {
@@ -175,6 +190,7 @@ void Store_Discount::EvaluateFreeDiamond(bool allowLoad) {
         else if (allowLoad)
             source->RequestAd();
     }
+    StandardModel->UpdateHeadVisible();
 }
 
 void Store_Discount::OnAdAvailabilityChange() {

@@ -26,6 +26,8 @@ public:
 
     /// The free-diamond entry: the page of ads and offers when one is available, else a red tip.
     void ClickFree();
+    /// The cross-promotion's entry: the other game, recommended.
+    void OnTapQWRecommend();
 
     Zarn::Collection<Zarn::GoldItem>& GoldItemList() { return _privateGoldItemList; }
     Zarn::Collection<Zarn::DiamondItem>& DiamondItemList() { return _privateDiamondItemList; }
@@ -34,12 +36,16 @@ public:
     bool FreeVisible() const { return _privateFreeVisibleProperty.Value; }
     bool FreeEnable() const { return _privateFreeEnableProperty.Value; }
     bool QWRecommendEnable() const { return _privateQWRecommendEnableProperty.Value; }
+    /// The row of the free-diamond and cross-promotion cards, while either of them shows.
+    bool HeadVisible() const { return _privateHeadVisibleProperty.Value; }
+    void UpdateHeadVisible() { _privateHeadVisibleProperty.SetValue(FreeVisible() || QWRecommendEnable()); }
 
     double MerketLastFreshSeconds = 0.0;
     Zarn::Property<std::string> _privateMarketTimeProperty;
     Zarn::BoolProperty _privateFreeVisibleProperty;
     Zarn::BoolProperty _privateFreeEnableProperty;
     Zarn::BoolProperty _privateQWRecommendEnableProperty;
+    Zarn::BoolProperty _privateHeadVisibleProperty;
 
 private:
     Zarn::Collection<Zarn::GoldItem> _privateGoldItemList;

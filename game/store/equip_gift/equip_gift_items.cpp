@@ -39,7 +39,8 @@ void PopEquipGiftItem::Click() {
     const auto attrs = CfgDataCollection::GetTextCfg<EquipmentAttrCfgData>();
     const float value = attrs->GetEquipmentAttrValue(detail.code, detail.level, 1, detail.effectIdx);
     const EquipmentEffect effect = attrs->GetEquipmentEffect(detail.equipType, detail.effectIdx);
-    const std::string msg = LocalizeUtils::GetEquipmentEffect(effect) + "+" + NumberText::Percent(value * 100.0f, 1);
+    const std::string msg = LocalizeUtils::GetEquipmentEffect(effect) + LanguageManager::GetLanguageSpace() + "+" +
+                            NumberText::Percent(value * 100.0f, 1);
     BubbleManager::Inst()->Show("GeneralBubble", BubbleDirection::Auto,
                                 PageParam::Hash("title", name, "msg", msg).get());
 }
@@ -59,7 +60,7 @@ void EquipGiftItem::SetUp(std::int32_t primaryKey, std::int32_t nature) {
     _privateNameProperty.SetValue(
         LanguageManager::WithBracketed(Name(), LocalizeUtils::GetEquipmentNature(static_cast<EquipmentNature>(cat))));
     if (!package->Res.empty()) {
-        _privateEquipIconProperty.SetValue(UIDataUtils::GetRewardIcon(package->Res.front(), false));
+        _privateEquipIconProperty.SetValue(UIDataUtils::GetRewardIcon(package->Res.front()));
         _privateNumProperty.SetValue(package->Res.front().amount);
     }
 }
@@ -81,7 +82,7 @@ void NewbieEquipGiftItem::SetUp(std::int32_t primaryKey) {
     const auto& rewards = _iapProduct->GetIAPResAsList();
     for (std::size_t i = 0; i < rewards.size(); ++i) {
         auto item = ItemAt(ResList(), static_cast<int>(i));
-        item->_privateEquipIconProperty.SetValue(UIDataUtils::GetRewardIcon(rewards[i], false));
+        item->_privateEquipIconProperty.SetValue(UIDataUtils::GetRewardIcon(rewards[i]));
         item->_privateNumProperty.SetValue(rewards[i].amount);
         item->_privateIndexProperty.SetValue(static_cast<std::int32_t>(i));
         item->_privateNameProperty.SetValue(LocalizeUtils::GetRewardResName(rewards[i]));

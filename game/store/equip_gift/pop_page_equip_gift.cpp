@@ -39,7 +39,7 @@ void PopPage_EquipGift::OnBringIn() {
             _privateScaleProperty.SetValue(IAPScaleCaption(*package));
             for (const RewardContentItem& reward : package->GetIAPResAsList()) {
                 auto item = ItemAt(_privateResList, shown++);
-                item->_privateIconProperty.SetValue(UIDataUtils::GetRewardIcon(reward, false));
+                item->_privateIconProperty.SetValue(UIDataUtils::GetRewardIcon(reward));
                 item->_privateNumProperty.SetValue(reward.amount);
                 item->rwd = reward;
                 item->_privateNameProperty.SetValue(LocalizeUtils::GetRewardResName(reward));
@@ -56,7 +56,7 @@ void PopPage_EquipGift::OnBringIn() {
             if (position == 0)
                 _privateScaleProperty.SetValue(IAPScaleCaption(*package));
             auto item = ItemAt(_privateResList, shown++);
-            item->_privateIconProperty.SetValue(UIDataUtils::GetRewardIcon(package->Res.front(), false));
+            item->_privateIconProperty.SetValue(UIDataUtils::GetRewardIcon(package->Res.front()));
             item->_privateNumProperty.SetValue(package->Res.front().amount);
             item->rwd = package->Res.front();
             item->_privateNameProperty.SetValue(LocalizeUtils::GetRewardResName(item->rwd));

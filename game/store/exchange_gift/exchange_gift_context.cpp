@@ -75,7 +75,7 @@ void ExchangeGiftContext::SetUp(const ExchangeGift& gift, int giftsInSection) {
     const float s = GetRewardIconScale(giftsInSection, static_cast<int>(rewards.size()));
     for (std::size_t i = 0; i < rewards.size(); ++i) {
         auto item = UIBindingHelper::GetItem(static_cast<int>(i), _privateRewardList);
-        item->_privateRewardIconProperty.SetValue(UIDataUtils::GetRewardIcon(rewards[i], true));
+        item->_privateRewardIconProperty.SetValue(UIDataUtils::GetRewardIcon(rewards[i]));
         item->_privateAmtProperty.SetValue(rewards[i].amount);
         item->_privateNameProperty.SetValue(LocalizeUtils::GetRewardResName(rewards[i]));
         item->_privateIconScaleProperty.SetValue(engine::Vector3(s, s, s));
@@ -105,7 +105,7 @@ void PopPage_ExchangeGiftConfirmPage::OnBringIn() {
     const auto& rewards = product->GetIAPResAsList();
     for (std::size_t i = 0; i < rewards.size(); ++i) {
         auto item = UIBindingHelper::GetItem(static_cast<int>(i), _privateItemList);
-        item->_privateIconProperty.SetValue(UIDataUtils::GetRewardIcon(rewards[i], false));
+        item->_privateIconProperty.SetValue(UIDataUtils::GetRewardIcon(rewards[i]));
         item->_privateTimeProperty.SetValue(rewards[i].amount);
         item->_privateNameProperty.SetValue(LocalizeUtils::GetRewardResName(rewards[i]));
     }

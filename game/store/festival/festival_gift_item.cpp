@@ -57,7 +57,7 @@ void FestivalGiftItem::SetUp(std::int32_t primaryKey, bool hasFree) {
                                     [](const RewardContentItem& reward) { return reward.k1 == "LJ"; });
     _privateHasPartsProperty.SetValue(parts != package->Res.end());
     _privatePartsNumProperty.SetValue(HasParts() ? parts->amount : 0);
-    _privatePartsIconProperty.SetValue(HasParts() ? UIDataUtils::GetRewardIcon(*parts, false) : std::string());
+    _privatePartsIconProperty.SetValue(HasParts() ? UIDataUtils::GetRewardIcon(*parts) : std::string());
     _privateScaleProperty.SetValue(engine::NumberFormat::RoundTrip(package->Scale));
     _privateHasFreeProperty.SetValue(hasFree);
     BaseIAPItem::SetUp(package);

@@ -43,7 +43,7 @@ void FestivalPushPlaneItem::SetUp(std::int32_t position, const FestivalPlaneIapP
     _privatePlaneBKGProperty.SetValue(UIDataUtils::GetPushPlaneTextureName(planeCode));
     _privateIconProperty.SetValue(UIDataUtils::GetPlaneTexturePath(planeCode));
     _privateBlueprintProperty.SetValue(blueprints ? blueprints->amount : 0);
-    _privateBlueprintIconProperty.SetValue(blueprints ? UIDataUtils::GetRewardIcon(*blueprints, false) : std::string());
+    _privateBlueprintIconProperty.SetValue(blueprints ? UIDataUtils::GetRewardIcon(*blueprints) : std::string());
     _privateScaleProperty.SetValue(package->Scale);
     if (IsBuy())
         _privatePriceProperty.SetValue(LanguageManager::GetValue("Purchased"));

@@ -43,7 +43,7 @@ void GoodsItem::SetUp(const Zarn::RewardContentItem& reward, std::int32_t equipN
         _privateIconProperty.SetValue("");
     } else {
         _privateFJIconProperty.SetValue("");
-        _privateIconProperty.SetValue(Zarn::UIDataUtils::GetRewardIcon(reward, false));
+        _privateIconProperty.SetValue(Zarn::UIDataUtils::GetRewardIcon(reward));
     }
     const engine::Color white = engine::Color::White();
     if (kind == "DD" || kind == "JP") {

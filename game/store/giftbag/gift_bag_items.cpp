@@ -42,7 +42,7 @@ void FillGiftRes(Collection<GiftResItem>& list, const IAPProduct& package) {
     const auto& rewards = package.GetIAPResAsList();
     for (std::size_t i = 0; i < rewards.size(); ++i) {
         auto item = ItemAt(list, static_cast<int>(i));
-        item->_privateIconProperty.SetValue(UIDataUtils::GetRewardIcon(rewards[i], true));
+        item->_privateIconProperty.SetValue(UIDataUtils::GetRewardIcon(rewards[i]));
         item->_privateAmountProperty.SetValue(UIDataUtils::GetIAPResAmount(rewards[i].k2, rewards[i].amount));
         item->_privateNameProperty.SetValue(LocalizeUtils::GetRewardResName(rewards[i]));
     }

@@ -103,7 +103,9 @@ void Store_GiftBagModel::OnTapFreeFestivalGift() {
         [](const JsonRPCResult&) {});
 }
 
-// PENDING(season): OnTapSMPrivilegeInfo, the season privilege's tip page "PopPage_SMPrivilegeInfo"
+void Store_GiftBagModel::OnTapSMPrivilegeInfo() {
+    PageMgr::ShowTipPage("PopPage_SMPrivilegeInfo");
+}
 
 void Store_GiftBagModel::OnTapPushedPlane() {
     if (!ProfileMgr::Get<PushPlaneProfile>()->GetPushedDontBuyedPlanes().empty())

@@ -31,6 +31,8 @@ public:
 
     void OnTapFreeFestivalGift();
     void OnTapPushedPlane();
+    /// What the season manual's privilege gives.
+    void OnTapSMPrivilegeInfo();
 
     Zarn::BoolProperty _privateFestivalGiftOpenProperty;
     Zarn::Property<std::string> _privateFestivalGiftTimeProperty;

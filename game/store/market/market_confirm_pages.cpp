@@ -110,7 +110,7 @@ void PopPage_MarketConfirmPageModel::RefreshPage(const MarketRecItem& record, co
     cost = price;
     k1 = record.k1;
     objectId = record.objectID;
-    _privateIconProperty.SetValue(Zarn::UIDataUtils::GetRewardIcon(record.resItem(), true));
+    _privateIconProperty.SetValue(Zarn::UIDataUtils::GetRewardIcon(record.resItem()));
     _privateNameProperty.SetValue(Zarn::LocalizeUtils::GetRewardResName(record.resItem()));
     const bool free = cost.CostValue < 1;
     if (k1 == "JP" || k1 == "DD") {
@@ -212,7 +212,7 @@ void PopPage_MarketBluePrintConfirmPageModel::RefreshPage(const MarketRecItem& r
     _privateTitleProperty.SetValue(LanguageManager::GetValue("MarketBuyCAD"));
     _privateTimeProperty.SetValue(record.amout);
     _privateLeftStockProperty.SetValue(record.LeftStock());
-    _privatePlaneSpriteProperty.SetValue(Zarn::UIDataUtils::GetRewardIcon(record.resItem(), false));
+    _privatePlaneSpriteProperty.SetValue(Zarn::UIDataUtils::GetRewardIcon(record.resItem()));
     _privatePlaneNameProperty.SetValue(Zarn::LocalizeUtils::GetPlaneShortName(planeCode));
     const auto row = Zarn::CfgDataCollection::GetPlaneEtcInfoCfgData()->GetPlaneEtcInfo(planeCode);
     if (row) {
@@ -284,7 +284,7 @@ void PopPage_MarketEquipConfirmPageModel::RefreshPage(const MarketRecItem& recor
     k1 = record.k1;
     objectId = record.objectID;
     _privateLeftStockProperty.SetValue(record.LeftStock());
-    _privateIconProperty.SetValue(Zarn::UIDataUtils::GetRewardIcon(record.resItem(), false));
+    _privateIconProperty.SetValue(Zarn::UIDataUtils::GetRewardIcon(record.resItem()));
     // Before the purchase the kind and rarity on offer; after it the piece obtained.
     const std::string shown = equipmentId.empty() ? record.k2 : equipmentId;
     const auto detail = Zarn::EquipmentRecordIndexDetail::DissectToDetail(shown);

@@ -72,7 +72,7 @@ void MarketItem::SetUp(std::shared_ptr<const Zarn::MarketRecItem> record) {
         Price().SetCostValue(LanguageManager::GetValue("MarketFree"));
     }
     _privateItemAmountProperty.SetValue(entry.amout);
-    _privateIconProperty.SetValue(Zarn::UIDataUtils::GetRewardIcon(entry.resItem(), true));
+    _privateIconProperty.SetValue(Zarn::UIDataUtils::GetRewardIcon(entry.resItem()));
     SetUpGoods(entry);
 }
 

@@ -205,17 +205,4 @@ void PopPage_PushPlaneTipPage::OnTapClose() {
     Hide(true);
 }
 
-// ---- TipPage_ThemePlane
-
-void TipPage_ThemePlane::OnCreate() {}
-
-void TipPage_ThemePlane::OnBringIn() {
-    FillPushedPlanes(_privateItemList);
-    _privateHasItemsProperty.SetValue(_privateItemList.Count() > 0);
-}
-
-void TipPage_ThemePlane::OnTapClose() {
-    Hide(true);
-}
-
 } // namespace ZarnGUI

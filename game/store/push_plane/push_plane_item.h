@@ -85,20 +85,4 @@ private:
     Zarn::Property<std::string> _privateTitleProperty;
 };
 
-/// The featured planes after a theme plane's trial ended: the pushed planes still to buy.
-class TipPage_ThemePlane : public AbstractPage {
-public:
-    Zarn::Collection<PushPlaneItem>& ItemList() { return _privateItemList; }
-    bool HasItems() const { return _privateHasItemsProperty.Value; }
-    void OnTapClose() override;
-
-protected:
-    void OnCreate() override;
-    void OnBringIn() override;
-
-private:
-    Zarn::Collection<PushPlaneItem> _privateItemList;
-    Zarn::BoolProperty _privateHasItemsProperty;
-};
-
 } // namespace ZarnGUI

@@ -143,8 +143,10 @@ engine::Routine Team_Chest::UpdateMemberList() {
         ++place;
         item->SetStar(std::to_string(memberKills));
         item->SetRank(place);
-        item->SetRankStr(place <= kPlacesWithIcons ? std::string() : std::to_string(place));
-        item->SetRankIcon(Zarn::UIDataUtils::GetRankIcon(place));
+        // A medal only for a place earned with stars; a member without any keeps his number.
+        const bool medal = place <= kPlacesWithIcons && memberKills > 0;
+        item->SetRankStr(medal ? std::string() : std::to_string(place));
+        item->SetRankIcon(medal ? Zarn::UIDataUtils::GetRankIcon(place) : std::string());
         item->SetupModel(member, memberKills, place);
         co_await engine::NextFrame{};
     }
@@ -156,8 +158,8 @@ engine::Routine Team_Chest::UpdateMemberList() {
         item->SetupModel(others[static_cast<std::size_t>(i)], 0, place + i + 1);
         item->PlayerId = others[static_cast<std::size_t>(i)].id;
         item->SetRank(-1);
-        item->SetRankStr("-");
-        item->SetStar("-");
+        item->SetRankStr("");
+        item->SetStar("");
     }
     _privateIdleMemberCntProperty.SetValue(idleCount);
     PageHepler::RemoveMoreoutItem(idleCount, &_privateIdleList);

@@ -1,6 +1,7 @@
 #include "game/teams/chest/team_chest_model.h"
 
 #include "game/chests/chest_workflows.h"
+#include "game/core/text/number_text.h"
 #include "game/core/time/time_formatter.h"
 #include "game/data/profiles/profile_mgr.h"
 #include "game/data/tables/cfg_data_collection.h"
@@ -27,14 +28,14 @@ void FillLevel(TeamChestView& chest, const TeamPvpBonusCfgData& windows) {
     chest.level = windows.GetBonusLevel(chest.totalKills);
     if (chest.level < chest.maxLevel) {
         chest.progress = windows.CalcBonusLevelProgress(chest.totalKills);
-        chest.progressText = std::to_string(chest.totalKills - windows.GetMinKills(chest.level)) + "/" +
-                             std::to_string(windows.GetLevelUpNeedKills(chest.level));
+        chest.progressText = Zarn::NumberText::Ratio(chest.totalKills - windows.GetMinKills(chest.level),
+                                                     windows.GetLevelUpNeedKills(chest.level));
     } else {
         // At the top the level's own progress is close to nothing: the bar shows full instead.
         chest.progress = 1.0f;
         chest.progressText = Zarn::LanguageManager::GetValue("MaxLevel");
     }
-    chest.stage = std::to_string(chest.level) + "/" + std::to_string(chest.maxLevel);
+    chest.stage = Zarn::NumberText::Ratio(chest.level, chest.maxLevel);
 }
 
 } // namespace
@@ -56,7 +57,7 @@ TeamChestView TeamChestView::Now() {
         // The settled chest's own level where the record names it: a week of a few kills still
         // settles a level-1 chest, which is what opening it pays.
         const std::int32_t level = std::max(windows->GetBonusLevel(chest.totalKills), bonus->BoxLevel());
-        chest.stage = std::to_string(level) + "/" + std::to_string(chest.maxLevel);
+        chest.stage = Zarn::NumberText::Ratio(level, chest.maxLevel);
         return chest;
     }
     if (closing) {
@@ -90,6 +91,12 @@ std::string TeamChestView::LeftTimeText() const {
     return Zarn::TimeFormatter::FormatTime(static_cast<double>(secondsToFinish), Zarn::TimeFormatter::TimeUnitType::t1);
 }
 
+std::string TeamChestView::LeftTimeLine() const {
+    // While the week's battles run the time counts to their close; between two weeks, to the next.
+    const char* key = windowState == TeamPvpBonusCfgData::State_Close ? "TeamChestNextWeekIn" : "TeamChestBattlesEndIn";
+    return Zarn::LanguageManager::GetValue(key, LeftTimeText());
+}
+
 void TeamChestModel::UpdateTeamChest() {
     Show(TeamChestView::Now(), true);
 }
@@ -97,13 +104,20 @@ void TeamChestModel::UpdateTeamChest() {
 void TeamChestModel::Show(const TeamChestView& chest, bool stageWhenReady) {
     _privateTeamChestProgressProperty.SetValue(0.0f);
     _privateTeamChestStateProperty.SetValue(chest.state);
+    // A state without a timer shows none, rather than the last one it counted.
+    if (!chest.showsLeftTime) {
+        _privateTeamChestLeftTimeProperty.SetValue("");
+        _privateTeamChestLeftTimeLineProperty.SetValue("");
+    }
     if (chest.state == TeamChestView::kReady) {
         if (stageWhenReady)
             _privateTeamChestStageProperty.SetValue(chest.stage);
         return;
     }
-    if (chest.showsLeftTime)
+    if (chest.showsLeftTime) {
         _privateTeamChestLeftTimeProperty.SetValue(chest.LeftTimeText());
+        _privateTeamChestLeftTimeLineProperty.SetValue(chest.LeftTimeLine());
+    }
     if (chest.showsLevel) {
         _privateTeamChestCurLevelProperty.SetValue(chest.level);
         _privateTeamChestStageProperty.SetValue(chest.stage);

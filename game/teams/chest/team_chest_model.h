@@ -41,6 +41,8 @@ struct TeamChestView {
 
     static TeamChestView Now();
     std::string LeftTimeText() const;
+    /// The time with what it counts to: the close of the week's battles, or the next week.
+    std::string LeftTimeLine() const;
 };
 
 /// The squadron chest's panel on the hub: its state, the time its window has left and its level.
@@ -55,6 +57,7 @@ public:
 
     std::int32_t TeamChestState() const { return _privateTeamChestStateProperty.Value; }
     std::string TeamChestLeftTime() const { return _privateTeamChestLeftTimeProperty.Value; }
+    std::string TeamChestLeftTimeLine() const { return _privateTeamChestLeftTimeLineProperty.Value; }
     float TeamChestProgress() const { return _privateTeamChestProgressProperty.Value; }
     std::string TeamChestProgressStr() const { return _privateTeamChestProgressStrProperty.Value; }
     std::string TeamChestStage() const { return _privateTeamChestStageProperty.Value; }
@@ -65,6 +68,7 @@ public:
 private:
     Zarn::IntProperty _privateTeamChestStateProperty;
     Zarn::Property<std::string> _privateTeamChestLeftTimeProperty;
+    Zarn::Property<std::string> _privateTeamChestLeftTimeLineProperty;
     Zarn::FloatProperty _privateTeamChestProgressProperty;
     Zarn::Property<std::string> _privateTeamChestProgressStrProperty;
     Zarn::Property<std::string> _privateTeamChestStageProperty;

@@ -1,6 +1,7 @@
 #include "game/teams/create/team_edit_avatar.h"
 
 #include "engine/base/number_parse.h"
+#include "game/core/text/number_text.h"
 #include "game/teams/create/click_step.h"
 #include "game/teams/info/view_team_avatar_binding.h"
 #include "game/ui/pages/i18n/language_manager.h"
@@ -39,10 +40,10 @@ void Team_EditAvatar::OnBringIn() {
 void Team_EditAvatar::Refresh() {
     _privateBackIconProperty.SetValue("Team_B_" + std::to_string(_flagIndex));
     _privateForeIconProperty.SetValue("Team_F_" + std::to_string(_badgeIndex));
-    _privateBackLabelProperty.SetValue(Zarn::LanguageManager::GetValue("BackLabel") + " " + std::to_string(_flagIndex) +
-                                       "/" + std::to_string(Limit));
+    _privateBackLabelProperty.SetValue(Zarn::LanguageManager::GetValue("BackLabel") + " " +
+                                       Zarn::NumberText::Ratio(_flagIndex, Limit));
     _privateForeLabelProperty.SetValue(Zarn::LanguageManager::GetValue("ForeLabel") + " " +
-                                       std::to_string(_badgeIndex) + "/" + std::to_string(Limit));
+                                       Zarn::NumberText::Ratio(_badgeIndex, Limit));
 }
 
 void Team_EditAvatar::OnTapBack(engine::ValueList param) {

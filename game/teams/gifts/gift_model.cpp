@@ -1,5 +1,7 @@
 #include "game/teams/gifts/gift_model.h"
 
+#include "game/season/season_sprites.h"
+
 #include "engine/base/json.h"
 #include "engine/base/ordered_dict.h"
 #include "engine/text/rich_text.h"
@@ -14,6 +16,7 @@
 #include "game/net/client.h"
 #include "game/season/season_manual_cfg_data.h"
 #include "game/season/season_manual_profile.h"
+#include "game/season/season_sprites.h"
 #include "game/teams/team_profile.h"
 #include "game/ui/pages/bubble_manager.h"
 #include "game/ui/pages/i18n/language_manager.h"
@@ -55,10 +58,10 @@ void GiftModel::SetUp(const Zarn::TeamGift& gift) {
     const bool seasonManual = gift.GiftType == Zarn::TeamGift::kSeasonManualGift;
     _privateIsSeasonManualProperty.SetValue(seasonManual);
     if (seasonManual) {
-        _privateSMTicketIconProperty.SetValue("S" + std::to_string(PassSeason(gift)) + "_GoldSeasonBook");
+        _privateSMTicketIconProperty.SetValue(Zarn::SeasonSprite(PassSeason(gift), "GoldSeasonBook"));
         const auto misc = Zarn::CfgDataCollection::GetMiscCfgData<Zarn::MiscCfgData>();
-        _privateLeftCountStrProperty.SetValue(std::to_string(gift.LeftCount) + "/" +
-                                              std::to_string(misc ? misc->SznManTeamGiftCount() : 0));
+        _privateLeftCountStrProperty.SetValue(
+            Zarn::NumberText::Ratio(gift.LeftCount, misc ? misc->SznManTeamGiftCount() : 0));
     } else {
         _privateLeftCountStrProperty.SetValue(LanguageManager::GetValue("GiftLeft") +
                                               LanguageManager::GetLanguageSpace() + std::to_string(gift.LeftCount));

@@ -7,6 +7,7 @@
 #include "engine/text/rich_text.h"
 #include "engine/tween/tweens.h"
 #include "game/core/base/messenger.h"
+#include "game/core/text/number_text.h"
 #include "game/core/time/time_formatter.h"
 #include "game/core/time/time_manager.h"
 #include "game/data/config/game_config.h"
@@ -89,6 +90,21 @@ void Social_Team::OnDismiss(bool destroyed) {
     Social_Chat::OnDismiss(destroyed);
 }
 
+void Social_Team::RefreshRequestButton() {
+    if (!CanRequestDonation()) {
+        const Zarn::TeamMember* me = MyMember();
+        const std::int64_t cooling = me != nullptr ? me->DonationRequestProfile.RequestCoolingTime() : 0;
+        if (me != nullptr && cooling < 1)
+            _privateCanRequestDonationProperty.SetValue(true);
+        else if (me != nullptr)
+            _privateDonationButtonTextProperty.SetValue(LanguageManager::GetValue(
+                "TeamRequestNext",
+                Zarn::TimeFormatter::FormatTime(static_cast<double>(cooling), Zarn::TimeFormatter::TimeUnitType::t1)));
+    }
+    if (CanRequestDonation())
+        _privateDonationButtonTextProperty.SetValue(LanguageManager::GetValue("RequestMsg"));
+}
+
 void Social_Team::UpdateTeamInfo() {
     if (!Zarn::UserProfile::Inst().InTeam())
         return;
@@ -97,6 +113,8 @@ void Social_Team::UpdateTeamInfo() {
     if (const Zarn::TeamMember* me = MyMember()) {
         std::int32_t reason = 0;
         _privateCanRequestDonationProperty.SetValue(me->DonationRequestProfile.CanRequest(reason));
+        // The button turns into its countdown with the request that starts it, not a second later.
+        RefreshRequestButton();
     }
     _privateTeamAvatarProperty.SetValue(team->TeamAvatar);
     _privateTeamNameProperty.SetValue(engine::RichText::Plain(team->TeamName));
@@ -196,17 +214,7 @@ void Social_Team::UpdatePerSec() {
     if (Zarn::UserProfile::Inst().InTeam()) {
         _teamChest.UpdateTeamChest();
         _gift->UpdatePerSec();
-        if (!CanRequestDonation()) {
-            const Zarn::TeamMember* me = MyMember();
-            const std::int64_t cooling = me != nullptr ? me->DonationRequestProfile.RequestCoolingTime() : 0;
-            if (me != nullptr && cooling < 1)
-                _privateCanRequestDonationProperty.SetValue(true);
-            else if (me != nullptr)
-                _privateDonationButtonTextProperty.SetValue(Zarn::TimeFormatter::FormatTime(
-                    static_cast<double>(cooling), Zarn::TimeFormatter::TimeUnitType::t1));
-        }
-        if (CanRequestDonation())
-            _privateDonationButtonTextProperty.SetValue(LanguageManager::GetValue("RequestMsg"));
+        RefreshRequestButton();
     }
     // The war's week runs on the clock of UTC+8, whatever the player's zone.
     std::string hint;
@@ -234,8 +242,8 @@ void Social_Team::ShowOnlineCount(std::int32_t count) {
     const auto team = Team();
     lastOnlineCount = std::clamp(count, 1, std::max(team->TeamMemberCount(), 1));
     _privateOnlineStatusProperty.SetValue(LanguageManager::GetValue("OnlineNumber") +
-                                          LanguageManager::GetLanguageSpace() + std::to_string(lastOnlineCount) + "/" +
-                                          std::to_string(team->TeamCount));
+                                          LanguageManager::GetLanguageSpace() +
+                                          Zarn::NumberText::Ratio(lastOnlineCount, team->TeamCount));
 }
 
 void Social_Team::ScrollTo(float normalizedPosition) {

@@ -61,6 +61,8 @@ protected:
 
 private:
     void UpdatePerSec();
+    /// The ask button: its words while a request may be posted, else the time until the next.
+    void RefreshRequestButton();
     void ShowOnlineCount(std::int32_t count);
     void CountOnline();
     void ScrollTo(float normalizedPosition);

@@ -3,6 +3,7 @@
 #include "engine/base/formatter.h"
 #include "engine/base/log.h"
 #include "engine/scene/time.h"
+#include "game/core/text/number_text.h"
 #include "game/core/time/time_formatter.h"
 #include "game/data/profiles/profile_mgr.h"
 #include "game/data/profiles/user_profile.h"
@@ -120,7 +121,7 @@ void TeamDonationRequestItem::SetUp(const std::shared_ptr<engine::ValueDict>& me
 
 void TeamDonationRequestItem::SetReceiveNum(std::int32_t receiveNum) {
     _received = receiveNum;
-    _privateProgressTextProperty.SetValue(std::to_string(receiveNum) + "/" + std::to_string(_limit));
+    _privateProgressTextProperty.SetValue(Zarn::NumberText::Ratio(receiveNum, _limit));
     _privateProgressProperty.SetValue(_limit > 0 ? static_cast<float>(receiveNum) / static_cast<float>(_limit) : 0.0f);
 }
 
@@ -182,7 +183,7 @@ void TeamDonationRequestItem::OnTapDonation() {
                 CategoryOf(given->ToString()));
             // The tip's text is made here, so it goes to the tip as it stands rather than as a key.
             if (TextTipData* tip = TipsMgr::Inst()->TipData())
-                tip->Restart("+" + LanguageManager::GetValue("DonationGoldReward", engine::Value(gold)),
+                tip->Restart("+" + LanguageManager::GetValue("DonationGoldReward", Zarn::NumberText::Count(gold)),
                              TipsMgr::MapColor(engine::Color::White()));
         });
     Refresh();
@@ -212,8 +213,8 @@ void DonationDataBubble::UpdatePerSec() {
     Zarn::TeamMember* me = MyMember();
     const std::int32_t allowance =
         Zarn::CfgDataCollection::GetTextCfg<Zarn::RankEtcCfgData>()->GetDonateLimit(PlayerRank());
-    _privateDonationCountProperty.SetValue(std::to_string(me != nullptr ? me->DonationProfile.DonationNum : 0) + "/" +
-                                           std::to_string(allowance));
+    _privateDonationCountProperty.SetValue(
+        Zarn::NumberText::Ratio(me != nullptr ? me->DonationProfile.DonationNum : 0, allowance));
     _privateCoolingTimeProperty.SetValue(CoolingText(me));
 }
 

@@ -1,4 +1,5 @@
 #include "game/teams/info/pop_page_join_team_request.h"
+#include "game/core/text/number_text.h"
 #include "game/missions/tasks/achievement_profile.h"
 
 #include "engine/base/log.h"
@@ -115,7 +116,7 @@ void PopPage_JoinTeamRequest::OnDismiss(bool destroyed) {
 
 void PopPage_JoinTeamRequest::Refresh() {
     const auto team = PopPage_Team::OwnTeam();
-    _privateMemberStrProperty.SetValue(std::to_string(team->TeamMemberCount()) + "/" + std::to_string(team->TeamCount));
+    _privateMemberStrProperty.SetValue(Zarn::NumberText::Ratio(team->TeamMemberCount(), team->TeamCount));
     const auto& pending = team->PendingList;
     const std::vector<std::int32_t> ids = DictionarySort(pending);
     const auto ranks = Zarn::CfgDataCollection::Get<Zarn::RankEtcCfgData>();

@@ -2,10 +2,13 @@
 
 #include "game/data/profiles/profile_mgr.h"
 #include "game/social/friends/friend_texts.h"
+#include "game/social/page/social_page.h"
 #include "game/teams/info/pop_page_team.h"
 #include "game/teams/team_profile.h"
 #include "game/ui/pages/i18n/language_manager.h"
 #include "game/ui/pages/page_hepler.h"
+#include "game/ui/pages/page_mgr.h"
+#include "game/ui/pages/page_param.h"
 
 namespace ZarnGUI {
 
@@ -36,6 +39,11 @@ void PopPage_AlreadyInTeam::OnBringIn() {
     const auto team = PopPage_Team::OwnTeam();
     _privateTeamAvatarProperty.SetValue(team->TeamAvatar);
     _privateTeamNameProperty.SetValue(FriendTexts::PlainName(team->TeamName));
+}
+
+void PopPage_AlreadyInTeam::OnTapGoToTeam() {
+    constexpr auto kTeamTab = static_cast<std::int32_t>(SocialPage::SocialSubPageTyp::TeamPage);
+    PageMgr::ShowBasePage("SocialPage", PageParam::Hash("type", kTeamTab).get());
 }
 
 } // namespace ZarnGUI

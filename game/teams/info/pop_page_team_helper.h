@@ -52,6 +52,8 @@ public:
     std::string TeamAvatar() const { return _privateTeamAvatarProperty.Value; }
     std::string TeamName() const { return _privateTeamNameProperty.Value; }
     std::string Title() const { return _privateTitleProperty.Value; }
+    /// Takes the player to the squadron tab of the social page.
+    void OnTapGoToTeam();
 
 protected:
     void OnCreate() override;

@@ -1,6 +1,7 @@
 #include "game/teams/info/pop_page_upgrade_team.h"
 
 #include "engine/base/log.h"
+#include "game/core/text/number_text.h"
 #include "game/data/profiles/profile_mgr.h"
 #include "game/data/profiles/user_profile.h"
 #include "game/data/tables/cfg_data_collection.h"
@@ -45,7 +46,11 @@ void PopPage_UpgradeTeam::OnBringIn() {
     _privateCostIconProperty.SetValue(cost.CostType == "gold" ? "Icon_Gold" : "Icon_Diamond");
     _privateCostValProperty.SetValue(cost.CostValue);
     _privateMoneyEnoughProperty.SetValue(Zarn::ResHelper::IsResEnough(cost, false));
-    _privateMsgProperty.SetValue(Zarn::LanguageManager::GetValue("UpgradeTeamMsg", targetNum));
+    // The question names the size now and the size bought, and the price stands beside what he holds.
+    _privateMsgProperty.SetValue(
+        Zarn::LanguageManager::GetValue("UpgradeTeamGrow", PopPage_Team::OwnTeam()->TeamCount, targetNum));
+    _privateHeldProperty.SetValue(Zarn::LanguageManager::GetValue(
+        "UpgradeTeamHeld", Zarn::NumberText::Count(Zarn::ResHelper::GetResAmount(cost.CostType))));
 }
 
 void PopPage_UpgradeTeam::OnTapConfirm() {

@@ -24,6 +24,8 @@ public:
     std::string CostIcon() const { return _privateCostIconProperty.Value; }
     std::int32_t CostVal() const { return _privateCostValProperty.Value; }
     bool MoneyEnough() const { return _privateMoneyEnoughProperty.Value; }
+    /// How much of the price's currency the player holds.
+    std::string Held() const { return _privateHeldProperty.Value; }
 
 protected:
     void OnCreate() override;
@@ -37,6 +39,7 @@ private:
     Zarn::Property<std::string> _privateCostIconProperty;
     Zarn::IntProperty _privateCostValProperty;
     Zarn::BoolProperty _privateMoneyEnoughProperty;
+    Zarn::Property<std::string> _privateHeldProperty;
     std::int32_t targetNum = 0;
     Zarn::ResCost cost;
 };

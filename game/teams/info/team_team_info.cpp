@@ -1,4 +1,5 @@
 #include "game/teams/info/team_team_info.h"
+#include "game/core/text/number_text.h"
 #include "game/missions/tasks/achievement_profile.h"
 
 #include "engine/base/log.h"
@@ -153,7 +154,7 @@ void Team_TeamInfo::Refresh() {
 
 void Team_TeamInfo::RefreshMembers() {
     const TeamProfile& team = *teamProfile;
-    _privateMemberStrProperty.SetValue(std::to_string(team.TeamMemberCount()) + "/" + std::to_string(team.TeamCount));
+    _privateMemberStrProperty.SetValue(Zarn::NumberText::Ratio(team.TeamMemberCount(), team.TeamCount));
     const auto members = SortedMembers(team);
     const auto ranks = Zarn::CfgDataCollection::Get<Zarn::RankEtcCfgData>();
     const double now = Zarn::TimeManager::Exist() ? Zarn::TimeManager::Inst()->ServerTimestamp() : 0.0;

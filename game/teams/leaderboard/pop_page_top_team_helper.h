@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/season/leaderboard/pop_page_leaderboard_page.h"
+#include "game/season/leaderboards/pop_page_leaderboard_page.h"
 #include "game/ui/binding/collection.h"
 #include "game/ui/binding/property.h"
 #include "game/ui/pages/abstract_page.h"

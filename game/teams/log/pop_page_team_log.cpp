@@ -10,6 +10,7 @@
 #include "game/data/profiles/user_profile.h"
 #include "game/teams/log/team_log_handler.h"
 #include "game/ui/lookups/ui_data_utils.h"
+#include "game/ui/pages/i18n/date_text.h"
 #include "game/ui/pages/i18n/language_manager.h"
 #include "game/ui/pages/i18n/localize_utils.h"
 #include "game/ui/pages/page_hepler.h"
@@ -114,9 +115,7 @@ std::vector<PopPage_TeamLog::Day> PopPage_TeamLog::GroupByDay(const std::vector<
         const engine::DateTime local = engine::DateTime::UnixEpoch().AddSeconds(zoom + logs[i]->CreateAt);
         const std::int64_t date = local.Date().Ticks();
         if (days.empty() || date != lastDate) {
-            days.push_back(
-                {std::to_string(local.Year()) + "." + std::to_string(local.Month()) + "." + std::to_string(local.Day()),
-                 {}});
+            days.push_back({Zarn::DateText::Day(local), {}});
             lastDate = date;
         }
         days.back().entries.push_back({local.ToString("HH:mm:ss"), Sentence(logs[i]->Content)});

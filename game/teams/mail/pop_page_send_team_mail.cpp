@@ -80,14 +80,25 @@ void PopPage_SendTeamMail::OnObjectDestroyed() {
 void PopPage_SendTeamMail::OnBringIn() {
     _privateTitleProperty.SetValue(Zarn::LanguageManager::GetValue("LegionMailTitle"));
     _privateMailReceiverProperty.SetValue(Zarn::LanguageManager::GetValue("AllLegionMember"));
+    RefreshSendState();
 }
 
 void PopPage_SendTeamMail::OnMailTitleChanged(bool) {
     Limit(_privateMailTitleProperty, TitleMaxLength());
+    RefreshSendState();
 }
 
 void PopPage_SendTeamMail::OnMailContentChanged(bool) {
     Limit(_privateMailContentProperty, ContentMaxLength());
+    RefreshSendState();
+}
+
+void PopPage_SendTeamMail::RefreshSendState() {
+    // The sending still checks and filters; this only keeps Send unlit while a field is empty.
+    const bool title = !Zarn::InputFilter::RemoveNewline(MailTitle()).value_or("").empty();
+    _privateCanSendProperty.SetValue(title && !MailContent().empty());
+    _privateContentCountProperty.SetValue(std::to_string(engine::Utf16::Length(MailContent())) + " / " +
+                                          std::to_string(ContentMaxLength()));
 }
 
 void PopPage_SendTeamMail::OnTapSend() {

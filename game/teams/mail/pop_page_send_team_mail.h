@@ -36,6 +36,10 @@ public:
     const std::string& MailContent() const { return _privateMailContentProperty.Value; }
     void SetMailContent(std::string text) { _privateMailContentProperty.SetValue(std::move(text)); }
     const std::string& MailReceiver() const { return _privateMailReceiverProperty.Value; }
+    /// Send is lit once both the title and the text hold something.
+    bool CanSend() const { return _privateCanSendProperty.Value; }
+    /// How much of the text's limit is used, as "120 / 300".
+    const std::string& ContentCount() const { return _privateContentCountProperty.Value; }
 
 protected:
     void OnCreate() override;
@@ -45,11 +49,14 @@ protected:
 private:
     void OnMailTitleChanged(bool forced);
     void OnMailContentChanged(bool forced);
+    void RefreshSendState();
 
     Zarn::Property<std::string> _privateTitleProperty;
     Zarn::Property<std::string> _privateMailTitleProperty;
     Zarn::Property<std::string> _privateMailContentProperty;
     Zarn::Property<std::string> _privateMailReceiverProperty;
+    Zarn::BoolProperty _privateCanSendProperty;
+    Zarn::Property<std::string> _privateContentCountProperty;
 };
 
 } // namespace ZarnGUI

@@ -25,8 +25,7 @@ void TeamItemContext::SetUp(const Zarn::TeamLeaderboard& team, AbstractPage* pag
     _privateTeamAvatarProperty.SetValue(team.TeamAvatar);
     _privateTeamNameProperty.SetValue(team.TeamName);
     _privateTeamTypeProperty.SetValue(JoinRule(team.TeamType, team.TeamRequire));
-    _privateTeamMemberCountProperty.SetValue(std::to_string(team.TeamMemberCount) + "/" +
-                                             std::to_string(team.TeamCount));
+    _privateTeamMemberCountProperty.SetValue(Zarn::NumberText::Ratio(team.TeamMemberCount, team.TeamCount));
     _privateTeamPointProperty.SetValue(team.TeamPoint);
     _privateTeamTagProperty.SetValue("#" + team.TeamTag());
     _privateActiveProperty.SetValue(true);

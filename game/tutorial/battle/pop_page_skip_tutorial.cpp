@@ -2,7 +2,8 @@
 
 #include "game/core/base/messenger.h"
 #include "game/core/time/time_ex.h"
-#include "game/tutorial/battle/td_guider.h"
+#include "game/platform/analytics/game_analysis.h"
+#include "game/tutorial/hangar/hangar_guider.h"
 
 namespace ZarnGUI {
 
@@ -24,8 +25,10 @@ void PopPage_SkipTutorial::OnTapCancel() {
 void PopPage_SkipTutorial::OnTapSkip() {
     StopPause();
     Hide(false);
-    // PENDING(tutorial): the stage that HangarGuider.Stage last started, once the hangar guides exist
-    Zarn::TDGuider::ReportStep(kSkipLabel);
+    // Under the stage the hangar guide last started; the first battle while it has started none.
+    const Zarn::TutorialStage stage =
+        Zarn::HangarGuider::Exist() ? Zarn::HangarGuider::Inst()->Stage() : Zarn::TutorialStage::LearnFight;
+    Zarn::GameAnalysis::GA_TutorialStep(stage, kSkipLabel);
     Zarn::Messenger<>::Broadcast("Surrender", Zarn::MessengerMode::DontRequireListener);
 }
 

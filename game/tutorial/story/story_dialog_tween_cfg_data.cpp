@@ -67,6 +67,7 @@ void StoryDialogTweenCfgData::Load(const std::optional<std::string>& text) {
             continue;
         StoryDialogTweenCfgItem item;
         item.textureName = Field(*fields, "texture");
+        item.nameKey = Field(*fields, "name");
         const engine::Vector3 size = ParseVector(Field(*fields, "textureSize"));
         item.textureSize = {size.x, size.y};
         const engine::Vector3 left = ParseVector(Field(*fields, "textureAnchorLeft"));

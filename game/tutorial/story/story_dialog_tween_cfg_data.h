@@ -12,6 +12,8 @@ namespace Zarn {
 /// Where a figure's picture stands beside a story dialog, and how large it is.
 struct StoryDialogTweenCfgItem {
     std::string textureName;
+    /// The text key of the speaker's name, shown over the line; none when empty.
+    std::string nameKey;
     engine::Vector2 textureSize;
     engine::Vector3 figureTextureAnchorLeft;
     engine::Vector3 figureTextureAnchorRight;

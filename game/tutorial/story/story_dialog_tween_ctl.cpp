@@ -12,6 +12,7 @@
 #include "game/data/assets/loader.h"
 #include "game/data/tables/cfg_data_collection.h"
 #include "game/tutorial/story/story_dialog_tween_cfg_data.h"
+#include "game/ui/pages/i18n/language_manager.h"
 
 namespace Zarn {
 
@@ -37,11 +38,15 @@ void StoryDialogTweenCtl::SetMsgTxt(const std::string& text) {
 }
 
 void StoryDialogTweenCtl::SetFigureTexture(FigureTextureEnum figure, bool leftSide) {
+    if (label_name_View)
+        label_name_View->SetText({});
     if (figure == FigureTextureEnum::None || !texture_role_View)
         return;
     const StoryDialogTweenCfgItem* item = CfgDataCollection::GetTextCfg<StoryDialogTweenCfgData>()->GetCfgItem(figure);
     if (item == nullptr)
         return;
+    if (label_name_View && !item->nameKey.empty())
+        label_name_View->SetText(LanguageManager::GetValue(item->nameKey));
     engine::RawImage& picture = *texture_role_View;
     if (auto* rect = picture.GetGameObject().GetComponent<engine::RectTransform>())
         rect->SetSizeDelta(item->textureSize);

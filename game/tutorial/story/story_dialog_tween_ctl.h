@@ -38,6 +38,8 @@ public:
     /// The drawn stand-in for a figure that has no picture of its own.
     engine::Ref<engine::GameObject> glyph_View;
     engine::Ref<engine::Text> label_msg_View;
+    /// The speaker's name over the line; empty for a figure the table names no one for.
+    engine::Ref<engine::Text> label_name_View;
     engine::Vector3 figurePosFrom{400.0f, 400.0f, 0.0f};
     engine::Vector3 figurePosTo{-236.0f, 400.0f, 0.0f};
     float dialogBringInScaleTime = 0.4f;

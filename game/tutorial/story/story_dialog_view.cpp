@@ -7,6 +7,7 @@
 #include "game/core/time/invoker.h"
 #include "game/data/profiles/kv_rep_lite.h"
 #include "game/net/client.h"
+#include "game/tutorial/hangar/hangar_guider.h"
 #include "game/tutorial/story/story_dialog_tween_ctl.h"
 #include "game/tutorial/tutorial_utils.h"
 #include "game/ui/pages/i18n/language_manager.h"
@@ -88,8 +89,17 @@ void StoryDialog_View::OnTapContinue() {
 
 void StoryDialog_View::Refresh() {
     CancelInvoke(kAutoRefresh);
-    // PENDING(tutorial): with the hangar guide at TeamUnlock_01, FriendUnlock_01, GroupUnlock_01 or TerritoryUnlock_01,
-    // the finish action runs now and is cleared
+    // The unlock dialogs of the social features and the territory war complete their guide step as
+    // they begin, so that the page they stand over is free again at once.
+    if (_finishHandle && Zarn::HangarGuider::Exist()) {
+        const Zarn::TutorialStep step = Zarn::HangarGuider::Inst()->Step();
+        if (step == Zarn::TutorialStep::TeamUnlock_01 || step == Zarn::TutorialStep::FriendUnlock_01 ||
+            step == Zarn::TutorialStep::GroupUnlock_01 || step == Zarn::TutorialStep::TerritoryUnlock_01) {
+            const std::function<void()> finish = std::move(_finishHandle);
+            _finishHandle = nullptr;
+            finish();
+        }
+    }
     if (textIdx >= static_cast<std::int32_t>(textList.size())) {
         Close();
         return;

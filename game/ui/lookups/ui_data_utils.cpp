@@ -57,6 +57,15 @@ std::unordered_map<std::int32_t, std::string> ChestIcons() {
     };
     for (std::int32_t id = 102; id <= 109; ++id)
         icons.emplace(id, "RW_Event_Chest");
+    // The battle activities' chests: the bosses' own, the versus league's box for each class, and
+    // the score rushes' event chest, so no activity opens the plain default chest.
+    icons.emplace(401, "RW_DT4_Dr_Ghost_Chest");
+    icons.emplace(402, "RW_DT2_Black_Gold_Chest");
+    icons.emplace(403, "RW_DT3_Dark_King_Chest");
+    for (std::int32_t id = 411; id <= 414; ++id)
+        icons.emplace(id, "RW_Icon_Versus_box");
+    for (std::int32_t id = 421; id <= 423; ++id)
+        icons.emplace(id, "RW_Event_Chest");
     for (std::int32_t n = 1; n <= 5; ++n)
         icons.emplace(3010 + n, "RW_TerritoryBattleChest_0" + std::to_string(n));
     return icons;
@@ -136,6 +145,12 @@ std::string UIDataUtils::GetAvatarSprite(std::string_view avatarId) {
     return "Avatar_" + id;
 }
 
+std::string UIDataUtils::GetComputerPilotAvatar(std::int32_t seat) {
+    constexpr std::int32_t kComputerPortraits = 3;
+    return "Avatar_Computer_" +
+           std::to_string((seat % kComputerPortraits + kComputerPortraits) % kComputerPortraits + 1);
+}
+
 std::string UIDataUtils::GetPushPlaneTextureName(std::string_view planeCode) {
     return "PUSH_" + std::string(planeCode);
 }
@@ -193,12 +208,10 @@ std::string UIDataUtils::GetVipIcon(std::int32_t vipLevel) {
 }
 
 std::string UIDataUtils::GetIAPResAmount(std::string_view resId, std::int32_t amount) {
-    const std::string number = NumberText::Count(amount);
-    if (resId == "diamond")
-        return "<color=#ED93E0FF>" + number + "</color>";
-    if (resId == "gold")
-        return "<color=#FFDC3CFF>" + number + "</color>";
-    return number;
+    // Every amount of a pack reads in the tile's own text colour; the icon beside it says what it
+    // is, as on every other reward tile.
+    (void)resId;
+    return NumberText::Count(amount);
 }
 
 std::string UIDataUtils::GetParticleName(std::string_view resId) {

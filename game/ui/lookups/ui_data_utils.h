@@ -83,11 +83,14 @@ public:
     static std::string GetValueFromDic(std::string_view key, const TextDic& dic);
     static std::string GetCostSprite(std::string_view costType, bool rewardForm);
     static std::string GetBlueprintPropIcon(std::string_view resId);
-    /// Any reward's icon; "" for what it cannot resolve. The pile form shows gold and diamonds as heaps.
-    static std::string GetRewardIcon(const RewardContentItem& item, bool pileForm);
+    /// Any reward's icon; "" for what it cannot resolve. Gold and diamonds are the same coin and gem that
+    /// show them as prices, on every page.
+    static std::string GetRewardIcon(const RewardContentItem& item);
     /// "RW_DZ1_Silver_Chest" for a chest without a picture of its own.
     static std::string GetChestIcon(std::int32_t chestId);
     static std::string GetAvatarSprite(std::string_view avatarId);
+    /// The portrait of the computer pilot in a battle's `seat`-th free seat; neighbours differ.
+    static std::string GetComputerPilotAvatar(std::int32_t seat);
     static std::string GetWeaponSprite(WeaponType type, std::int32_t weaponId);
     /// The picture of the weapon's row; none, after a logged line, for a code without a row.
     static std::optional<std::string> GetWeaponSprite(std::string_view weaponCode);
@@ -114,6 +117,7 @@ public:
     /// The store's weekly-offer icon with its scale and rotation; both are reset first.
     static std::string GetIAPResIcon(const RewardContentItem* item, engine::Vector3& scale,
                                      engine::Vector3& eulerAngles);
+    /// A pack's amount as its tile shows it: the number in the language's format, of any resource.
     static std::string GetIAPResAmount(std::string_view resId, std::int32_t amount);
     static std::string GetParticleName(std::string_view resId);
 

@@ -1,6 +1,8 @@
 #include "game/ui/lookups/ui_data_utils.h"
 
+#include "engine/base/date_time.h"
 #include "engine/base/number_parse.h"
+#include "game/ui/pages/i18n/date_text.h"
 #include "game/ui/pages/i18n/language_manager.h"
 
 #include <array>
@@ -66,6 +68,8 @@ std::string UIDataUtils::GetPlaneCharRequirePlaneNatureName(std::int32_t nature)
     return Text(kNatureKeys[static_cast<std::size_t>(nature - 1)]);
 }
 
+// A medal season is half a month, the 1st to the 15th or the 16th to the month's end, and is
+// named by its days, so that it never reads as another numbering of the season pass.
 std::string UIDataUtils::GetSeasonTime(std::string_view seasonStart) {
     constexpr std::string_view kNoData = "NoData";
     constexpr std::int32_t kSecondHalfDay = 16;
@@ -73,9 +77,17 @@ std::string UIDataUtils::GetSeasonTime(std::string_view seasonStart) {
         return std::string(kNoData);
     const std::string year(seasonStart.substr(0, 4));
     const std::string month(seasonStart.substr(5, 2));
+    const auto yearNumber = engine::NumberParse::TryParseInt32(year);
+    const auto monthNumber = engine::NumberParse::TryParseInt32(month);
     const auto day = engine::NumberParse::TryParseInt32(seasonStart.substr(8, 2));
+    if (!yearNumber || !monthNumber || *monthNumber < 1 || *monthNumber > 12)
+        return std::string(kNoData);
     const int half = day == kSecondHalfDay ? 2 : 1;
-    return LanguageManager::GetValue("TeamLeaderboardSeasonTitle_" + std::to_string(half), year, month);
+    const int firstDay = half == 2 ? kSecondHalfDay : 1;
+    const int lastDay = half == 2 ? engine::DateTime::DaysInMonth(*yearNumber, *monthNumber) : kSecondHalfDay - 1;
+    const std::string days = DateText::DayShortRange(engine::DateTime(*yearNumber, *monthNumber, firstDay),
+                                                     engine::DateTime(*yearNumber, *monthNumber, lastDay));
+    return LanguageManager::GetValue("TeamLeaderboardSeasonTitle_" + std::to_string(half), year, month, days);
 }
 
 } // namespace Zarn

@@ -4,11 +4,16 @@
 #include "engine/reflect/function_value.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/draw_over.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/data/assets/loader.h"
+#include "game/ui/pages/abstract_page.h"
 #include "game/ui/pages/bubble_manager.h"
 #include "game/ui/pages/page_param.h"
+
+#include <algorithm>
 
 namespace ZarnGUI {
 
@@ -66,6 +71,9 @@ BubbleUnit* BubbleUnit::CreateBubbleUnit(engine::RectTransform& element, BubbleD
     if (made == nullptr)
         return nullptr;
     made->SetName(std::string(kUnitName));
+    // The hint stands over every control of its page near it, those drawn after its element too.
+    if (auto* page = element.GetGameObject().GetComponentInParent<AbstractPage>())
+        made->AddComponent<engine::DrawOver>().over = engine::Ref<engine::Transform>(page->GetTransform());
     engine::Transform& transform = made->GetTransform();
     transform.SetPosition(CalcWorldPos(element, Resolved(direction)));
     transform.SetLocalScale({1.0f, 1.0f, 1.0f});
@@ -170,6 +178,40 @@ void BubbleUnit::PlaceBody(BubbleDirection direction, engine::Vector2 offset) {
     else if (side == BubbleDirection::Top)
         shift = {0.0f, d};
     bodyRectTf->SetAnchoredPosition(offset + shift);
+    KeepBodyOnScreen();
+}
+
+void BubbleUnit::KeepBodyOnScreen() {
+    // A bubble over a control at the screen's edge slides along it, its arrow staying on the
+    // control, so that its text reads whole in every window shape.
+    engine::Canvas* canvas = GetGameObject().GetComponentInParent<engine::Canvas>();
+    if (canvas == nullptr || !bodyRectTf)
+        return;
+    const auto screen = canvas->GetRootCanvas().GetRectTransform().GetWorldCorners();
+    const auto body = bodyRectTf->GetWorldCorners();
+    const float screenLeft = std::min(screen[0].x, screen[2].x);
+    const float screenRight = std::max(screen[0].x, screen[2].x);
+    const float screenBottom = std::min(screen[0].y, screen[2].y);
+    const float screenTop = std::max(screen[0].y, screen[2].y);
+    const float left = std::min(body[0].x, body[2].x);
+    const float right = std::max(body[0].x, body[2].x);
+    const float bottom = std::min(body[0].y, body[2].y);
+    const float top = std::max(body[0].y, body[2].y);
+    const auto slide = [](float low, float high, float min, float max) {
+        if (high - low >= max - min)
+            return (min + max - low - high) / 2.0f;
+        if (low < min)
+            return min - low;
+        if (high > max)
+            return max - high;
+        return 0.0f;
+    };
+    const engine::Vector3 move{slide(left, right, screenLeft, screenRight), slide(bottom, top, screenBottom, screenTop),
+                               0.0f};
+    if (move.x == 0.0f && move.y == 0.0f)
+        return;
+    engine::Transform& transform = bodyRectTf->GetTransform();
+    transform.SetPosition(transform.GetPosition() + move);
 }
 
 void BubbleUnit::ConfirmClick() {

@@ -43,6 +43,8 @@ public:
     void Init(BubbleDirection direction, PageParam& param);
     void PlaceArrow(BubbleDirection direction);
     void PlaceBody(BubbleDirection direction, engine::Vector2 offset);
+    /// Slides the body back inside its screen where it would stand over an edge.
+    void KeepBodyOnScreen();
     void ConfirmClick();
     void CancelClick();
     engine::RectTransform& RectTransform();

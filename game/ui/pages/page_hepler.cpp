@@ -34,7 +34,7 @@ namespace ZarnGUI {
 // (game/chests/chest_workflows.h).
 // SwitchAwayFromCustomService is in game/social/profile/page_hepler_profile.cpp.
 // CallFriendBubble is ZarnGUI::FriendTexts::CallFriendBubble (game/social/friends/friend_texts.h).
-// PENDING(activities): CallDrGhostRankBubble, the rank bubble of the doctor-ghost activity
+// CallDrGhostRankBubble is in game/missions/battle/drghost/page_hepler_dr_ghost.cpp.
 // Init and RefreshVal of the currency lists are templates of page_hepler.h.
 
 namespace {

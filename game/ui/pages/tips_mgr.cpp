@@ -44,8 +44,10 @@ std::vector<AbstractPage*> PagesShown() {
     if (!PageCaches::Exist())
         return shown;
     for (AbstractPage* page : PageCaches::Inst()->LivePages()) {
+        // A question or notice that opens over the page covers it as a pop-up does.
         const bool covers = page->PageType == PageType::BasePage || page->PageType == PageType::PopPage ||
-                            page->PageType == PageType::TabPage || page->PageType == PageType::BlockPage;
+                            page->PageType == PageType::TabPage || page->PageType == PageType::TipPage ||
+                            page->PageType == PageType::BlockPage;
         if (covers && page->Shown && !page->Dismissing() && page->GetGameObject().IsActiveInHierarchy())
             shown.push_back(page);
     }
@@ -60,6 +62,8 @@ void TextTipData::Restart(const std::string& tip, engine::Color color) {
         text->SetColor(color);
     }
     Create();
+    if (canvasGroup)
+        canvasGroup->SetAlpha(alphaStart);
     sequence->Restart();
     _pagesBeneath.clear();
     for (AbstractPage* page : PagesShown())
@@ -111,7 +115,9 @@ void TextTipData::Create() {
         fade->SetEase(alphaAnimationCurve);
     if (moveAnimationCurve.Length() > 0)
         rise->SetEase(moveAnimationCurve);
-    sequence->Join(fade).Join(rise);
+    // The tip is read whole on its plate first, and only then fades: a tip half seen through
+    // would lie over the text beneath it.
+    sequence->Join(rise).Insert(alphaHold, fade);
 }
 
 float TextTipData::Lift() const {
@@ -126,7 +132,7 @@ float TextTipData::Lift() const {
         lift = flightPanelLift;
     else if (PageMgr::IsPageActive("MapUIPage") && !PageMgr::AnyPopPageOn())
         lift = mapHintLift;
-    return std::max(lift, ClearOfControls());
+    return std::max({lift, ClearOfControls(), ClearOfFrame()});
 }
 
 // How high the tip starts so that it stands over no control along the bottom edge of the screen (a
@@ -188,6 +194,46 @@ float TextTipData::ClearOfControls() const {
             lift = std::max(lift, top - room.y - moveStart + kTipClearance);
     }
     return lift;
+}
+
+float TextTipData::ClearOfFrame() const {
+    engine::RectTransform* own = rectTransform.Get();
+    engine::Transform* parent = own != nullptr ? own->GetTransform().GetParent() : nullptr;
+    auto* area = parent != nullptr ? parent->GetGameObject().GetComponent<engine::RectTransform>() : nullptr;
+    engine::Transform* pops = PageMgr::GetPageRootParent(PageType::PopPage);
+    if (area == nullptr || pops == nullptr || pops == PageMgr::UIParent())
+        return 0.0f;
+    // The last pop-up shown is drawn over the others: its panel is the one the tip is read against.
+    engine::RectTransform* panel = nullptr;
+    for (std::size_t i = pops->ChildCount(); i-- > 0 && panel == nullptr;) {
+        engine::Transform& page = pops->GetChild(i);
+        if (!page.GetGameObject().IsActiveInHierarchy())
+            continue;
+        if (engine::Transform* found = page.Find("Frame/Panel");
+            found != nullptr && found->GetGameObject().IsActiveInHierarchy())
+            panel = found->GetGameObject().GetComponent<engine::RectTransform>();
+        else
+            return 0.0f;
+    }
+    if (panel == nullptr)
+        return 0.0f;
+    const engine::Rect room = area->GetRect();
+    float left = 1e9f, right = -1e9f, bottom = 1e9f;
+    for (const engine::Vector3& corner : panel->GetWorldCorners()) {
+        const engine::Vector3 p = parent->InverseTransformPoint(corner);
+        left = std::min(left, p.x);
+        right = std::max(right, p.x);
+        bottom = std::min(bottom, p.y);
+    }
+    const float half = own->GetRect().width / 2.0f;
+    const float centre = room.x + room.width / 2.0f;
+    const float edge = bottom - room.y;
+    const float top = moveEnd + own->GetRect().height;
+    // A panel that ends below the tip's path, or above it all the way up, leaves the tip where
+    // it is: under the frame while there is room.
+    if (right < centre - half || left > centre + half || edge < moveStart - kTipClearance || edge >= top)
+        return 0.0f;
+    return edge - moveStart + kTipClearance;
 }
 
 void TextTipData::OnObjectDestroyed() {

@@ -50,6 +50,8 @@ public:
     /// The same over the campaign map with no pop-up over it, above the hint along its bottom.
     float mapHintLift = 0.0f;
     engine::AnimationCurve moveAnimationCurve;
+    /// Seconds the tip stands fully opaque before its fade of `alphaDuration` begins.
+    float alphaHold = 0.0f;
     float alphaDuration = 2.5f;
     float alphaStart = 1.0f;
     float alphaEnd = 0.0f;
@@ -60,6 +62,9 @@ public:
     float Lift() const;
     /// The least lift that keeps the tip off every control along the bottom of the screen.
     float ClearOfControls() const;
+    /// The least lift that keeps the tip inside the frame of the pop-up on top when that frame's
+    /// bottom edge would run through the tip: a tip read across a border reads as part of neither.
+    float ClearOfFrame() const;
     static constexpr float kTipClearance = 8.0f;
     /// Builds the animation once; later calls jump a running one to its end.
     void Create();

@@ -104,6 +104,10 @@ void CalcBattleResult(GameCall& call) {
     if (IntOf(*status, "Offline") != 1 && modeName.starts_with("PVP_"))
         Fail(kRejected, "online battles are paid by their room");
 
+    // The flight lesson returns to the hangar with no result: it pays nothing, however often it
+    // is flown again.
+    if (modeName == "Tutorial")
+        Fail(kRejected, "the flight lesson pays nothing");
     // Each battle the server saw begin is paid once, as the battle it began as.
     OfflineBattleStart::TakeFor(call, *status);
 

@@ -60,11 +60,11 @@ void StartOfflineBattle(GameCall& call) {
     if (mode.empty())
         Fail(kNoSuchBattle, "no offline battle of mode " + std::to_string(modeNumber));
     if (static_cast<GameMode>(modeNumber) == GameMode::Tutorial) {
+        // The flight lesson may be flown again from the settings once learnt. It returns to the
+        // hangar with no result to post, and the welcome gift that follows the first one is
+        // recorded once, so a second flight pays nothing.
         if (level != kTutorialLevel || !posId.empty())
             Fail(kNoSuchBattle, "the tutorial has one battle");
-        // The first battle's lesson is flown once: the game marks it learnt as the battle begins.
-        if (TutorialStages::IsComplete(call, TutorialStage::LearnFight))
-            Fail(kNoSuchBattle, "the first battle's lesson is learnt already");
     } else if (static_cast<GameMode>(modeNumber) == GameMode::DrGhost) {
         // One run of the waves, off the map; it takes an attack of the pool as it begins.
         if (level != 0 || !posId.empty())
@@ -79,6 +79,12 @@ void StartOfflineBattle(GameCall& call) {
         // moves the map on.
         Fail(kNoSuchBattle, "the map shows no level " + std::to_string(level) + " at " + posId);
     }
+    // The first attack from the map is the lesson of entering the battlefield, which the game
+    // never reports itself; a later login does not send the player to the map again.
+    if (static_cast<GameMode>(modeNumber) != GameMode::Tutorial &&
+        static_cast<GameMode>(modeNumber) != GameMode::DrGhost && !posId.empty() &&
+        TutorialStages::IsComplete(call, TutorialStage::LearnFight))
+        TutorialStages::Complete(call, TutorialStage::EnterBattlefield);
     ServerDatabase& db = call.Server().Database();
     db.Db().ExecuteScript(kSchema);
     db.Execute("INSERT OR REPLACE INTO offline_battles (player_id, game_mode, level, pos_id, started_at) "

@@ -12,6 +12,7 @@
 #include "services/game/player_exp.h"
 #include "services/game/profile_json.h"
 #include "services/game/realtime/realtime_client_id.h"
+#include "services/game/season/medal_ladder.h"
 #include "services/game/store/server_wallet.h"
 #include "services/game/teams/team_chest_cycle.h"
 #include "services/server_context.h"
@@ -26,12 +27,12 @@ std::int32_t IntOf(const engine::ValueDict& dict, const char* key) {
     return value ? value->TryToInt32().value_or(0) : 0;
 }
 
-/// This season's medals ("MedalRecord" → "cur" → "T") move by the change, never below 0; the
-/// season's best follows. Returns the change made.
+/// This season's medals ("MedalRecord" → "cur" → "T", the record first brought to the running
+/// season) move by the change, never below 0; the season's best follows. Returns the change made.
 std::int32_t AddMedals(GameCall& call, std::int32_t change) {
     if (change == 0)
         return 0;
-    engine::ValueDict record = ProfileJson::ReadObject(call.Player().profile, "MedalRecord");
+    engine::ValueDict record = MedalLadder::Settle(call, true);
     const engine::Value* stored = record.Find("cur");
     engine::ValueDict season = stored && stored->AsDict() ? *stored->AsDict() : engine::ValueDict();
     const std::int32_t before = IntOf(season, "T");

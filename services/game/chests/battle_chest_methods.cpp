@@ -8,6 +8,7 @@
 #include "services/game/profile_json.h"
 #include "services/game/season/season_calendar.h"
 #include "services/game/store/server_wallet.h"
+#include "services/game/tutorial/tutorial_stages.h"
 #include "services/server_context.h"
 
 #include "engine/base/json.h"
@@ -146,11 +147,18 @@ void OpenChest(GameCall& call) {
                      engine::Json::Write(engine::Value(std::make_shared<engine::ValueDict>(reward))));
 }
 
+/// The same opening, sent while the keyed-chest lesson holds back its own report: it completes
+/// that lesson's stage.
+void OpenChestInTutorial(GameCall& call) {
+    OpenChest(call);
+    TutorialStages::Complete(call, TutorialStage::OpenChestByKey);
+}
+
 const GameMethod kPurchaseBattleChestSlot("BattleChestLogic:PurchaseBattleChestSlot", &PurchaseBattleChestSlot);
 const GameMethod kUnlockBattleChest("BattleChestLogic:UnlockBattleChest", &UnlockBattleChest);
 const GameMethod kJoinUnlockQueue("BattleChestLogic:JoinUnlockQueue", &JoinUnlockQueue);
 const GameMethod kOpenBattleChest("BattleChestLogic:OpenBattleChest", &OpenChest);
-const GameMethod kOpenBattleChestInTutorial("BattleChestLogic:OpenBattleChestInTutorial", &OpenChest);
+const GameMethod kOpenBattleChestInTutorial("BattleChestLogic:OpenBattleChestInTutorial", &OpenChestInTutorial);
 
 } // namespace
 } // namespace Zarn::Services

@@ -145,9 +145,15 @@ void LeagueBracket::Settle(const LeagueSeason& season, LeagueRecord& round, std:
         round.winner = std::bernoulli_distribution(0.5)(draw) ? round.attacker : round.defender;
         round.attackerPlane = kPilotPlanes[static_cast<std::size_t>(round.attacker) % kPilotPlanes.size()];
         round.defenderPlane = kPilotPlanes[static_cast<std::size_t>(round.defender) % kPilotPlanes.size()];
+        // The winner flew the higher score; a tie drawn goes to him by a point.
         std::uniform_int_distribution<std::int32_t> score(0, kMaxBattleScore);
-        round.attackerScore = score(draw);
-        round.defenderScore = score(draw);
+        const std::int32_t one = score(draw);
+        const std::int32_t two = score(draw);
+        const std::int32_t high = std::max(one, two);
+        const std::int32_t low = std::min(one, two);
+        const bool attackerWon = round.winner == round.attacker;
+        round.attackerScore = attackerWon ? (high == low ? high + 1 : high) : low;
+        round.defenderScore = attackerWon ? low : (high == low ? high + 1 : high);
     } else if (attackerPilot || defenderPilot) {
         // A player who did not come to his round forfeits it to the pilot who did.
         round.state = kStateQuickFinish;

@@ -33,10 +33,19 @@ LeagueDaily Today(LeagueStore& store, const LeagueSeason& season, std::int64_t p
 LeagueSeason LeagueCalls::CatchUp(ServerContext& server, LeagueStore& store) {
     const std::int64_t now = LeagueSeason::LeagueClock(server.Clock().NowSeconds());
     const LeagueSeason season = LeagueSeason::At(now);
+    // The bracket moves only with the clock and the cup's own records: at the same second, with
+    // nothing written since it was last found with nothing to do, it has nothing to do again.
+    if (store.CaughtUp(now))
+        return season;
+    const std::uint64_t writes = store.Writes();
     LeagueBracket bracket(server, store);
     if (season.id > 1)
         bracket.CatchUp(LeagueSeason::ById(season.id - 1), now);
     bracket.CatchUp(season, now);
+    // Only a catch-up that wrote nothing, in a request that has written nothing yet, stands for
+    // what is committed: a request undone later would otherwise leave its work marked as done.
+    if (store.Writes() == writes && !server.Database().Db().WritePending())
+        store.SetCaughtUp(now);
     return season;
 }
 

@@ -21,9 +21,12 @@ constexpr std::array<const char*, 32> kSurnames = {
     "Ashdown", "Copley", "Dunmore", "Vance", "Harlow", "Keel",   "Marsh",  "Okafor", "Pryce",  "Quill", "Rook",
     "Sallow",  "Thorne", "Umber",   "Vale",  "Wren",   "Yates",  "Zeller", "Brandt", "Calder", "Drake", "Ember",
     "Frost",   "Greer",  "Hale",    "Ives",  "Jarrow", "Kestle", "Lowry",  "Moss",   "Nash",   "Orme"};
-// Portraits from the set every player can wear, so that each pilot is drawn; the eight come round
-// in a different order for each eight pilots, so no two neighbours on a board look alike.
-constexpr std::array<const char*, 8> kAvatars = {"1", "2", "3", "4", "20", "21", "22", "51"};
+// A portrait of its own for each pilot, from those the game ships: first those no new player wears
+// (a new player is given one of the four free ones), then two of the free ones.
+constexpr std::array<const char*, 32> kAvatars = {
+    "20",  "21",  "22",  "51",  "52",  "301", "302", "105", "106", "107", "108", "109", "110", "111", "112", "113",
+    "114", "115", "116", "117", "118", "119", "120", "121", "122", "123", "124", "202", "203", "204", "3",   "4"};
+static_assert(kAvatars.size() == LeaguePilots::kCount, "one portrait for each pilot");
 constexpr std::int32_t kBaseExp = 2400;
 constexpr std::int32_t kExpStep = 350;
 constexpr std::int32_t kScoreSteps = 12;
@@ -49,7 +52,7 @@ std::vector<std::int64_t> LeaguePilots::Ids(ServerContext& server) {
         profile.Set("UserAlias",
                     std::string(kFirstNames[i % kFirstNames.size()]) + " " + kSurnames[i * 7 % kSurnames.size()]);
         profile.Set("Exp", kBaseExp + kExpStep * static_cast<std::int32_t>(i));
-        profile.Set("UserAvatar", std::string(kAvatars[(i + i / kAvatars.size() * 3) % kAvatars.size()]));
+        profile.Set("UserAvatar", std::string(kAvatars[i % kAvatars.size()]));
         PlayerRecord pilot = server.Players().Create(UserId(i), std::move(profile), server.Clock().NowSeconds());
         server.Players().Save(pilot);
         ids.push_back(pilot.playerId);

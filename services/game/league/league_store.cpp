@@ -4,6 +4,9 @@
 
 #include <fmt/format.h>
 
+#include <map>
+#include <mutex>
+
 namespace Zarn::Services {
 namespace {
 
@@ -156,10 +159,10 @@ std::int32_t LeagueStore::Score(std::int32_t season, std::int64_t playerId) {
 
 void LeagueStore::AddScore(std::int32_t season, std::int64_t playerId, std::int32_t score) {
     // `at` orders equal scores: who reached his score first stands higher.
-    _db.Execute("INSERT INTO league_ladder (season, player_id, score, at) VALUES (?1, ?2, ?3, "
-                "(SELECT COALESCE(MAX(at), 0) + 1 FROM league_ladder)) ON CONFLICT (season, player_id) DO UPDATE SET "
-                "score = score + excluded.score, at = CASE WHEN excluded.score > 0 THEN excluded.at ELSE at END",
-                {season, playerId, score});
+    Write("INSERT INTO league_ladder (season, player_id, score, at) VALUES (?1, ?2, ?3, "
+          "(SELECT COALESCE(MAX(at), 0) + 1 FROM league_ladder)) ON CONFLICT (season, player_id) DO UPDATE SET "
+          "score = score + excluded.score, at = CASE WHEN excluded.score > 0 THEN excluded.at ELSE at END",
+          {season, playerId, score});
 }
 
 std::vector<std::pair<std::int64_t, std::int32_t>> LeagueStore::Ladder(std::int32_t season, std::int32_t limit) {
@@ -188,17 +191,17 @@ LeagueDaily LeagueStore::Daily(std::int32_t season, std::int64_t playerId, std::
 }
 
 void LeagueStore::SetDaily(std::int32_t season, std::int64_t playerId, std::int64_t day, const LeagueDaily& daily) {
-    _db.Execute("INSERT OR REPLACE INTO league_daily (season, player_id, day, wins, losses, battle_index) "
-                "VALUES (?1, ?2, ?3, ?4, ?5, ?6)",
-                {season, playerId, day, daily.wins, daily.losses, daily.battleIndex});
+    Write("INSERT OR REPLACE INTO league_daily (season, player_id, day, wins, losses, battle_index) "
+          "VALUES (?1, ?2, ?3, ?4, ?5, ?6)",
+          {season, playerId, day, daily.wins, daily.losses, daily.battleIndex});
 }
 
 void LeagueStore::PutRecord(const LeagueRecord& r) {
-    _db.Execute("INSERT OR REPLACE INTO league_records (season, battle_id, group_id, stage, game_mode, state, "
-                "attacker, defender, winner, riser, battle_time, attacker_plane, defender_plane, attacker_score, "
-                "defender_score) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15)",
-                {r.season, r.battleId, r.groupId, r.stage, r.gameMode, r.state, r.attacker, r.defender, r.winner,
-                 r.riser, r.battleTime, r.attackerPlane, r.defenderPlane, r.attackerScore, r.defenderScore});
+    Write("INSERT OR REPLACE INTO league_records (season, battle_id, group_id, stage, game_mode, state, "
+          "attacker, defender, winner, riser, battle_time, attacker_plane, defender_plane, attacker_score, "
+          "defender_score) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15)",
+          {r.season, r.battleId, r.groupId, r.stage, r.gameMode, r.state, r.attacker, r.defender, r.winner, r.riser,
+           r.battleTime, r.attackerPlane, r.defenderPlane, r.attackerScore, r.defenderScore});
 }
 
 std::optional<LeagueRecord> LeagueStore::Record(std::int32_t season, std::int32_t battleId) {
@@ -214,10 +217,10 @@ std::vector<LeagueRecord> LeagueStore::Records(std::int32_t season) {
 }
 
 std::int64_t LeagueStore::AddStake(const LeagueStake& s) {
-    _db.Execute("INSERT INTO league_stakes (season, player_id, stake_id, stake_player, type, gold, multiple, group_id, "
-                "stage, result, received) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11)",
-                {s.season, s.playerId, s.stakeId, s.stakePlayer, s.type, s.gold, s.multiple, s.groupId, s.stage,
-                 s.result, s.received});
+    Write("INSERT INTO league_stakes (season, player_id, stake_id, stake_player, type, gold, multiple, group_id, "
+          "stage, result, received) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11)",
+          {s.season, s.playerId, s.stakeId, s.stakePlayer, s.type, s.gold, s.multiple, s.groupId, s.stage, s.result,
+           s.received});
     return _db.Db().LastInsertRowId();
 }
 
@@ -241,11 +244,11 @@ std::optional<LeagueStake> LeagueStore::Stake(std::int64_t playerId, std::int64_
 }
 
 void LeagueStore::SetStakeResult(std::int64_t id, std::int32_t result) {
-    _db.Execute("UPDATE league_stakes SET result = ?1 WHERE id = ?2", {result, id});
+    Write("UPDATE league_stakes SET result = ?1 WHERE id = ?2", {result, id});
 }
 
 void LeagueStore::SetStakeReceived(std::int64_t id) {
-    _db.Execute("UPDATE league_stakes SET received = 1 WHERE id = ?1", {id});
+    Write("UPDATE league_stakes SET received = 1 WHERE id = ?1", {id});
 }
 
 std::vector<std::tuple<std::int32_t, std::int64_t, std::int32_t>> LeagueStore::StakeCounts(std::int32_t season) {
@@ -266,8 +269,8 @@ std::optional<std::pair<std::int32_t, std::int32_t>> LeagueStore::Result(std::in
 }
 
 void LeagueStore::SetResult(std::int32_t season, std::int64_t playerId, std::int32_t rank, std::int32_t state) {
-    _db.Execute("INSERT OR REPLACE INTO league_results (season, player_id, rank, state) VALUES (?1, ?2, ?3, ?4)",
-                {season, playerId, rank, state});
+    Write("INSERT OR REPLACE INTO league_results (season, player_id, rank, state) VALUES (?1, ?2, ?3, ?4)",
+          {season, playerId, rank, state});
 }
 
 std::vector<std::pair<std::int64_t, std::int32_t>> LeagueStore::Results(std::int32_t season) {
@@ -278,14 +281,13 @@ std::vector<std::pair<std::int64_t, std::int32_t>> LeagueStore::Results(std::int
 
 void LeagueStore::Join(std::int32_t season, std::int32_t battleId, const std::string& clientId, std::int64_t playerId,
                        const std::string& actor) {
-    _db.Execute(
-        "INSERT INTO league_joined (season, battle_id, client_id, player_id, actor) VALUES (?1, ?2, ?3, ?4, ?5) "
-        "ON CONFLICT (season, battle_id, client_id) DO UPDATE SET actor = excluded.actor",
-        {season, battleId, clientId, playerId, actor});
+    Write("INSERT INTO league_joined (season, battle_id, client_id, player_id, actor) VALUES (?1, ?2, ?3, ?4, ?5) "
+          "ON CONFLICT (season, battle_id, client_id) DO UPDATE SET actor = excluded.actor",
+          {season, battleId, clientId, playerId, actor});
 }
 
 bool LeagueStore::LeaveUnstarted(const std::string& clientId) {
-    return _db.Execute("DELETE FROM league_joined WHERE client_id = ?1 AND room = ''", {clientId}) > 0;
+    return Write("DELETE FROM league_joined WHERE client_id = ?1 AND room = ''", {clientId}) > 0;
 }
 
 std::vector<LeagueJoinedRound> LeagueStore::JoinedRounds() {
@@ -303,11 +305,11 @@ std::vector<LeagueJoinedRound> LeagueStore::JoinedRounds() {
 }
 
 void LeagueStore::SetJoinedRoom(std::int32_t season, std::int32_t battleId, const std::string& room) {
-    _db.Execute("UPDATE league_joined SET room = ?3 WHERE season = ?1 AND battle_id = ?2", {season, battleId, room});
+    Write("UPDATE league_joined SET room = ?3 WHERE season = ?1 AND battle_id = ?2", {season, battleId, room});
 }
 
 void LeagueStore::DropJoined(std::int32_t season, std::int32_t battleId) {
-    _db.Execute("DELETE FROM league_joined WHERE season = ?1 AND battle_id = ?2", {season, battleId});
+    Write("DELETE FROM league_joined WHERE season = ?1 AND battle_id = ?2", {season, battleId});
 }
 
 std::vector<std::int64_t> LeagueStore::JoinedPlayers(std::int32_t season, std::int32_t battleId) {
@@ -316,6 +318,47 @@ std::vector<std::int64_t> LeagueStore::JoinedPlayers(std::int32_t season, std::i
             "SELECT DISTINCT player_id FROM league_joined WHERE season = ?1 AND battle_id = ?2 ORDER BY player_id",
             {season, battleId}),
         [](engine::Statement& row) { return row.ColumnInt64(0); });
+}
+
+namespace {
+
+/// Per database: the cup's writes so far, and the league time it was last found caught up at
+/// with that many writes.
+struct Progress {
+    std::uint64_t writes = 0;
+    std::int64_t caughtUpAt = -1;
+    std::uint64_t writesThen = 0;
+};
+
+std::mutex progressLock;
+std::map<std::uint64_t, Progress> progress;
+
+} // namespace
+
+int LeagueStore::Write(std::string_view sql, std::initializer_list<engine::SqlValue> values) {
+    {
+        std::lock_guard guard(progressLock);
+        ++progress[_db.Id()].writes;
+    }
+    return _db.Execute(sql, values);
+}
+
+std::uint64_t LeagueStore::Writes() {
+    std::lock_guard guard(progressLock);
+    return progress[_db.Id()].writes;
+}
+
+bool LeagueStore::CaughtUp(std::int64_t leagueNow) {
+    std::lock_guard guard(progressLock);
+    const Progress& mine = progress[_db.Id()];
+    return mine.caughtUpAt == leagueNow && mine.writesThen == mine.writes;
+}
+
+void LeagueStore::SetCaughtUp(std::int64_t leagueNow) {
+    std::lock_guard guard(progressLock);
+    Progress& mine = progress[_db.Id()];
+    mine.caughtUpAt = leagueNow;
+    mine.writesThen = mine.writes;
 }
 
 } // namespace Zarn::Services

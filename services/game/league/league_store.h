@@ -1,8 +1,12 @@
 #pragma once
 
+#include "engine/storage/sql_value.h"
+
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Zarn::Services {
@@ -118,7 +122,17 @@ public:
     void SetResult(std::int32_t season, std::int64_t playerId, std::int32_t rank, std::int32_t state);
     std::vector<std::pair<std::int64_t, std::int32_t>> Results(std::int32_t season);
 
+    /// Whether the bracket was brought up to this league time with nothing left to do, and no
+    /// record of the cup written since: then nothing can have come due.
+    bool CaughtUp(std::int64_t leagueNow);
+    /// Notes that bringing the bracket up to this time found nothing to do.
+    void SetCaughtUp(std::int64_t leagueNow);
+    /// Writes to the cup's records on this database so far.
+    std::uint64_t Writes();
+
 private:
+    int Write(std::string_view sql, std::initializer_list<engine::SqlValue> values);
+
     ServerDatabase& _db;
 };
 

@@ -34,7 +34,6 @@ namespace {
 constexpr std::int32_t kStorageFull = RPCCode::EquipmentSlotReachLimit;
 constexpr std::int32_t kNoSuchPiece = RPCCode::EquipmentNotExist;
 constexpr std::int32_t kMaxBatch = 10;
-constexpr const char* kLaboratoryStage = "Laboratory";
 
 std::mt19937& Random() {
     static std::mt19937 random{std::random_device{}()};
@@ -190,9 +189,7 @@ std::vector<std::string> Create(GameCall& call, const std::string& code, std::in
 }
 
 void CompleteLaboratoryStage(GameCall& call) {
-    engine::ValueDict stages = ProfileJson::ReadObject(call.Player().profile, "TutorialStage");
-    stages.Set(kLaboratoryStage, 1);
-    ProfileJson::Write(call, "TutorialStage", std::move(stages));
+    TutorialStages::Complete(call, TutorialStage::Laboratory);
 }
 
 void CreateEquipment(GameCall& call) {

@@ -6,8 +6,11 @@
 #include "services/game/planes/owned_planes.h"
 #include "services/game/player_exp.h"
 #include "services/game/profile_json.h"
+#include "services/game/season/medal_ladder.h"
+#include "services/game/store/player_day.h"
 #include "services/game/store/server_wallet.h"
 #include "services/game/world/server_map.h"
+#include "services/server_context.h"
 
 #include "game/data/tables/cfg_data_collection.h"
 #include "game/planes/catalogue/plane_etc_info_cfg_data.h"
@@ -38,7 +41,7 @@ engine::ValueDict SoldPlanes(const engine::ValueDict& etc) {
 
 /// The price a purchase of this kind pays, after the checks that the kind asks for.
 ResCost PurchasePrice(const std::string& planeCode, const PlaneEtcInfo& info, std::int32_t flag,
-                      const PlayerRecord& player) {
+                      const PlayerRecord& player, std::int64_t now) {
     switch (flag) {
     case kBuyAtPrice:
         if (info.UnlockType == PlaneUnlockType::boss) {
@@ -47,9 +50,26 @@ ResCost PurchasePrice(const std::string& planeCode, const PlaneEtcInfo& info, st
                      "plane " + planeCode + " unlocks with the boss of level " + std::to_string(info.UnlockArg));
             return info.Cost;
         }
-        if (info.UnlockType != PlaneUnlockType::level)
-            // PENDING(season): planes unlocked by season medals or a date are bought at their price
+        switch (info.UnlockType) {
+        case PlaneUnlockType::medal:
+        case PlaneUnlockType::medalC:
+        case PlaneUnlockType::medalB:
+        case PlaneUnlockType::medalA:
+        case PlaneUnlockType::medalS:
+            // The medals of the season running now, as the client's catalogue compares them.
+            if (MedalLadder::SeasonMedals(player.profile, now) < info.UnlockArg)
+                Fail(GameCode::kFuncUnlock,
+                     "plane " + planeCode + " unlocks at " + std::to_string(info.UnlockArg) + " medals of this season");
+            return info.Cost;
+        case PlaneUnlockType::date:
+            if (!info.IsAfterUnlockDateAt(static_cast<double>(now) + PlayerDay::ZoneOffset(player)))
+                Fail(GameCode::kFuncUnlock, "plane " + planeCode + " is not on sale before its date");
+            return info.Cost;
+        case PlaneUnlockType::level:
+            break;
+        default:
             Fail(GameCode::kFuncUnlock, "plane " + planeCode + " is not unlocked");
+        }
         if (PlayerExp::Level(player) < info.UnlockArg)
             Fail(GameCode::kFuncUnlock, "plane " + planeCode + " unlocks at level " + std::to_string(info.UnlockArg));
         return info.Cost;
@@ -74,7 +94,7 @@ void PurchasePlane(GameCall& call) {
     const auto info = OpenPlane(planeCode);
     if (OwnedPlanes::Owns(call.Player(), planeCode))
         Fail(GameCode::kPlaneAlreadyOwn, "plane " + planeCode + " is owned already");
-    const ResCost price = PurchasePrice(planeCode, *info, flag, call.Player());
+    const ResCost price = PurchasePrice(planeCode, *info, flag, call.Player(), call.Server().Clock().NowSeconds());
     ServerWallet(call).Pay({price}, true);
     engine::ValueList planes = ProfileJson::ReadList(call.Player().profile, "OwnerPlanes");
     planes.Add(planeCode);

@@ -7,6 +7,7 @@
 #include "services/game/player_exp.h"
 #include "services/game/profile_json.h"
 #include "services/game/store/server_wallet.h"
+#include "services/game/tutorial/tutorial_stages.h"
 
 #include "game/data/tables/cfg_data_collection.h"
 #include "game/planes/attributes/tech_cfg_data.h"
@@ -61,9 +62,7 @@ void UpgradeTech(GameCall& call) {
 /// The same upgrade, sent while the tutorial's technology stage waits: it also completes that stage.
 void UpgradeTechInTutorial(GameCall& call) {
     UpgradeTech(call);
-    engine::ValueDict stages = ProfileJson::ReadObject(call.Player().profile, "TutorialStage");
-    stages.Set("UpgradeTech", 1);
-    ProfileJson::Write(call, "TutorialStage", std::move(stages));
+    TutorialStages::Complete(call, TutorialStage::UpgradeTech);
 }
 
 const GameMethod kUpgradeTech("PlaneLogic:UpgradeTech", &UpgradeTech);

@@ -5,6 +5,7 @@
 #include "engine/base/ordered_dict.h"
 #include "engine/base/value_list.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fmt/format.h>
 
@@ -26,14 +27,9 @@ std::string PlanTime(double unixSeconds) {
     return engine::DateTime::FromUnixSeconds(unixSeconds + kPlanZoneSeconds).ToString("yyyy-MM-dd HH:mm:ss");
 }
 
-std::string ThemePlanes(int seasonId) {
-    const int first = (2 * (seasonId - 1)) % kThemePlaneCount;
-    return fmt::format("{},{}", kThemePlanes[first], kThemePlanes[(first + 1) % kThemePlaneCount]);
-}
-
 // The free track pays gold and experience every level; the privileged track pays diamonds, rare
-// parts, chest keys and, every tenth level, a chest. Level 1's privileged reward is empty: the
-// privilege is sold on what comes after.
+// parts, chest keys and, every tenth level, a chest, the last level's the largest. Level 1's privileged reward is
+// empty: the privilege is sold on what comes after.
 std::string FreeReward(int level) {
     return level % 2 == 0 ? fmt::format("T1:{}", 60 + 10 * level) : fmt::format("gold:{}", 400 + 50 * level);
 }
@@ -41,8 +37,10 @@ std::string FreeReward(int level) {
 std::string PrivilegedReward(int level) {
     if (level == 1)
         return {};
+    if (level == SeasonCalendar::kTrackLevels)
+        return "chest-14:1";
     if (level % 10 == 0)
-        return "chest-306:1";
+        return "chest-13:1";
     if (level % 5 == 0)
         return "CKey:1";
     if (level % 3 == 0)
@@ -63,13 +61,25 @@ double SeasonCalendar::SeasonStart(int seasonId) {
     return kFirstSeasonStart + (seasonId - 1) * kSeasonDays * kDaySeconds;
 }
 
+std::vector<std::string> SeasonCalendar::ThemePlaneList(int seasonId) {
+    const int first = (2 * (std::max(1, seasonId) - 1)) % kThemePlaneCount;
+    return {kThemePlanes[first], kThemePlanes[(first + 1) % kThemePlaneCount]};
+}
+
+std::vector<SeasonCalendar::Level> SeasonCalendar::Levels(int seasonId) {
+    std::vector<Level> levels;
+    for (int level = 1; level <= kTrackLevels; ++level) {
+        const int score = (level - 1) * kScorePerLevel + (seasonId > 3 ? (level - 1) * 10 : 0);
+        levels.push_back({level, score, PrivilegedReward(level), FreeReward(level)});
+    }
+    return levels;
+}
+
 std::string SeasonCalendar::Track(int seasonId) {
     engine::ValueDict track;
     track.Set("lv", "sc/r1/r2");
-    for (int level = 1; level <= kTrackLevels; ++level) {
-        const int score = (level - 1) * kScorePerLevel + (seasonId > 3 ? (level - 1) * 10 : 0);
-        track.Set(std::to_string(level), fmt::format("{}/{}/{}", score, PrivilegedReward(level), FreeReward(level)));
-    }
+    for (const Level& level : Levels(seasonId))
+        track.Set(std::to_string(level.level), fmt::format("{}/{}/{}", level.score, level.privileged, level.free));
     return engine::Json::Write(engine::Value(std::make_shared<engine::ValueDict>(std::move(track))));
 }
 
@@ -87,7 +97,8 @@ std::vector<ConfigText> SeasonCalendar::Files(double unixSeconds, const std::str
         season.Set("nb", (id - 1) % 4 + 1);
         season.Set("s", PlanTime(SeasonStart(id)));
         season.Set("d", kSeasonDays);
-        season.Set("pln", ThemePlanes(id));
+        const std::vector<std::string> planes = ThemePlaneList(id);
+        season.Set("pln", planes[0] + "," + planes[1]);
         seasons->Add(engine::Value(std::make_shared<engine::ValueDict>(std::move(season))));
 
         engine::ValueDict period;

@@ -49,7 +49,7 @@ engine::Value GameEtc(const PlayerRecord* player, std::int64_t nowSeconds, const
     return engine::Value(engine::Json::Write(engine::Value(std::make_shared<engine::ValueDict>(etc))));
 }
 
-engine::ValueDict NewProfile(std::int64_t nowSeconds, const std::string& version) {
+engine::ValueDict NewProfile(std::int64_t nowSeconds, const std::string& version, bool guided) {
     engine::ValueDict profile;
     profile.Set("UserAlias", std::string());
     profile.Set("Exp", 0);
@@ -60,8 +60,7 @@ engine::ValueDict NewProfile(std::int64_t nowSeconds, const std::string& version
     // Every pilot starts with the trainer that the hangar falls back on.
     profile.Set("OwnerPlanes", std::string(R"(["C01"])"));
     profile.Set("GameEtc", GameEtc(nullptr, nowSeconds, version));
-    // Until the hangar guides are in, a new pilot has them behind it and starts at the first battle.
-    profile.Set("TutorialStage", TutorialStages::NewAccount());
+    profile.Set("TutorialStage", TutorialStages::NewAccount(guided));
     return profile;
 }
 
@@ -113,7 +112,7 @@ void Login(GameCall& call) {
     const std::string version = Text(login, "version");
     auto player = server.Players().Find(call.UserId());
     if (!player)
-        player = server.Players().Create(call.UserId(), NewProfile(now, version), now);
+        player = server.Players().Create(call.UserId(), NewProfile(now, version, server.GuidedAccounts()), now);
     call.SetPlayer(std::move(*player));
     PlayerRecord& me = call.Player();
     if (me.profile.At("UserAlias").ToString().empty())

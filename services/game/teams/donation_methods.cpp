@@ -6,6 +6,7 @@
 #include "services/game/game_methods.h"
 #include "services/game/planes/owned_planes.h"
 #include "services/game/profile_json.h"
+#include "services/game/social/chat/chat_links.h"
 #include "services/game/store/server_wallet.h"
 #include "services/game/teams/team_calls.h"
 #include "services/game/teams/team_hub_players.h"
@@ -117,6 +118,11 @@ void Donate(GameCall& call, TeamStore& store, const MyTeam& mine, std::int64_t r
     theirs.Set(planeCode, IntIn(theirs, planeCode) + 1);
     receiver->profile.Set("Blueprint", TeamHubPlayers::Text(std::move(theirs)));
     server.Players().Save(*receiver);
+    // The requester's stock grew at once: his client reloads it, so that the request's card and
+    // his plane show the blueprints he has been given.
+    engine::ValueDict reload;
+    reload.Set("cmd", "activeUpdateProfile");
+    ChatLinks::PushToPlayer(server, requesterId, std::move(reload));
 
     toRequest.Set(planeCode, given + 1);
     toRequester.Set(requestKey, Object(std::move(toRequest)));
@@ -167,6 +173,12 @@ void SeededMatesAnswer(GameCall& call, TeamStore& store, const MyTeam& mine, std
         try {
             Donate(pilotCall, store, MyTeam{mine.team, member}, call.Player().playerId, requestTime, planeCode);
             server.Players().Save(pilotCall.Player());
+            // The requester's own profile is this call's, saved when it ends: the blueprint goes
+            // into it too, or that save would take back what the pilot gave, and the reply tells
+            // the client.
+            engine::ValueDict stock = TeamHubPlayers::ObjectIn(call.Player().profile, "Blueprint");
+            stock.Set(planeCode, IntIn(stock, planeCode) + 1);
+            ProfileJson::Write(call, "Blueprint", std::move(stock));
             return;
         } catch (const GameFailure& refused) {
             engine::Log::Info("team donation of a seeded pilot refused: " + refused.message);

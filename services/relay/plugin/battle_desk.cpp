@@ -2,6 +2,7 @@
 
 #include "services/cloudwing_server.h"
 #include "services/game/battle/online_battle_payer.h"
+#include "services/game/missions/battle/activity_battles.h"
 #include "services/game/planes/owned_planes.h"
 #include "services/game/planes/server_plane_chars.h"
 #include "services/game/player_exp.h"
@@ -257,6 +258,16 @@ std::optional<OfficerLevel> BattleDesk::OfficerLevelOf(std::int32_t gameMode, co
     return level;
 }
 
+bool BattleDesk::InScoreChallengeRun(const std::string& clientId) {
+    bool inRun = false;
+    _server.RunOnServerThread([&] {
+        const auto player = OnlineBattlePayer::FindByClientId(_server.Context(), clientId);
+        inRun = player && ActivityBattles::InScoreChallengeRun(
+                              *player, static_cast<double>(_server.Context().Clock().NowSeconds()));
+    });
+    return inRun;
+}
+
 PilotLoadout BattleDesk::WavePilot(std::int32_t grade, std::size_t index) {
     PilotLoadout loadout;
     // From the last call sign back, never the first, which the wingman of the seats flies under.
@@ -310,8 +321,10 @@ std::optional<std::string> BattleDesk::Pay(const std::string& clientId, const st
     return result;
 }
 
-void BattleDesk::Decided(const std::string& roomName, std::int32_t gameMode, std::uint8_t winner) {
-    _server.RunOnServerThread([&] { RoomOutcomes::Tell(_server.Context(), gameMode, roomName, winner); });
+void BattleDesk::Decided(const std::string& roomName, std::int32_t gameMode, std::uint8_t winner, std::int32_t redScore,
+                         std::int32_t blueScore) {
+    _server.RunOnServerThread(
+        [&] { RoomOutcomes::Tell(_server.Context(), gameMode, roomName, winner, {redScore, blueScore}); });
 }
 
 void BattleDesk::MetInBattle(const std::vector<std::string>& clientIds) {

@@ -35,6 +35,9 @@ public:
     /// lacks it), whatever stage the group asked for. Nothing for another mode, or a client id
     /// that names no player.
     std::optional<OfficerLevel> OfficerLevelOf(std::int32_t gameMode, const std::string& clientId);
+    /// Whether the pilot of this client id has a run of the limited-time score challenge (63)
+    /// joined for the period open now, and not yet at its limit.
+    bool InScoreChallengeRun(const std::string& clientId);
     /// A computer plane of an officer's wave, of that grade in the computer plane table (the
     /// officer himself flies his grade's plane as a boss), under a call sign other than the
     /// wingman's.
@@ -50,7 +53,8 @@ public:
     std::optional<std::string> Pay(const std::string& clientId, const std::string& statusJson,
                                    const BattleFacts& facts = {});
     /// Tells the game server how the room's battle ended (winning camp, 0 a draw).
-    void Decided(const std::string& roomName, std::int32_t gameMode, std::uint8_t winner);
+    void Decided(const std::string& roomName, std::int32_t gameMode, std::uint8_t winner, std::int32_t redScore,
+                 std::int32_t blueScore);
 
 private:
     CloudwingServer& _server;

@@ -64,6 +64,8 @@ const char* GameModeName(std::int32_t gameMode) {
         return "ColSato";
     case 62:
         return "LtGenVictor";
+    case 63:
+        return "CLG_SC";
     default:
         return "PVP_1v1";
     }
@@ -125,6 +127,17 @@ void BattleRoomPlugin::OnCreated(RelayRoomHost& host) {
         engine::Log::Warning("BattleRoom " + LogText(_roomName) + ": no versus battle in its room data; not refereed.");
         _data.reset();
         return;
+    }
+    // Only pilots with a run of the score challenge open fly its battle.
+    if (_data->gameMode == VersusRules::kScoreChallenge) {
+        for (const BattleSeat& seat : _data->players) {
+            if (!_desk.InScoreChallengeRun(seat.clientId)) {
+                engine::Log::Warning("BattleRoom " + LogText(_roomName) +
+                                     ": a pilot without a score challenge run; not refereed.");
+                _data.reset();
+                return;
+            }
+        }
     }
     if (officer) {
         // The level is the one the pilot's run has reached on the game server, and the pilots
@@ -597,6 +610,7 @@ void BattleRoomPlugin::End(RelayRoomHost& host, Camp winner) {
     status.roomName = _roomName;
     status.battleNumber = _battleNumber;
     status.friendly = _data->friendly;
+    status.actMode = _data->actMode;
     status.startedAt = _startedAt;
     status.fightSeconds = static_cast<float>(GameTimeMs()) / 1000.0f;
     status.winner = static_cast<std::uint8_t>(winner);
@@ -621,7 +635,7 @@ void BattleRoomPlugin::End(RelayRoomHost& host, Camp winner) {
         if (!unit.IsComputer())
             pilots.push_back(unit.clientId);
     _desk.MetInBattle(pilots);
-    _desk.Decided(_roomName, _data->gameMode, status.winner);
+    _desk.Decided(_roomName, _data->gameMode, status.winner, status.redScore, status.blueScore);
     for (const BattleUnit& unit : _referee->Units()) {
         if (unit.IsComputer())
             continue;

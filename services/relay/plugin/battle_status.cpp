@@ -4,6 +4,7 @@
 #include "engine/base/value_list.h"
 #include "game/battle/net/cloud_msg_key.h"
 #include "game/battle/net/room_table.h"
+#include "game/missions/act_mode.h"
 
 #include <memory>
 
@@ -12,9 +13,31 @@ namespace Zarn::Services {
 using engine::Value;
 using engine::ValueDict;
 
+namespace {
+
+/// The tier's name as the client's result reads it; empty for no tier.
+std::string ActModeName(std::int32_t act) {
+    switch (static_cast<ActMode>(act)) {
+    case ActMode::C_2v2:
+        return "C_2v2";
+    case ActMode::B_2v2:
+        return "B_2v2";
+    case ActMode::A_2v2:
+        return "A_2v2";
+    case ActMode::S_2v2:
+        return "S_2v2";
+    case ActMode::None:
+        break;
+    }
+    return std::string();
+}
+
+} // namespace
+
 std::string BattleStatus::Write(const std::vector<BattleUnit>& units, std::uint8_t self) const {
     auto players = std::make_shared<ValueDict>();
     auto idMap = std::make_shared<ValueDict>();
+    const std::string act = ActModeName(actMode);
     for (const BattleUnit& unit : units) {
         const std::string key = std::to_string(unit.hashCode);
         auto player = std::make_shared<ValueDict>();
@@ -25,6 +48,8 @@ std::string BattleStatus::Write(const std::vector<BattleUnit>& units, std::uint8
         player->Set("s", unit.score);
         player->Set("md", unit.loadout.medal);
         player->Set("ai", unit.IsComputer() ? 1 : 0);
+        if (!act.empty())
+            player->Set("act", act);
         // The size of the pilot's battle group (1 for one who came alone), for its result.
         player->Set("g", RoomTable::Read<std::int32_t>(unit.actorProperties, CloudMsgKey::PlayerCountInGroup, 1));
         player->Set("_t", fightSeconds);

@@ -34,6 +34,9 @@ struct BattleStatus {
     std::int64_t owner = 0;
     /// An officer's battle: the waves shot down; -1 in other battles.
     std::int32_t waves = -1;
+    /// The paid tier the battle was fought in (0 for none): each player's entry names it, so that
+    /// the result is shown as the tier's.
+    std::int32_t actMode = 0;
 
     std::string Write(const std::vector<BattleUnit>& units, std::uint8_t self) const;
 };

@@ -16,10 +16,10 @@ void RoomOutcomes::Register(std::int32_t gameMode, Listener listener) {
     Listeners()[gameMode] = listener;
 }
 
-void RoomOutcomes::Tell(ServerContext& server, std::int32_t gameMode, const std::string& roomName,
-                        std::uint8_t winner) {
+void RoomOutcomes::Tell(ServerContext& server, std::int32_t gameMode, const std::string& roomName, std::uint8_t winner,
+                        Scores scores) {
     if (const auto found = Listeners().find(gameMode); found != Listeners().end())
-        found->second(server, roomName, winner);
+        found->second(server, roomName, winner, scores);
 }
 
 } // namespace Zarn::Services

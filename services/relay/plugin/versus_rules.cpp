@@ -9,6 +9,8 @@ std::int32_t VersusRules::TargetScore() const {
     case 3:
     case kTerritory:
         return 12;
+    case kScoreChallenge:
+        return 5;
     default:
         return 3;
     }
@@ -23,6 +25,8 @@ std::int32_t VersusRules::MaxGameTimeMs() const {
     case 3:
     case kTerritory:
         return 300000;
+    case kScoreChallenge:
+        return 150000;
     default:
         return 180000;
     }

@@ -11,10 +11,12 @@ struct VersusTiming {
     std::int64_t reviveDelayMs = 0;
 };
 
-/// The player-against-player battles of one, two and four a side (game modes 1 to 3). A camp wins
-/// by reaching the kill score of its mode (3, 6 or 12 kills), or when the other camp has no
-/// plane left to fly. When the time runs out the camp ahead wins; level camps go into overtime,
-/// where the first kill decides, and a battle still level at its end is a draw.
+/// The player-against-player battles of one, two and four a side (game modes 1 to 3), and the
+/// limited-time score challenge of one a side (63). A camp wins by reaching the kill score of its
+/// mode (3, 6 or 12 kills; 5 in the score challenge, which is flown against the clock), or when
+/// the other camp has no plane left to fly. When the time runs out the camp ahead wins; level
+/// camps go into overtime, where the first kill decides, and a battle still level at its end is a
+/// draw.
 class VersusRules final : public BattleRules {
 public:
     static constexpr std::int32_t kOvertimeMs = 60000;
@@ -23,16 +25,18 @@ public:
 
     /// True for the game modes these rules referee.
     static bool Covers(std::int32_t gameMode) {
-        return (gameMode >= 1 && gameMode <= 3) || gameMode == kTerritory || (gameMode >= 101 && gameMode <= 103);
+        return (gameMode >= 1 && gameMode <= 3) || gameMode == kTerritory || gameMode == kScoreChallenge ||
+               (gameMode >= 101 && gameMode <= 103);
     }
     /// A territory battle is fought four a side, as a 4 v 4 battle is.
     static constexpr std::int32_t kTerritory = 51;
+    static constexpr std::int32_t kScoreChallenge = 63;
 
     using Timing = VersusTiming;
 
     explicit VersusRules(std::int32_t gameMode, Timing timing = {}) : _gameMode(gameMode), _timing(timing) {}
 
-    /// The camp score that wins: 3, 6 and 12 kills.
+    /// The camp score that wins: 3, 6 and 12 kills; 5 in the score challenge.
     std::int32_t TargetScore() const;
 
     std::int32_t MaxGameTimeMs() const override;

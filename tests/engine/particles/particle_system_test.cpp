@@ -137,6 +137,30 @@ TEST_F(ParticleTest, WorldSpaceParticlesStayBehindAMovingEmitter) {
     EXPECT_EQ(world.ParticleCount(), 1 + 10);
 }
 
+TEST_F(ParticleTest, AMovingWorldSpaceStreamLaysEachFramesParticlesAlongItsWay) {
+    ParticleSystem& world = NewSystem();
+    world.main.simulationSpace = SimulationSpace::World;
+    world.main.startSpeed = 0.0f;
+    world.shape.enabled = false;
+    world.emission.rateOverTime = 100.0f;
+    world.GetGameObject().SetActive(true);
+    Frame(0.1);
+    const int before = world.ParticleCount();
+    world.GetTransform().SetPosition({20, 0, 0});
+    Frame(0.1);
+    const auto& particles = world.Particles();
+    ASSERT_EQ(world.ParticleCount(), before + 10);
+    // Evenly along the 20 units moved, the last at the emitter: a line, not a bead.
+    for (int i = 0; i < 10; ++i)
+        EXPECT_NEAR(particles[before + i].position.x, 2.0f * float(i + 1), 1e-4f) << "particle " << i;
+
+    // A jump is no way the emitter came: the frame's particles start where it now is.
+    world.GetTransform().SetPosition({20 + ParticleSystem::kMaxSpread * 2, 0, 0});
+    Frame(0.1);
+    for (int i = world.ParticleCount() - 10; i < world.ParticleCount(); ++i)
+        EXPECT_FLOAT_EQ(particles[i].position.x, 20 + ParticleSystem::kMaxSpread * 2);
+}
+
 TEST_F(ParticleTest, SheetFramesFollowProgress) {
     ParticleSystem& system = NewSystem();
     system.textureSheet.enabled = true;

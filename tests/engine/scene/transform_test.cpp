@@ -1,6 +1,10 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene_fixture.h"
 
+#include <functional>
+#include <utility>
+#include <vector>
+
 using namespace engine;
 
 namespace {
@@ -58,4 +62,43 @@ TEST_F(TransformTest, ReparentingKeepsWorldPlaceAndSiblingOrder) {
     b.SetParent(nullptr, false);
     ExpectNear(b.GetPosition(), {-4.0f, 1.0f, 1.0f});
     EXPECT_EQ(a.ChildCount(), 1u);
+}
+
+// World values are kept between reads; each kind of change, to the object or to an ancestor,
+// must show in the next read, which equals what a fresh object in the same place gives.
+TEST_F(TransformTest, KeptWorldValuesFollowEveryChange) {
+    Transform& root = GameObject::Create("Root").GetTransform();
+    Transform& mid = GameObject::Create("Mid", &root).GetTransform();
+    Transform& leaf = GameObject::Create("Leaf", &mid).GetTransform();
+    Transform& other = GameObject::Create("Other").GetTransform();
+    leaf.SetLocalPosition({0.0f, 0.0f, 1.0f});
+    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+        {"root moved", [&] { root.SetPosition({3.0f, 0.0f, 0.0f}); }},
+        {"root turned", [&] { root.SetEulerAngles({0.0f, 90.0f, 0.0f}); }},
+        {"mid scaled", [&] { mid.SetLocalScale({2.0f, 2.0f, 2.0f}); }},
+        {"mid rotated in place", [&] { mid.Rotate({0.0f, 0.0f, 30.0f}); }},
+        {"mid local angles", [&] { mid.SetLocalEulerAngles({10.0f, 0.0f, 0.0f}); }},
+        {"leaf local place", [&] { leaf.SetLocalPosition({1.0f, 2.0f, 3.0f}); }},
+        {"leaf local turn", [&] { leaf.SetLocalRotation(Quaternion::Euler({0.0f, 45.0f, 0.0f})); }},
+        {"mid moved to other", [&] { mid.SetParent(&other, false); }},
+        {"other moved", [&] { other.SetLocalPosition({0.0f, 5.0f, 0.0f}); }},
+        {"mid back to root", [&] { mid.SetParent(&root); }},
+    };
+    for (const auto& [what, change] : changes) {
+        SCOPED_TRACE(what);
+        // Read first, so that the values are kept before the change.
+        (void)leaf.LocalToWorldMatrix();
+        (void)leaf.GetPosition();
+        (void)leaf.GetRotation();
+        change();
+        Transform& fresh = GameObject::Create("Fresh").GetTransform();
+        fresh.SetPosition(leaf.GetPosition());
+        fresh.SetRotation(leaf.GetRotation());
+        fresh.SetLocalScale(leaf.GetLossyScale());
+        ExpectNear(leaf.LocalToWorldMatrix().MultiplyPoint3x4({1.0f, 1.0f, 1.0f}),
+                   fresh.LocalToWorldMatrix().MultiplyPoint3x4({1.0f, 1.0f, 1.0f}));
+        ExpectNear(leaf.GetPosition(), mid.TransformPoint(leaf.GetLocalPosition()));
+        ExpectNear(leaf.GetRotation() * Vector3::Forward(),
+                   mid.TransformDirection(leaf.GetLocalRotation() * Vector3::Forward()));
+    }
 }

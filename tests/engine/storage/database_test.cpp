@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 using engine::Database;
 using engine::DatabaseError;
 using engine::SqlValue;
@@ -92,6 +95,35 @@ TEST_F(DatabaseTest, ImmediateTransactionMakesASecondWriterBusy) {
     } catch (const DatabaseError& error) {
         EXPECT_EQ(error.Code(), DatabaseError::kBusy);
     }
+}
+
+TEST_F(DatabaseTest, AStatementPreparedAgainStartsAfreshAndTwoOfOneTextRunTogether) {
+    const char* insert = "INSERT INTO mail (id, title) VALUES (?1, ?2)";
+    for (std::int64_t id = 1; id <= 3; ++id) {
+        auto statement = db.Prepare(insert);
+        statement.Bind(1, SqlValue(id));
+        if (id != 2) // the second row's title is never bound: it must not keep the first one's
+            statement.Bind(2, SqlValue(std::string("title ") + std::to_string(id)));
+        EXPECT_EQ(statement.Execute(), 1);
+    }
+    const char* select = "SELECT id, title FROM mail ORDER BY id";
+    {
+        auto left = db.Prepare(select);
+        ASSERT_TRUE(left.Step()); // half read when it goes: the next one of its text starts over
+    }
+    auto outer = db.Prepare(select);
+    auto inner = db.Prepare(select);
+    std::vector<std::string> seen;
+    while (outer.Step()) {
+        ASSERT_TRUE(inner.Step());
+        EXPECT_EQ(inner.ColumnInt64(0), outer.ColumnInt64(0));
+        seen.push_back(outer.ColumnIsNull(1) ? "null" : outer.ColumnText(1));
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"title 1", "null", "title 3"}));
+    // A statement still out when the connection closes goes harmlessly afterwards.
+    auto late = db.Prepare(select);
+    db.Close();
+    EXPECT_THROW(db.Prepare(select), std::exception);
 }
 
 TEST(Database, OpenErrors) {

@@ -1,4 +1,5 @@
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/draw_over.h"
 #include "engine/ui/event_data.h"
 #include "engine/ui/event_interfaces.h"
 #include "engine/ui/pointer_input_module.h"
@@ -119,6 +120,44 @@ TEST_F(UIEventsTest, RaycastTargetsGroupsAndClipsDecideWhatIsHit) {
     EXPECT_EQ(clicks.clicks, 2);
     Tap({0, 0});
     EXPECT_EQ(clicks.clicks, 3);
+}
+
+TEST_F(UIEventsTest, AHintDrawnOverItsPageCoversTheRowsLaterControls) {
+    // A page with a row of two buttons and a later panel; a hint hangs under the first button
+    // and reaches over the second one and the panel.
+    RectTransform& page = Box("Page", {0, 0}, {1920, 1080});
+    RectTransform& row = Child(page, "Row", {0, 0}, {600, 200});
+    RectTransform& first = Box("First", {-150, 0}, {200, 100}, &row);
+    RectTransform& second = Box("Second", {150, 0}, {200, 100}, &row);
+    RectTransform& panel = Box("Panel", {0, 200}, {600, 100}, &page);
+    RectTransform& hint = Box("Hint", {300, 100}, {500, 300}, &first);
+    auto& hintClicks = Add<ClickCounter>(hint);
+    auto& secondClicks = Add<ClickCounter>(second);
+    auto& panelClicks = Add<ClickCounter>(panel);
+
+    // In hierarchy order the later controls cover the hint.
+    Tap({150, 0});
+    Tap({150, 200});
+    EXPECT_EQ(hintClicks.clicks, 0);
+    EXPECT_EQ(secondClicks.clicks, 1);
+    EXPECT_EQ(panelClicks.clicks, 1);
+
+    // Drawn over its page, the hint lies on top of both, and is drawn after them.
+    Add<DrawOver>(hint).over = Ref<Transform>(page.GetTransform());
+    Tap({150, 0});
+    Tap({150, 200});
+    EXPECT_EQ(hintClicks.clicks, 2);
+    EXPECT_EQ(secondClicks.clicks, 1);
+    EXPECT_EQ(panelClicks.clicks, 1);
+    const auto* hintImage = hint.GetGameObject().GetComponent<UIImage>();
+    EXPECT_GT(hintImage->GetDepth(), panel.GetGameObject().GetComponent<UIImage>()->GetDepth());
+
+    // An `over` that is no ancestor leaves the hierarchy's order alone.
+    RectTransform& elsewhere = Box("Elsewhere", {0, -400}, {10, 10});
+    hint.GetGameObject().GetComponent<DrawOver>()->over = Ref<Transform>(elsewhere.GetTransform());
+    Tap({150, 0});
+    EXPECT_EQ(secondClicks.clicks, 2);
+    EXPECT_EQ(hintClicks.clicks, 2);
 }
 
 TEST_F(UIEventsTest, OverlayCanvasWithHigherSortingOrderIsInFront) {

@@ -7,6 +7,8 @@
 #include "game/data/profiles/user_profile.h"
 
 #include "game/data/profile_fixture.h"
+#include "game/ui/pages/i18n/date_text.h"
+#include "game/ui/pages/i18n/i18n.h"
 
 #include <gtest/gtest.h>
 
@@ -135,6 +137,28 @@ TEST_F(ActivityRecordsTest, AClaimMarksAtOnceAndARefusalPutsTheBitBackUnlessTheR
 }
 
 // A type that only a new login changes: its rule reads who is signed in.
+TEST_F(ActivityRecordsTest, AWindowIsWrittenFromItsFirstDayToTheLastDayItIsStillOpen) {
+    const std::string day = I18N::GetValue("DateDay");
+    const std::string range = I18N::GetValue("DateRange");
+    I18N::LoadLanguage(R"({"DateDay": "{0}/{1}/{2}", "DateRange": "{0} to {1}"})");
+    struct Case {
+        engine::DateTime start, end;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {engine::DateTime(2023, 11, 13), engine::DateTime(2023, 11, 20), "2023/11/13 to 2023/11/19"},
+        {engine::DateTime(2023, 11, 13), engine::DateTime(2023, 11, 19, 23, 59, 59), "2023/11/13 to 2023/11/19"},
+        {engine::DateTime(2023, 11, 13), engine::DateTime(2023, 11, 14), "2023/11/13"},
+        {engine::DateTime(2023, 11, 13, 14, 0, 0), engine::DateTime(2023, 11, 16, 14, 0, 0),
+         "2023/11/13 to 2023/11/16"},
+        {engine::DateTime(2023, 11, 13), engine::DateTime(2023, 11, 13), "2023/11/13"},
+    };
+    for (const Case& each : cases)
+        EXPECT_EQ(ActivityInfo::GetTime(each.start, each.end), each.shown) << each.shown;
+    I18N::AddKV("DateDay", day);
+    I18N::AddKV("DateRange", range);
+}
+
 std::int32_t signedIn = 0;
 bool OpenForTheSignedIn(ActivityInfo& info, engine::DateTime) {
     info.id = signedIn;
@@ -149,7 +173,15 @@ TEST_F(ActivityRecordsTest, TheRegistryListsTheOpenPeriodsMarksThemNewOnceAndFor
     const ActivityInfo* fights = registry->GetActivity(ActivityType::DailyFight);
     ASSERT_NE(fights, nullptr);
     EXPECT_EQ(fights->id, 7);
-    EXPECT_EQ(fights->duration, "2023-11-13 ~ 2023-11-20");
+    EXPECT_EQ(fights->duration, DateText::DayRange(engine::DateTime(2023, 11, 13), engine::DateTime(2023, 11, 19)));
+    // A language chosen after the registry was filled writes the dates the pages show.
+    const std::string day = I18N::GetValue("DateDay");
+    const std::string range = I18N::GetValue("DateRange");
+    I18N::LoadLanguage(R"({"DateDay": "{0}/{1}/{2}", "DateRange": "{0} to {1}"})");
+    EXPECT_EQ(registry->GetActivityTime(ActivityType::DailyFight), "2023/11/13 to 2023/11/19")
+        << "the week closes at the next Monday's first second, so Sunday is its last day";
+    I18N::AddKV("DateDay", day);
+    I18N::AddKV("DateRange", range);
     const auto open = registry->GetAllOpenActivity();
     EXPECT_TRUE(std::any_of(open.begin(), open.end(),
                             [](const ActivityInfo* info) { return info->type == ActivityType::DailyFight; }));

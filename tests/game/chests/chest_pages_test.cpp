@@ -1,4 +1,5 @@
 #include "game/chests/battle_chest_profile.h"
+#include "game/chests/chest_workflows.h"
 #include "game/chests/pages/pop_page_chest.h"
 #include "game/chests/pages/pop_page_chest_balance.h"
 #include "game/chests/pages/pop_page_chest_include.h"
@@ -7,6 +8,7 @@
 #include "game/chests/tables/chest_league_cfg_data.h"
 #include "game/data/profiles/profile_mgr.h"
 #include "game/data/tables/cfg_data_collection.h"
+#include "game/season/medal_profile.h"
 #include "game/season/rank_etc_cfg_data.h"
 #include "game/ui/pages/i18n/localize_utils.h"
 #include "game/ui/pages/page_mgr.h"
@@ -272,6 +274,18 @@ TEST_F(ChestPagesTest, OnlyTheVeryFirstChestOpensFree) {
         PageMgr::Hide("PopPage_UnlockChest");
         Frames(2, 0.5);
     }
+}
+
+TEST_F(ChestPagesTest, AChestBubbleForTheOwnLeagueShowsTheLeagueOfThePlayersMedals) {
+    WriteConfig("rankEtcData", R"({"1":{"minMedal":1},"2":{"minMedal":100}})");
+    const auto own = [](const char* medals) {
+        Zarn::ProfileMgr::Get<Zarn::MedalProfile>()->LoadProfile(medals);
+        return Zarn::ChestWorkflows::BubbleLeagueLevel(-1);
+    };
+    EXPECT_EQ(own(R"({"cur":{"T":150,"max":150,"startAt":"2026-12-16 00:00:00","rank":2}})"), 2);
+    EXPECT_EQ(own(R"({"cur":{"T":0,"max":0,"startAt":"2026-12-16 00:00:00","rank":0}})"), 1)
+        << "without medals yet, the lowest league's contents, not empty ones";
+    EXPECT_EQ(Zarn::ChestWorkflows::BubbleLeagueLevel(7), 7) << "a named league stays";
 }
 
 } // namespace

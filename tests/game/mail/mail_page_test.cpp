@@ -115,8 +115,38 @@ TEST_F(MailPageTest, ABattleReportGroupsItsLargeNumbers) {
     report.ResultDetail = R"([12,1,11045,1,"gold:1200",0,0,0])";
     const std::string text = MailPage::GetBattleReportContent(report);
     EXPECT_NE(text.find("11,045"), std::string::npos) << text;
-    EXPECT_NE(text.find("*1,200"), std::string::npos) << text;
+    EXPECT_NE(text.find(" ×1,200"), std::string::npos) << text;
+    EXPECT_EQ(text.find("："), std::string::npos) << "English labels take the English colon: " << text;
     EXPECT_EQ(text.find("11045"), std::string::npos) << text;
+}
+
+TEST_F(MailPageTest, ABattleReportNamesItsResultAsTheListDoesAndInactivityOnlyWhenThereWasSome) {
+    struct Case {
+        std::int32_t result;
+        const char* word;
+    };
+    for (const Case& c : {Case{1, "MailResult_Won"}, Case{0, "MailResult_Draw"}, Case{-1, "MailResult_Lost"}}) {
+        Zarn::BattleReport report;
+        report.GameMode = 3;
+        report.GameResult = c.result;
+        report.ResultDetail = R"([12,1,11045,1,"gold:1200",0,0,0])";
+        const std::string text = MailPage::GetBattleReportContent(report);
+        EXPECT_NE(
+            text.find(Zarn::LanguageManager::GetAddColonValue("BRP_Result") + Zarn::LanguageManager::GetValue(c.word)),
+            std::string::npos)
+            << text;
+        EXPECT_EQ(text.find(Zarn::LanguageManager::GetValue("BRP_Inactive")), std::string::npos)
+            << "a battle flown to the end lists no inactivity: " << text;
+    }
+    Zarn::BattleReport idle;
+    idle.GameMode = 3;
+    idle.GameResult = -1;
+    idle.ResultDetail = R"([0,1,0,1,"",2,0,0])";
+    const std::string text = MailPage::GetBattleReportContent(idle);
+    EXPECT_NE(text.find(Zarn::LanguageManager::GetAddColonValue("BRP_Inactive") +
+                        Zarn::LanguageManager::GetValue("InactiveDisconnect")),
+              std::string::npos)
+        << text;
 }
 
 } // namespace

@@ -145,7 +145,7 @@ TEST_F(PlaneAttrCalcTest, UnsetInputsCountAsNothing) {
     EXPECT_EQ(PlaneAttrCalc::WeaponPropertyTypeToPlaneAttrType(Zarn::WeaponPropertyType::MParamY), A::None);
     // The weapon's picture follows its row.
     EXPECT_EQ(Zarn::UIDataUtils::GetWeaponSprite("M1"), "RW_Missile_1");
-    EXPECT_EQ(Zarn::UIDataUtils::GetRewardIcon({"DD", "C2", 1}, false), "RW_Cannon_2");
+    EXPECT_EQ(Zarn::UIDataUtils::GetRewardIcon({"DD", "C2", 1}), "RW_Cannon_2");
     EXPECT_EQ(Zarn::UIDataUtils::GetWeaponSprite("M9"), std::nullopt);
 
     PlaneAttrCalc reset = Loaded();

@@ -1,4 +1,5 @@
 #include "engine/base/log.h"
+#include "game/activities/activity_periods.h"
 #include "game/chests/reward_content_item.h"
 #include "game/data/config/game_config.h"
 #include "game/platform/analytics/ga_helper.h"
@@ -96,6 +97,30 @@ TEST_F(AnalyticsLabelsTest, ReportsStayInTheProcessAndSkipWhatTheyMust) {
     EXPECT_TRUE(log.Has(engine::LogLevel::Debug, R"("2_修改名字":"01.起名")"));
     GameAnalysis::GA_PilotAcademy_ReceiveBox(5);
     EXPECT_TRUE(log.Has(engine::LogLevel::Debug, R"("领取飞行员学院宝箱":"")"));
+}
+
+TEST_F(AnalyticsLabelsTest, AnActivitysThemeIsItsOwnLabelOrItsFestivalAndItsKind) {
+    WriteConfig("oAFestivalNames", R"({"Spring":"春节","GoldBigFight":"节日名"})");
+    WriteConfig("gameAnalysisData", R"({"OATN_W":"胜利"})");
+    // Its own theme's label comes before any festival name.
+    EXPECT_EQ(GAHelper::GetOATheme("GoldBigFight"), "金币大作战");
+    EXPECT_EQ(GAHelper::GetOATheme("Spring"), "春节");
+    EXPECT_EQ(GAHelper::GetOATheme("SpringDailyFight"), "春节每日战斗");
+    EXPECT_EQ(GAHelper::GetOATheme("Unknown"), "Unknown");
+
+    engine::LogCapture log;
+    RewardTaskPeriod period;
+    period.tag = "SpringSumFight";
+    auto task = std::make_shared<RewardTaskCfgItem>();
+    task->targetType = "W";
+    task->targetAmount = 3;
+    period.taskList.push_back(task);
+    GameAnalysis::GA_ReceiveOATaskReward(&period, 1);
+    GameAnalysis::GA_ReceiveOATaskReward(nullptr, 0);
+    EXPECT_FALSE(log.Has(engine::LogLevel::Debug, "analytics:")) << "no task, no report";
+    GameAnalysis::GA_ReceiveOATaskReward(&period, 0);
+    EXPECT_TRUE(log.Has(engine::LogLevel::Debug, R"(春节累积战斗)"));
+    EXPECT_TRUE(log.Has(engine::LogLevel::Debug, R"(胜利:3)"));
 }
 
 } // namespace

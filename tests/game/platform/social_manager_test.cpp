@@ -1,7 +1,10 @@
+#include "engine/base/log.h"
 #include "engine/scene/scene_fixture.h"
 #include "game/data/config/game_config.h"
+#include "game/net/account/account_login_type_mgr.h"
 #include "game/platform/sdk_init.h"
 #include "game/platform/social/google_play_social_manager.h"
+#include "game/platform/social/social_account_checker.h"
 #include "game/platform/social/social_manager.h"
 
 #include <gtest/gtest.h>
@@ -61,6 +64,39 @@ TEST_F(SocialLayer, ADesktopSignInFailsAtOnce) {
     // A late second answer of the kit reaches nobody.
     Zarn::GooglePlaySocialManager::Inst()->SignInFailedEvent("again");
     EXPECT_EQ(play.calls, 1);
+}
+
+// The account check after the hangar's start-up pages: only for a guest of a phone store build,
+// and once a run; a sign-in that fails leaves nothing to bind.
+TEST_F(SocialLayer, TheAccountCheckRunsOnceARunForAStoreGuest) {
+    const Zarn::AccountLoginType before = Zarn::AccountLoginTypeMgr::GetLoginType();
+    const struct {
+        Zarn::Platform platform;
+        Zarn::AccountLoginType type;
+        bool checked;
+    } cases[] = {
+        {Zarn::Platform::AppStore, Zarn::AccountLoginType::Guest, true},
+        {Zarn::Platform::GooglePlay, Zarn::AccountLoginType::Guest, true},
+        {Zarn::Platform::GooglePlay, Zarn::AccountLoginType::Official, false},
+        {Zarn::Platform::Official, Zarn::AccountLoginType::Guest, false},
+    };
+    for (const auto& c : cases) {
+        Zarn::SocialAccountChecker::Reset();
+        Zarn::GameConfig::SetPlatform(c.platform);
+        Zarn::AccountLoginTypeMgr::SetLoginType(c.type);
+        Zarn::SocialAccountChecker::CheckAccount();
+        EXPECT_EQ(Zarn::SocialAccountChecker::IsChecked(), c.checked) << static_cast<int>(c.platform);
+    }
+    // Checked once, a guest's next check does nothing more, even on a store build.
+    Zarn::SocialAccountChecker::Reset();
+    Zarn::GameConfig::SetPlatform(Zarn::Platform::AppStore);
+    Zarn::AccountLoginTypeMgr::SetLoginType(Zarn::AccountLoginType::Guest);
+    engine::LogCapture log;
+    Zarn::SocialAccountChecker::CheckAccount();
+    Zarn::SocialAccountChecker::CheckAccount();
+    EXPECT_EQ(log.Count(engine::LogLevel::Info, "SocialManager Authed : False"), 1);
+    Zarn::SocialAccountChecker::Reset();
+    Zarn::AccountLoginTypeMgr::SetLoginType(before);
 }
 
 TEST(CrashReporterAppId, IsTheSecondPartOfTheMetaData) {

@@ -1,7 +1,12 @@
 #include "game/battle/pvp/pop_page_choose_pvp.h"
+#include "game/battle/result/fight_status_data_mgr.h"
 #include "game/data/local/local_user_profile.h"
+#include "game/data/local/sg_data.h"
 #include "game/data/profiles/profile_mgr.h"
 #include "game/data/tables/cfg_data_collection.h"
+#include "game/season/ladder/leaderboard_my_rank.h"
+#include "game/season/ladder/league_medal_stage_reward_context.h"
+#include "game/season/ladder/main_medal_ladder_context.h"
 #include "game/season/league_medal_stage_reward_cfg_data.h"
 #include "game/season/medal_profile.h"
 #include "game/season/rank_etc_cfg_data.h"
@@ -89,6 +94,19 @@ TEST_F(MedalLadderTest, StageTracksAreDrawnWithTheirBoundaries) {
     EXPECT_EQ(table->GetAllRewardItem().size(), 4u) << "a text that is not an object keeps the rows";
 }
 
+TEST_F(MedalLadderTest, TheTrackFillsAsFarAsTheMedalsReach) {
+    struct Case {
+        std::int32_t medals, min, max;
+        float fill;
+    };
+    for (const Case& c :
+         {Case{100, 100, 200, 0.0f}, Case{150, 100, 200, 0.5f}, Case{180, 100, 249, 80.0f / 149.0f},
+          Case{90, 100, 200, 0.0f}, Case{5000, 100, 200, 1.0f}, Case{200, 200, 200, 1.0f}, Case{199, 200, 200, 0.0f}}) {
+        EXPECT_FLOAT_EQ(ZarnGUI::MyRankItem::TrackProgress(c.medals, c.min, c.max), c.fill)
+            << c.medals << " in " << c.min << ".." << c.max;
+    }
+}
+
 TEST_F(MedalLadderTest, TheSeasonRecordAndTheLocalUpdate) {
     auto profile = Load(R"({"cur":{"T":30,"max":160,"startAt":"2026-12-16 00:00:00","rank":1},
         "last":{"T":400,"max":420,"rank":3,"sb":"1"},"best":{"T":900,"max":1200},"medal":7,"open":1,"hmm":"x"})");
@@ -167,6 +185,61 @@ TEST_F(MedalLadderTest, NodesAreClaimableOnceReachedAndFoundStageByStage) {
     ASSERT_EQ(nodes->size(), 1u);
     EXPECT_EQ(nodes->front().needMedal, 200);
     EXPECT_EQ(Load(R"({"ladder":{"2":[0,3]}})")->GetLadderStageState(2, 1), MedalProfile::NodeState::Received);
+}
+
+TEST_F(MedalLadderTest, ABattlesMedalsNoteARankOrLadderChangeForTheHangarAndNothingElse) {
+    // 90 medals, rank 1, nothing to receive; the record is the one the profile manager holds.
+    ProfileMgr::Get<MedalProfile>()->LoadProfile(R"({"cur":{"T":90,"max":90,"startAt":"2026-12-16 00:00:00"}})");
+    const auto noted = [] { return SGData::PopString("LeagueUpdate", {}, SGData::DataScope::Game); };
+    const struct {
+        std::int32_t medals;
+        const char* note;
+    } battles[] = {
+        {5, ""},      // 95: still rank 1, nothing reached
+        {10, "1/2"},  // 105: rank 2
+        {20, "2/2"},  // 125: stage 2's first node is reached
+        {-30, "2/1"}, // 95: rank 1 again; the node stays to receive
+    };
+    for (const auto& battle : battles) {
+        FightStatusDataMgr::NoteLeagueUpdate(battle.medals);
+        EXPECT_EQ(noted(), battle.note) << battle.medals;
+    }
+}
+
+TEST_F(MedalLadderTest, TheMainPageLadderShowsTheStageToReceiveAndThePlayersOwnMedals) {
+    engine::ManualClock clock;
+    engine::Engine running{&clock};
+    // 230 medals, past stage 2, whose first node is not yet received: the bar shows stage 2.
+    ProfileMgr::Get<MedalProfile>()->LoadProfile(
+        R"({"cur":{"T":230,"max":230,"startAt":"2026-12-16 00:00:00"},"ladder":{"2":[0,1]}})");
+    auto& ladder = engine::GameObject::Create("Ladder").AddComponent<ZarnGUI::MainMedalLadderContext>();
+    ladder.Refresh();
+    ASSERT_TRUE(ladder.Visible());
+    EXPECT_TRUE(ladder.CanReceive());
+    EXPECT_EQ(ladder.MaxMedal(), 199);
+    EXPECT_EQ(ladder.CurMedal(), 199) << "the bar is full at its stage's end";
+    EXPECT_EQ(ladder.MyMedal(), 230) << "the label says the medals the player holds";
+}
+
+TEST_F(MedalLadderTest, NodesSitAlongTheirTrackAndRowsStackWithRankSixteenTaller) {
+    ProfileMgr::Get<MedalProfile>()->LoadProfile(R"({"cur":{"T":160,"max":160,"startAt":"2026-12-16 00:00:00"}})");
+    ZarnGUI::LeagueMedalStageRewardContext node;
+    node.SetUp({150, 2, 1, "diamond:5"}, 2, 1, 1, 3, 100, 199, 967.0f);
+    EXPECT_NEAR(node.Pos().x, (50.0 / 99.0 - 0.5) * 967.0, 1e-3);
+    EXPECT_EQ(node.State(), 1) << "reached at 160, the season's best";
+    EXPECT_TRUE(node.ShowLine());
+    node.SetUp({100, 2, -1, ""}, 2, -1, 0, 3, 100, 199, 967.0f);
+    EXPECT_FLOAT_EQ(node.Pos().x, -483.5f);
+    EXPECT_EQ(node.State(), 0) << "a boundary pays nothing";
+    EXPECT_FALSE(node.ShowLine());
+    EXPECT_FALSE(node.HasReward());
+    // A track of one medal count puts its node in the middle.
+    node.SetUp({300, 9, 0, "gold:1"}, 9, 0, 0, 1, 300, 300, 967.0f);
+    EXPECT_FLOAT_EQ(node.Pos().x, 0.0f);
+
+    EXPECT_FLOAT_EQ(ZarnGUI::Leaderboard_MyRank::RowY(1), 0.0f);
+    EXPECT_FLOAT_EQ(ZarnGUI::Leaderboard_MyRank::RowY(16), 13500.0f);
+    EXPECT_FLOAT_EQ(ZarnGUI::Leaderboard_MyRank::RowY(17), 14500.0f);
 }
 
 } // namespace

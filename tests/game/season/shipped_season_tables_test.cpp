@@ -3,11 +3,13 @@
 #include "game/data/tables/cfg_data_collection.h"
 #include "game/data/tables/config_data_helper.h"
 #include "game/platform/analytics/game_analysis_cfg_data.h"
+#include "game/season/ladder/season_reward_cfg_data.h"
 #include "game/season/league_medal_stage_reward_cfg_data.h"
 #include "game/season/rank_etc_cfg_data.h"
 #include "game/season/season_manual_cfg_data.h"
 #include "game/season/season_manual_overview_cfg_data.h"
 #include "game/season/season_manual_reward_cfg_data.h"
+#include "game/world/territory/team/territory_season_reward.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -43,6 +45,14 @@ TEST_F(ShippedSeasonTablesTest, LoadCleanlyWithTwentyTwoRanksAndAPayingLadder) {
     }
     EXPECT_EQ(ranks->GetRequestBpNeedRankLevel(PlaneCategory::C), 1) << "a newcomer may ask for C blueprints";
     EXPECT_EQ(ladder->MaxStage(), 22);
+}
+
+TEST_F(ShippedSeasonTablesTest, TheSeasonRewardsShownByPlaceAreWhatTheTerritorySeasonPays) {
+    const auto table = CfgDataCollection::GetTextCfg<SeasonRewardCfgData>();
+    for (std::int32_t rank = 1; rank <= 100; ++rank)
+        EXPECT_EQ(table->GetRankRwd(RankingType::RANKING_TERRITORY, rank),
+                  "diamond:" + std::to_string(ZarnGUI::TerritorySeasonReward::DiamondsForRank(rank)))
+            << rank;
 }
 
 } // namespace

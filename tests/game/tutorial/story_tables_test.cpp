@@ -1,7 +1,17 @@
+#include "engine/device/paths.h"
+#include "game/battle/modes/map_level_data_mgrs.h"
+#include "game/data/tables/cfg_data_collection.h"
+#include "game/missions/battle/officer/officer_mission_cfg_data.h"
 #include "game/tutorial/story/story_dialog_tween_cfg_data.h"
 #include "game/tutorial/story/story_drama_cfg_data.h"
+#include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
 
 namespace Zarn {
 namespace {
@@ -50,6 +60,61 @@ TEST(StoryTablesTest, FigurePlacesParseTheirVectorsLeniently) {
     EXPECT_EQ(boss->figureTextureAnchorLeft, (engine::Vector3{1.0f, 2.0f, 0.0f})) << "the left place has no depth";
     EXPECT_EQ(boss->figureTextureAnchorRight, (engine::Vector3{7.0f, 8.0f, 9.0f}));
     EXPECT_EQ(table.GetCfgItem(FigureTextureEnum::ColSato), nullptr);
+}
+
+/// The text keys that the English texts define, from every text file of the source tree.
+std::set<std::string> EnglishKeys() {
+    std::set<std::string> keys;
+    for (const auto& entry :
+         std::filesystem::recursive_directory_iterator(std::string(CW_SOURCE_DIR) + "/content/lang")) {
+        if (entry.path().filename() != "English.txt")
+            continue;
+        std::ifstream file(entry.path());
+        for (std::string line; std::getline(file, line);) {
+            const std::size_t equals = line.find(" = ");
+            if (equals != std::string::npos && line.front() != '#')
+                keys.insert(line.substr(0, equals));
+        }
+    }
+    return keys;
+}
+
+TEST(StoryTablesTest, TheShippedStoryTellsEveryBossOfficerStageAndDrGhostWithFigures) {
+    CfgDataCollection::UnloadAll();
+    testing_support::ScopedEnv content{engine::Paths::kContentDirVariable, CW_BUILD_CONTENT_DIR};
+    const auto drama = CfgDataCollection::GetTextCfg<StoryDramaCfgData>();
+    std::vector<std::string> conversations{"Open_DrGhost"};
+    for (const Map_BossData& boss : CfgDataCollection::GetTextCfg<MapBossDataMgr>()->Records()) {
+        conversations.push_back("OpenBoss_" + std::to_string(boss.level));
+        conversations.push_back("KillBoss_" + std::to_string(boss.level));
+    }
+    for (std::int32_t stage = 1; stage <= CfgDataCollection::GetTextCfg<ColSatoMissionCfgData>()->MaxLevel(); ++stage)
+        conversations.push_back("KillColSato_" + std::to_string(stage));
+    for (std::int32_t stage = 1; stage <= CfgDataCollection::GetTextCfg<LtGenVictorMissionCfgData>()->MaxLevel();
+         ++stage)
+        conversations.push_back("KillLtGenVictor_" + std::to_string(stage));
+    const std::set<std::string> texts = EnglishKeys();
+    for (const std::string& name : conversations) {
+        const std::vector<StoryDramaItem> lines = drama->GetStoryDrama(name);
+        EXPECT_GE(lines.size(), 2u) << name;
+        bool bothSides[2] = {false, false};
+        for (const StoryDramaItem& line : lines) {
+            EXPECT_TRUE(texts.count(line.key)) << name << " speaks " << line.key << ", which has no text";
+            bothSides[line.flag == DialogText::kLeft ? 0 : 1] = true;
+        }
+        EXPECT_TRUE(bothSides[0] && bothSides[1]) << name << " is a conversation: both figures speak";
+    }
+    // Every figure that a story dialog stands beside has its picture and place.
+    const auto tweens = CfgDataCollection::GetTextCfg<StoryDialogTweenCfgData>();
+    for (std::int32_t figure = static_cast<std::int32_t>(FigureTextureEnum::Teammate_Female);
+         figure <= static_cast<std::int32_t>(FigureTextureEnum::InfiniteSmall); ++figure) {
+        const StoryDialogTweenCfgItem* item = tweens->GetCfgItem(static_cast<FigureTextureEnum>(figure));
+        ASSERT_NE(item, nullptr) << figure;
+        EXPECT_FALSE(item->textureName.empty()) << figure;
+        EXPECT_GT(item->textureSize.x, 0.0f) << figure;
+        EXPECT_TRUE(texts.count(item->nameKey)) << figure << " is named by a text: '" << item->nameKey << "'";
+    }
+    CfgDataCollection::UnloadAll();
 }
 
 } // namespace

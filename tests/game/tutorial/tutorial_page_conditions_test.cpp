@@ -14,7 +14,7 @@ class TutorialPageConditionsTest : public PageTest {
 protected:
     void SetUp() override {
         PageTest::SetUp();
-        for (const char* name : {"MapUIPage", "PopPage_HotAreaMask", "PopPage_ChoosePvpPage", "Bubble_InviteTips"})
+        for (const char* name : {"MapUIPage", "PopPage_HotAreaMask", "PopPage_ChoosePvp", "Bubble_InviteTips"})
             sources[name] = kPlain;
     }
 };
@@ -51,7 +51,7 @@ TEST_F(TutorialPageConditionsTest, AGuideWaitsForItsPageAndForAFreeMainPage) {
 
 TEST_F(TutorialPageConditionsTest, AnInvitationBubbleHoldsTheFourASideGuideBack) {
     PageMgr::ShowBasePage("MainPage");
-    PageMgr::ShowPopPage("PopPage_ChoosePvpPage");
+    PageMgr::ShowPopPage("PopPage_ChoosePvp");
     Frames(2);
     EXPECT_TRUE(TutorialUtils::CheckUI(TutorialStage::VS_4));
     PageMgr::ShowBubblePage("Bubble_InviteTips");

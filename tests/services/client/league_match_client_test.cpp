@@ -145,13 +145,19 @@ TEST_F(LeagueMatch, AJoinedGroupRoundIsFlownInItsRoomAtItsHourAndItsOutcomeDecid
 
     server.Server().RunOnServerThread([&] {
         auto& context = server.Server().Context();
+        // The pilot's camp scored 3, the other 1: red is the attacker's camp.
+        const bool attacking = round->Attacker == me;
         Zarn::Services::RoomOutcomes::Tell(context, Zarn::Services::LeagueBracket::kGroupMode, rooms.front(),
-                                           round->Attacker == me ? 1 : 2);
+                                           attacking ? 1 : 2, {attacking ? 3 : 1, attacking ? 1 : 3});
         Zarn::Services::LeagueStore store(context.Database());
         const auto decided = store.Record(season.id, round->BattleId);
         ASSERT_TRUE(decided);
         EXPECT_EQ(decided->state, Zarn::Services::LeagueBracket::kStateFinished);
         EXPECT_EQ(decided->winner, me) << "the room's winner wins the round";
+        EXPECT_EQ(decided->attacker == me ? decided->attackerScore : decided->defenderScore, 3)
+            << "the round keeps the score the winner flew";
+        EXPECT_EQ(decided->attacker == me ? decided->defenderScore : decided->attackerScore, 1)
+            << "and the score of the side that lost";
         EXPECT_EQ(decided->attacker == me ? decided->attackerPlane : decided->defenderPlane, "C02")
             << "the round keeps the plane the pilot joined with, which the series score counts";
     });

@@ -92,6 +92,9 @@ TEST_F(TerritoryClient, ABidShowsInTheRegionAndTheFundsAndARivalsBidArrivesByPus
     EXPECT_TRUE(RunUntil([&] { return record->GetCurrentBidder(week) == rivals; })) << "the push did not arrive";
     EXPECT_EQ(record->GetCurrentBidPrice(week), raised);
     EXPECT_TRUE(profile->BidTerritoryList(wing).empty());
+    // The server also tells the squadron it was outbid: the client asks what was replaced, and the
+    // answer queues the notice (the test ends once that request is answered).
+    EXPECT_TRUE(RunUntil([&] { return !profile->ReplaceQueue().empty(); })) << "no outbid notice";
 }
 
 } // namespace

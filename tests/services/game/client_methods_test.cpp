@@ -1,6 +1,5 @@
 // The contract between the client and the game server: every method the client can send is one
-// the server registers, or one whose sending site says, in a "// PENDING(<folder>): ..." line
-// that quotes it, which feature will bring the server's side.
+// the server registers, so a call from the game and its handler land together.
 //
 // The client names its requests by text: "Service:Method" literals (also inside the profiles'
 // request builders) and a few bare names passed straight to a request function. Both are read
@@ -14,7 +13,6 @@
 #include <cctype>
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -27,26 +25,18 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// Lines before a send where its PENDING line may stand.
-constexpr int kPendingReach = 6;
-
 struct Literal {
     std::string text;
     int line = 0;
     std::size_t end = 0; ///< the offset just past the closing quote
 };
 
-struct Comment {
-    std::string text;
-    int line = 0;
-};
-
-/// The string literals and comments of one C++ source, by line; the code itself with both blanked.
+/// The string literals of one C++ source, by line; the code itself with them and the comments
+/// blanked, so that a name in a comment is never taken for a send.
 struct Source {
     fs::path path;
     std::string code;
     std::vector<Literal> literals;
-    std::vector<Comment> comments;
 };
 
 Source Lex(const fs::path& path) {
@@ -54,7 +44,7 @@ Source Lex(const fs::path& path) {
     std::stringstream buffer;
     buffer << in.rdbuf();
     const std::string text = buffer.str();
-    Source source{path, text, {}, {}};
+    Source source{path, text, {}};
     int line = 1;
     for (std::size_t i = 0; i < text.size();) {
         const char c = text[i];
@@ -64,14 +54,12 @@ Source Lex(const fs::path& path) {
         } else if (text.compare(i, 2, "//") == 0) {
             const std::size_t end = text.find('\n', i);
             const std::size_t stop = end == std::string::npos ? text.size() : end;
-            source.comments.push_back({text.substr(i, stop - i), line});
             std::fill(source.code.begin() + static_cast<std::ptrdiff_t>(i),
                       source.code.begin() + static_cast<std::ptrdiff_t>(stop), ' ');
             i = stop;
         } else if (text.compare(i, 2, "/*") == 0) {
             const std::size_t end = text.find("*/", i + 2);
             const std::size_t stop = end == std::string::npos ? text.size() : end + 2;
-            source.comments.push_back({text.substr(i, stop - i), line});
             for (std::size_t k = i; k < stop; ++k) {
                 if (text[k] == '\n')
                     ++line;
@@ -171,20 +159,7 @@ std::vector<Send> Sends(const std::vector<Source>& sources, std::vector<std::str
     return sends;
 }
 
-/// The PENDING line that names `send` at its site, if there is one.
-bool HasPendingLine(const Source& source, const Send& send) {
-    static const std::regex kPending(R"(//\s*PENDING\([a-z_/]+\):)");
-    for (const Comment& comment : source.comments) {
-        if (comment.line > send.line || comment.line < send.line - kPendingReach)
-            continue;
-        if (std::regex_search(comment.text, kPending) &&
-            comment.text.find("\"" + send.method + "\"") != std::string::npos)
-            return true;
-    }
-    return false;
-}
-
-TEST(ClientMethods, EveryMethodTheClientSendsIsRegisteredOrNamedByAPendingLineAtItsSite) {
+TEST(ClientMethods, EveryMethodTheClientSendsIsRegistered) {
     const std::vector<Source> sources = ClientSources();
     std::vector<std::string> built;
     const std::vector<Send> sends = Sends(sources, built);
@@ -194,29 +169,18 @@ TEST(ClientMethods, EveryMethodTheClientSendsIsRegisteredOrNamedByAPendingLineAt
     std::set<std::string> found;
     for (const Send& send : sends)
         found.insert(send.method);
-    for (const char* known : {"PlaneLogic:SellPlane", "CalcBattleResult", "BattleChestLogic:OpenBattleChestInTutorial"})
+    for (const char* known : {"PlaneLogic:SellPlane", "CalcBattleResult", "BattleChestLogic:OpenBattleChestInTutorial",
+                              "ClientRequest", "ClientResponseCallbackMsg"})
         EXPECT_TRUE(found.contains(known)) << known;
 
-    std::map<fs::path, const Source*> byPath;
-    for (const Source& source : sources)
-        byPath[source.path] = &source;
     std::vector<std::string> unanswered;
-    std::set<std::string> pending;
     for (const Send& send : sends) {
-        if (Zarn::Services::GameMethods::Find(send.method) != nullptr)
-            continue;
-        const std::string site = fs::relative(send.path, CW_SOURCE_DIR).string() + ":" + std::to_string(send.line);
-        if (HasPendingLine(*byPath.at(send.path), send))
-            pending.insert(send.method);
-        else
-            unanswered.push_back(site + " \"" + send.method + "\"");
+        if (Zarn::Services::GameMethods::Find(send.method) == nullptr)
+            unanswered.push_back(fs::relative(send.path, CW_SOURCE_DIR).string() + ":" + std::to_string(send.line) +
+                                 " \"" + send.method + "\"");
     }
-    EXPECT_TRUE(unanswered.empty()) << "sent by the client, registered by no server method, and named by no PENDING "
-                                       "line at the site:\n"
+    EXPECT_TRUE(unanswered.empty()) << "sent by the client and registered by no server method:\n"
                                     << testing::PrintToString(unanswered);
-    // A PENDING line that names a registered method is stale: the line goes once the server answers.
-    for (const std::string& method : pending)
-        EXPECT_EQ(Zarn::Services::GameMethods::Find(method), nullptr) << method;
 }
 
 TEST(ClientMethods, TheScanReadsNamesThroughCommentsRawTextsAndBuiltNames) {
@@ -225,7 +189,6 @@ TEST(ClientMethods, TheScanReadsNamesThroughCommentsRawTextsAndBuiltNames) {
         std::ofstream out(file);
         out << "// Client::Request(\"CommentLogic:NotSent\")\n"
                "auto a = R\"(x)\";\n"
-               "// PENDING(season): \"SeasonLogic:Later\" once the season's server side exists\n"
                "Client::BlockedRequest(\"SeasonLogic:Later\");\n"
                "Client::Request(\"BareName\", {});\n"
                "auto b = std::string(\"TeamLogic:\") + name;\n"
@@ -237,10 +200,8 @@ TEST(ClientMethods, TheScanReadsNamesThroughCommentsRawTextsAndBuiltNames) {
     const std::vector<Send> sends = Sends(sources, built);
     ASSERT_EQ(sends.size(), 2U);
     EXPECT_EQ(sends[0].method, "SeasonLogic:Later");
-    EXPECT_EQ(sends[0].line, 4);
-    EXPECT_TRUE(HasPendingLine(sources[0], sends[0]));
+    EXPECT_EQ(sends[0].line, 3);
     EXPECT_EQ(sends[1].method, "BareName");
-    EXPECT_FALSE(HasPendingLine(sources[0], sends[1]));
     EXPECT_EQ(built.size(), 2U);
 }
 

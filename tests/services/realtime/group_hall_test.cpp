@@ -132,6 +132,42 @@ TEST(GroupHall, AnOfficersGroupIsABattleAtOnceOnTheBlueSideWithNoComputerOpponen
     EXPECT_EQ((*players)[0].AsDict()->At("camp").ToInt32(), 2);
 }
 
+TEST(GroupHall, TheScoreChallengeSeatsOnlyPilotsWithARunOfItOneASide) {
+    TestServer server;
+    // Monday noon, inside the score challenge's first period (2024-01-01 was a Monday).
+    constexpr std::int64_t kMonday = 1704067200;
+    constexpr std::int64_t kWeek = 7 * 86400;
+    const std::int64_t now = server.Clock().NowSeconds();
+    server.Clock().Advance((kMonday + ((now - kMonday) / kWeek + 1) * kWeek + 12 * 3600 - now) * 1000);
+    Player a(server, "device-a");
+    Player b(server, "device-b");
+    Player c(server, "device-c");
+    for (const Player* player : {&a, &b}) {
+        const auto join = server.Call("MapLogic:JoinLTAct", R"("CLG_SC")", player->pilot.userId);
+        ASSERT_EQ(join.At("code").ToInt32(), 0) << join.At("errorMsg").ToString();
+    }
+    EXPECT_EQ(c.Code("CreateGroup", CreateArgs("gc", 63, "Cid")), GroupHall::kNoPermission) << "no run, no battle";
+
+    const auto created = a.Call("CreateGroup", CreateArgs("ga", 63, "Ann"));
+    ASSERT_EQ(created.At("code").ToInt32(), 0);
+    EXPECT_EQ(created.At("group").AsDict()->At("maxPlayerCount").ToInt32(), 1);
+    ASSERT_EQ(b.Code("CreateGroup", CreateArgs("gb", 63, "Bob")), 0);
+    ASSERT_EQ(a.Code("startMatch"), 0);
+    ASSERT_EQ(b.Code("startMatch"), 0);
+    ASSERT_TRUE(a.Await("PrepareToStartGame").has_value());
+    server.Clock().Advance(GroupHall::PrepareMs);
+    const auto start = a.Await("StartGame");
+    ASSERT_TRUE(start);
+    const auto data = engine::Json::Parse(start->At("data").ToString()).AsDict();
+    EXPECT_EQ(data->At("gameMode").ToInt32(), 63);
+    EXPECT_EQ(data->At("seats").ToInt32(), 1);
+    const auto players = data->At("players").AsList();
+    ASSERT_EQ(players->Count(), 2u);
+    EXPECT_NE((*players)[0].AsDict()->At("camp").ToInt32(), (*players)[1].AsDict()->At("camp").ToInt32());
+    EXPECT_EQ(data->At("bots").AsDict()->At("1").ToInt32(), 0);
+    EXPECT_EQ(data->At("bots").AsDict()->At("2").ToInt32(), 0);
+}
+
 TEST(GroupHall, TheTwoOfABattleMeetAgainInTheirRematchGroup) {
     TestServer server;
     Player a(server, "device-a");

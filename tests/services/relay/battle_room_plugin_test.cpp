@@ -105,13 +105,14 @@ protected:
     void Meet(VersusRules::Timing timing, std::int32_t mode = 1, std::int32_t bots = 0,
               const std::string& asks = R"("7":"Ann")") {
         BattleRoomPlugin::Register(kPlugin, desk, timing);
-        const std::int32_t seats = mode == 3 ? 4 : mode;
+        const std::int32_t seats = mode == 3 ? 4 : mode == 63 ? 1 : mode;
         std::string players = R"({"cid":")" + a.Id() + R"(","camp":1,"group":"ga","aps":{)" + asks + "}}";
         if (bots == 0)
             players += R"(,{"cid":")" + b.Id() + R"(","camp":2,"group":"gb","aps":{"7":"Bob"}})";
-        std::string data = R"({"gameMode":)" + std::to_string(mode) + R"(,"actMode":0,"stage":1,"seats":)" +
-                           std::to_string(seats) + R"(,"master":")" + a.Id() + R"(","players":[)" + players +
-                           R"(],"bots":{"1":)" + std::to_string(bots == 0 ? 0 : seats - 1) + R"(,"2":)" +
+        std::string data = R"({"gameMode":)" + std::to_string(mode) + R"(,"actMode":)" + std::to_string(actMode) +
+                           R"(,"stage":1,"seats":)" + std::to_string(seats) + R"(,"master":")" + a.Id() +
+                           R"(","players":[)" + players + R"(],"bots":{"1":)" +
+                           std::to_string(bots == 0 ? 0 : seats - 1) + R"(,"2":)" +
                            std::to_string(bots == 0 ? 0 : seats) + "}" + (rematchRoom ? R"(,"rematch":true})" : "}");
         if (!roomData.empty())
             data = roomData;
@@ -138,6 +139,8 @@ protected:
 
     /// The room is the rematch group's battle.
     bool rematchRoom = false;
+    /// The paid tier the room's battle is fought in.
+    std::int32_t actMode = 0;
     /// The room data that the group hall wrote for a match, in place of Meet's own.
     std::string roomData;
 
@@ -456,6 +459,21 @@ TEST_F(BattleRoomTest, ALoserWithoutMedalsIsToldOfNoneTaken) {
     EXPECT_EQ(Medals(Profile(b.Id())), 0);
     EXPECT_EQ(medalsOf(a, *overA), 20) << "the winner's medals as the battle gave them";
     EXPECT_EQ(Medals(Profile(a.Id())), 20);
+}
+
+// A paid tier's battle names the tier in every player's result, and the result reads as the tier's.
+TEST_F(BattleRoomTest, APaidTiersBattleNamesItsTierInTheResult) {
+    actMode = 2;
+    ASSERT_NO_FATAL_FAILURE(Meet({.reviveDelayMs = 200}));
+    auto planes = Load({&a, &b});
+    ASSERT_EQ(planes.size(), 2u);
+    const auto [overA, overB] = AShootsBDownForGood(planes);
+    ASSERT_TRUE(overA && overB);
+    const auto players = engine::Json::Parse(overA->ToString()).AsDict()->At("Players").AsDict();
+    ASSERT_TRUE(players);
+    ASSERT_EQ(players->Count(), 2u);
+    for (const auto& [slot, player] : *players)
+        EXPECT_EQ(player.AsDict()->At("act").ToString(), "B_2v2") << slot;
 }
 
 TEST_F(BattleRoomTest, ARematchRoomLoadsItsBattleAsARematch) {
@@ -1035,4 +1053,52 @@ TEST_F(BattleRoomTest, AnOfficersBattleIsLostWithThePilotsPlaneAndTellsTheWavesD
     const auto status = engine::Json::Parse(over->ToString()).AsDict();
     EXPECT_EQ(status->At("Winner").ToInt32(), 1);
     EXPECT_EQ(status->At("Wave").ToInt32(), 1);
+}
+
+TEST_F(BattleRoomTest, AScoreChallengeIsFlownOnlyByPilotsInARunAndCountsForTheirRuns) {
+    ASSERT_NO_FATAL_FAILURE(Meet({.reviveDelayMs = 50}, 63));
+    EXPECT_FALSE(Next(a, Code::StartLoadBattlefield, std::chrono::milliseconds(600))) << "neither has joined";
+}
+
+TEST_F(BattleRoomTest, AScoreChallengeIsWonAtFivePointsAndCountsForBothRuns) {
+    // Monday noon, inside the score challenge's first period (2024-01-01 was a Monday); both join.
+    constexpr std::int64_t kMonday = 1704067200;
+    constexpr std::int64_t kWeek = 7 * 86400;
+    const std::int64_t now = server.Clock().NowSeconds();
+    server.Clock().Advance((kMonday + ((now - kMonday) / kWeek + 1) * kWeek + 12 * 3600 - now) * 1000);
+    for (const Pilot* pilot : {&a, &b}) {
+        const auto join = server.Call("MapLogic:JoinLTAct", R"("CLG_SC")", pilot->player.pilot.userId);
+        ASSERT_EQ(join.At("code").ToInt32(), 0) << join.At("errorMsg").ToString();
+    }
+    const std::int32_t gold = Gold(Profile(a.Id()));
+    ASSERT_NO_FATAL_FAILURE(Meet({.reviveDelayMs = 50}, 63));
+    const auto planes = Load({&a, &b});
+    ASSERT_EQ(planes.size(), 2u);
+    const auto ha = RoomTable::Read<std::uint8_t>(planes.at(a.Id()), CloudMsgKey::HashCode);
+    const auto hb = RoomTable::Read<std::uint8_t>(planes.at(b.Id()), CloudMsgKey::HashCode);
+    // Four kills leave the battle on; the fifth point wins it.
+    for (std::uint8_t deaths = 0; deaths < 5; ++deaths) {
+        a.peer.Raise(Code::ApplyDamage, Missile(hb, ha, static_cast<std::int16_t>(deaths + 1), 1e6f, deaths));
+        ASSERT_EQ(NextHit(b).Deadly, 1) << "kill " << deaths + 1;
+        if (deaths < 4) {
+            EXPECT_FALSE(Count(a, Code::GameOver)) << "kill " << deaths + 1;
+            NextData(b, hb, true);
+        }
+    }
+    EXPECT_TRUE(InfoShows(b, CloudMsgKey::RedScore, 5));
+    const auto over = Next(a, Code::GameOver);
+    ASSERT_TRUE(over);
+    const auto status = engine::Json::Parse(over->ToString()).AsDict();
+    EXPECT_EQ(status->At("GameMode").ToString(), "CLG_SC");
+    EXPECT_EQ(status->At("Winner").ToInt32(), 1);
+    ASSERT_TRUE(Next(b, Code::GameOver));
+    const auto run = [&](const std::string& clientId) {
+        const auto root = engine::Json::Parse(Profile(clientId).At("ActivityMode").ToString()).AsDict();
+        return *root->At("CLG_SC").AsDict();
+    };
+    EXPECT_TRUE(PumpUntil(Links(), [&] { return run(a.Id()).Contains("suc"); })) << "the win counts for A's run";
+    EXPECT_EQ(run(a.Id()).At("suc").ToInt32(), 1);
+    EXPECT_EQ(run(b.Id()).At("fai").ToInt32(), 1);
+    EXPECT_GT(Gold(Profile(a.Id())), gold) << "kills and the win pay gold";
+    EXPECT_EQ(Medals(Profile(a.Id())), 0) << "the run counts the win, the league does not";
 }

@@ -34,6 +34,9 @@ TEST(VersusRules, KillsTimeAndOvertimeDecideTheBattle) {
         {"level camps go into overtime", 1, {1, 1, true, true}, 180000, std::nullopt, true},
         {"the first kill of the overtime wins", 1, {2, 1, true, true}, 200000, Camp::Red, false},
         {"level at the end of the overtime is a draw", 1, {1, 1, true, true}, 240000, Camp::Null, true},
+        {"the score challenge goes on at four points", 63, {4, 3, true, true}, 1000, std::nullopt, false},
+        {"five points win the score challenge", 63, {2, 5, true, true}, 1000, Camp::Blue, false},
+        {"the score challenge's clock runs out first", 63, {2, 1, true, true}, 150000, Camp::Red, false},
     };
     for (const Case& c : cases) {
         bool overtime = false;
@@ -47,6 +50,8 @@ TEST(VersusRules, KillsTimeAndOvertimeDecideTheBattle) {
     EXPECT_EQ(VersusRules(51).Lives(), 12);
     EXPECT_EQ(VersusRules(51).MaxGameTimeMs(), VersusRules(3).MaxGameTimeMs());
     EXPECT_FALSE(VersusRules::Covers(50));
+    EXPECT_TRUE(VersusRules::Covers(63));
+    EXPECT_FALSE(VersusRules::Covers(64)) << "the other limited-time modes are not flown";
 }
 
 TEST(BattleRoomData, OnlyAWellFormedMatchIsRefereed) {

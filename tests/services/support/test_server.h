@@ -94,6 +94,8 @@ private:
         Zarn::Services::ServerOptions options;
         options.address = _address;
         options.dataFolder = _data.Path().string();
+        // The services' tests are about other things than the hangar guides, unless they say so.
+        options.guidedAccounts = false;
         if (_adjust)
             _adjust(options);
         _server = std::make_unique<Zarn::Services::CloudwingServer>(options, _clock);

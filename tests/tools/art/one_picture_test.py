@@ -16,14 +16,14 @@ import sys
 import tempfile
 
 # Plates, bars, frames and effects carry no meaning of their own: they stand behind a thing.
-BACKDROPS = {"gradient", "plate", "bar", "cloud", "ring", "arrow", "terrain"}
+BACKDROPS = {"gradient", "plate", "bar", "cloud", "ring", "arrow", "terrain", "rays"}
 # Kinds that strike a line glyph on a plate: the glyph is the picture, whatever the plate, as a
 # player reads the same swords on a round badge and on a square one.
 GLYPH_KINDS = {"mapbadge", "attr", "part", "teambadge", "trait", "premium"}
 # Other kinds with a word that changes the drawing, by its place after the two colours; the
 # remaining words (tiers, counts) only count a level of the same thing.
 SHAPE_WORD = {"dot": 0, "coin": 0, "avatar": 0, "missile": 0, "shell": 0, "trophy": 0, "mapbase": 0, "teamflag": 0,
-              "badge": 1, "chest": 1}
+              "officer": 0, "badge": 1, "chest": 1}
 
 
 def picture_of(kind, words):
@@ -113,7 +113,35 @@ def collisions(drawn, declared, things_path):
     return faults
 
 
+def recipes(recipe):
+    """{name: (kind, colours and words, line)} of each sprite line, whatever its size."""
+    found = {}
+    for number, line in enumerate(open(recipe, encoding="utf-8"), 1):
+        words = line.split()
+        if len(words) >= 7 and words[0] == "sprite":
+            found[words[1]] = (tuple(words[4:]), number)
+    return found
+
+
+def reward_forms(drawn):
+    """Faults: a thing's reward picture ("RW_" and its price picture's name) drawn otherwise than
+    its price picture. A reward card and the price tag beside it show one thing, so they show one
+    picture, of any size."""
+    faults = []
+    for name, (recipe, line) in sorted(drawn.items()):
+        price = drawn.get(name[3:]) if name.startswith("RW_") else None
+        if price and price[0] != recipe:
+            faults.append(f"line {line}: {name} is drawn as {' '.join(recipe)}, but {name[3:]} "
+                          f"(line {price[1]}) as {' '.join(price[0])}")
+    return faults
+
+
 def self_test():
+    forms = {"Icon_Key": (("key", "#FFC94D", "#B86E00"), 1), "RW_Icon_Key": (("key", "#FFD870", "#C88414"), 2),
+             "Icon_Gold": (("coin", "#FFC94D", "#B86E00"), 3), "RW_Icon_Gold": (("coin", "#FFC94D", "#B86E00"), 4),
+             "RW_Avatar_1": (("avatar", "#1", "#2"), 5)}
+    faults = reward_forms(forms)
+    assert len(faults) == 1 and "RW_Icon_Key" in faults[0], faults
     # A picture in two colours for two things fails; declared as one thing, it passes; a shape
     # word or a tier keeps apart or together what it should.
     assert picture_of("attr", ["swords", "2"]) == picture_of("mapbadge", ["swords"]) != picture_of("mapbadge", ["shield"])
@@ -149,7 +177,7 @@ def main(content):
     recipe = os.path.join(content, "art", "text_art.txt")
     things_path = os.path.join(content, "art", "things.txt")
     drawn = sprites(recipe) + template_glyphs(os.path.join(content, "ui"))
-    faults = collisions(drawn, things(things_path), things_path)
+    faults = collisions(drawn, things(things_path), things_path) + reward_forms(recipes(recipe))
     for fault in faults:
         print(fault)
     return 1 if faults else 0

@@ -6,6 +6,7 @@ local steps = {}
 local here = debug.getinfo(1, "S").source:gsub("^@", ""):match("(.*/)") or "tests/walks/lib/"
 local pages = dofile(here .. "pages.lua")
 local chest_summary = dofile(here .. "chest_summary.lua")
+local shapes = dofile(here .. "shapes.lua")
 local User = host.type("Zarn::UserProfile")
 local Texts = host.type("Zarn::LanguageManager")
 -- A text with its numbers put in, as the game formats small whole numbers.
@@ -83,9 +84,9 @@ function steps.daily_fight(login, pilot)
     local button = open_on("ActTitle_DailyFight", "Activity_DailyFight", "the daily battles", 202)
     assert(text_of(row(0) .. "Count") == "0/1", "the first goal wants one battle")
     assert(text_of(row(0) .. "Tip") == say("ActTarget_Fight_C", 0, 1), "the goal says what it counts")
-    assert(text_of(row(0) .. "Btn/Label") == say("OATaskGo"), "an unfinished goal offers Go")
+    assert(text_of(row(0) .. "Go/Label") == say("OATaskGo") and not visible(row(0) .. "Btn"), "an unfinished goal offers Go")
     shot("daily_fight_new")
-    pages.tap(row(0) .. "Btn", "the first goal's Go")
+    pages.tap(row(0) .. "Go", "the first goal's Go")
     wait_until(function() return not visible(Centre) end, 5, "Go to leave the centre")
 
     pilot.win(301, 0, "a battle for the daily goals", "daily_fight_battle")
@@ -131,7 +132,9 @@ function steps.festival_exchange(login)
     login.again()
     local button = open_on("ActTitle_SkyFestivalExchange", "Activity_FestivalExchange", "the festival exchange", 210)
     local offer = Offers .. "0/"
-    assert(text_of(offer .. "Costs/FestivalExchangeCostItem_0/Amount") == "45/10", "the cost against what is held")
+    local cost = offer .. "Costs/FestivalExchangeCostItem_0/"
+    assert(text_of(cost .. "Amount") == "×10", "what the offer costs")
+    assert(text_of(cost .. "Name") == say("OAExchangeHeld", 45), "and what is held: " .. text_of(cost .. "Name"))
     assert(text_of(offer .. "Tip") == say("CanExchangeTip", 0, 3), "none of three taken")
     assert(dot_of(button) ~= nil, "offers to take wear the dot")
     shot("exchange_new")
@@ -145,12 +148,167 @@ function steps.festival_exchange(login)
                    "exchange " .. taken)
     end
     wait_until(function() return text_of(offer .. "Btn/Label") == say("OAExchangeSoldOut") end, 5, "sold out")
-    assert(text_of(offer .. "Costs/FestivalExchangeCostItem_0/Amount") == "15/10", "thirty tokens paid")
+    assert(text_of(cost .. "Name") == say("OAExchangeHeld", 15), "thirty tokens paid")
     shot("exchange_sold_out")
     pages.tap(offer .. "Btn", "the sold-out offer")
     wait(1)
     assert(not visible("ConfirmPage"), "a sold-out offer asks nothing")
     close_centre()
+end
+
+-- The tabs of the timed events and the standing ones that no other step plays, each pictured in
+-- the window's three shapes, in English and then in Chinese.
+local kPictured = {
+    { "ActTitle_SkyFestivalLogin", "Activity_FestivalLogin", 201, "festival_login" },
+    { "ActTitle_DailyPeriod", "Activity_DailyPeriod", 303, "meal_window" },
+    { "ActTitle_DailyCharge", "Activity_DailyCharge", 205, "daily_charge" },
+    { "ActTitle_SumCharge", "Activity_SumCharge", 206, "week_charge" },
+    { "ActTitle_DailyConsume", "Activity_DailyConsume", 207, "daily_consume" },
+    { "ActTitle_SumConsume", "Activity_SumConsume", 208, "week_consume" },
+}
+-- The double diamonds run three days of a fortnight: the clock moves on a day at a time, each
+-- with a new login, until the centre lists them. The walk's clock stays there.
+local kDoubleDiamond = { "ActTitle_DoubleDiamond", "Activity_CNNewYearDouble", 0, "double_diamond" }
+local function picture(tabs)
+    local Language = host.type("Zarn::LanguageManager")
+    for _, language in ipairs({ { "English", "" }, { "ChineseSimplified", "zh_" } }) do
+        Language.Inst():SetLanguage(language[1])
+        component("PageCaches", "ZarnGUI::PageCaches"):Unload()
+        for _, tab in ipairs(tabs) do
+            open_on(tab[1], tab[2], tab[4], tab[3])
+            wait(0.5)
+            shapes.shots(language[2] .. tab[4])
+            close_centre()
+        end
+    end
+    Language.Inst():SetLanguage("English")
+    component("PageCaches", "ZarnGUI::PageCaches"):Unload()
+end
+function steps.tab_pictures(login)
+    -- A desktop has no share kit, so the share events, whose rewards no share here could earn,
+    -- are not listed.
+    host.type("ZarnGUI::PageHepler").ToActivity(0)
+    wait_until(pages.up(Centre), 5, "the activity centre")
+    wait_until(function() return button_of("ActTitle_DailyPeriod") ~= nil end, 5, "the centre's list")
+    assert(button_of("ActTitle_DailyShare") == nil, "no daily share without a share kit")
+    assert(button_of("ActTitle_SkyFestivalShare") == nil, "no festival share without a share kit")
+    close_centre()
+    -- The festival's own dates at the same hour as its weekly events' pictures: their week lies
+    -- within the festival's fortnight.
+    host.type("ZarnGUI::PageHepler").ToActivity(200)
+    wait_until(pages.up(Centre), 5, "the activity centre")
+    wait_until(function() return visible(Tab .. "SubPage/Activity_Overview") end, 5, "the festival's overview")
+    wait_until(pages.up(Tab .. "SubPage/Activity_Overview"), 5, "the overview come in")
+    shot("festival_overview_week")
+    close_centre()
+    picture(kPictured)
+    for _ = 1, 14 do
+        host.type("ZarnGUI::PageHepler").ToActivity(0)
+        wait_until(pages.up(Centre), 5, "the activity centre")
+        wait(1)
+        local listed = button_of("ActTitle_DoubleDiamond") ~= nil
+        close_centre()
+        if listed then break end
+        set_server_clock(86400)
+        restart()
+        login.again()
+    end
+    picture({ kDoubleDiamond })
+end
+
+local Recommend = Tab .. "SubPage/Activity_QWRecommendWV6/"
+local function task_row(index) return Recommend .. "Tasks/Scroll View/Viewport/Content/InviteTaskItem_" .. index .. "/" end
+local function recommend_record() return host.type("Zarn::QWRecommendWV6Profile").Own() end
+
+-- The cross-promotion: the other game's first goal reached there is claimed here once; three
+-- friends recommended make two of this game's three goals claimable, and the third leads to the
+-- page that shares the recommendation code. The store's discount tab leads to the other game's
+-- page, which a desktop cannot open: it says so.
+function steps.cross_promotion(login)
+    seed_recommend(3, "t1", 1)
+    restart()
+    login.again()
+    local entry
+    -- The store's discount tab leads to the other game while its first reward is not received.
+    entry = "Store_Discount/Scroll View/Viewport/Content/DiamondSection/Head/QWRecommend"
+    pages.tap("MainPage/Top/Economy/EconomyItem_0/Gold", "the store's gold")
+    wait_until(pages.up("Store_Discount"), 10, "the store's discount tab")
+    wait_until(function() return visible(entry) end, 10, "the cross-promotion's entry in the store")
+    component("Store_Discount", "ZarnGUI::Store_Discount"):ScrollInternal(1)
+    wait(1)
+    shot("recommend_store_entry")
+    pages.tap(entry, "the cross-promotion's entry")
+    wait_until(pages.up("PopPage_QWRecommend"), 10, "the recommended game")
+    shapes.shots("recommend_store")
+    pages.tap("PopPage_QWRecommend/Frame/Panel/Body/Actions/Go", "the way to the store page")
+    wait_until(function() return exists(say("RecommendOpenUnavailable")) end, 5, "the desktop's notice")
+    pages.tap("PopPage_QWRecommend/Frame/Panel/Body/Close", "the recommended game's close")
+    wait_until(function() return not visible("PopPage_QWRecommend") end, 5, "the recommended game closed")
+    tap("PopPage_Store/Top/BackButton")
+    wait_until(function() return visible("MainPage") and pages.settled() end, 10, "back in the hangar")
+    local button = open_on("ActTitle_ZarnGameRecommend", "Activity_QWRecommendWV6", "the cross-promotion", 302)
+    wait_until(function() return text_of(task_row(0) .. "Goal/Progress") == "1/1" end, 5, "the first goal reached")
+    assert(text_of(task_row(0) .. "Btn/Label") == say("DailyTaskClaim"), "a reached goal offers its claim")
+    assert(text_of(task_row(1) .. "Btn/Label") == say("Unfinished"), "the second goal is not reached")
+    assert(text_of(Recommend .. "Head/Intro/Code"):find(host.type("Zarn::QWRecommendWV6Profile").GetInviteCode(), 1, true),
+           "the tab shows the recommendation code")
+    assert(dot_of(button) == "3", "the dot counts the three goals to claim")
+    shapes.shots("recommend_other_game")
+
+    local diamonds = User.Inst():Diamond()
+    pages.tap(task_row(0) .. "Btn", "the first goal's claim")
+    close_summary("recommend_reward", "the first goal")
+    wait_until(function() return text_of(task_row(0) .. "Btn/Label") == say("Received") end, 10, "the goal claimed")
+    assert(User.Inst():Diamond() == diamonds + 100, "the goal paid its diamonds")
+    assert(recommend_record():HasReceiveFirstRwd(), "the first reward is received")
+    -- Claimed once: the server refuses it again.
+    local refused = pcall(server_call, "ZarnGameRecommendLogic:RecevieOtherGameTaskReward", "t1", "WV6")
+    assert(not refused, "a claimed goal is not paid twice")
+
+    pages.tap(Recommend .. "Tabs/Tab1", "this game's goals")
+    wait_until(function() return text_of(task_row(2) .. "Goal/Progress") == "3/5" end, 5, "three friends counted")
+    assert(text_of(task_row(1) .. "Btn/Label") == say("DailyTaskClaim"), "three friends reach the second goal")
+    assert(text_of(task_row(2) .. "Btn/Label") == say("Unfinished"), "but not the third")
+    wait_until(function() return dot_of(button) == "2" end, 5, "two goals left to claim")
+    shapes.shots("recommend_friends")
+    swipe(task_row(1) .. "Goal", task_row(0) .. "Goal", 0.3)
+    wait(0.8)
+    pages.tap(task_row(2) .. "Btn", "the unfinished goal")
+    wait_until(pages.up("PopPage_InvitePilot"), 10, "the page that shares the code")
+    local sharing = component("PopPage_InvitePilot", "ZarnGUI::PopPage_InvitePilot")
+    assert(sharing:InviteCode():find(host.type("Zarn::QWRecommendWV6Profile").GetInviteCode(), 1, true), "it shares the recommendation code")
+    assert(sharing:InviteUrl():find("shareType=QWRecommendWV6", 1, true), "and its link")
+    shapes.shots("recommend_share")
+    pages.tap("PopPage_InvitePilot/Frame/Panel/Body/Close", "the sharing page's close")
+    wait_until(function() return not visible("PopPage_InvitePilot") end, 5, "the sharing page closed")
+    close_centre()
+
+    -- Its first reward received, the store no longer offers the other game.
+    pages.tap("MainPage/Top/Economy/EconomyItem_0/Gold", "the store's gold")
+    wait_until(pages.up("Store_Discount"), 10, "the store's discount tab")
+    assert(not visible(entry), "no cross-promotion in the store once its first reward is received")
+    tap("PopPage_Store/Top/BackButton")
+    wait_until(function() return visible("MainPage") and pages.settled() end, 10, "back in the hangar")
+
+    -- The same pages in Chinese, and back to English after.
+    local Language = host.type("Zarn::LanguageManager")
+    local function in_language(name)
+        Language.Inst():SetLanguage(name)
+        component("PageCaches", "ZarnGUI::PageCaches"):Unload()
+    end
+    in_language("ChineseSimplified")
+    open_on("ActTitle_ZarnGameRecommend", "Activity_QWRecommendWV6", "the cross-promotion in Chinese", 302)
+    shapes.shots("zh_recommend_other_game")
+    pages.tap(Recommend .. "Tabs/Tab1", "this game's goals in Chinese")
+    wait_until(function() return text_of(task_row(2) .. "Goal/Progress") == "3/5" end, 5, "the goals in Chinese")
+    shapes.shots("zh_recommend_friends")
+    close_centre()
+    host.type("ZarnGUI::PageMgr").ShowPopPage("PopPage_QWRecommend", nil)
+    wait_until(pages.up("PopPage_QWRecommend"), 10, "the recommended game in Chinese")
+    shapes.shots("zh_recommend_store")
+    pages.tap("PopPage_QWRecommend/Frame/Panel/Body/Close", "the recommended game's close")
+    wait_until(function() return not visible("PopPage_QWRecommend") end, 5, "the recommended game closed")
+    in_language("English")
 end
 
 return steps

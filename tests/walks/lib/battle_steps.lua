@@ -84,13 +84,15 @@ end
 
 -- Flies the scripted pilot at the other side's plane of a one-a-side battle until the result
 -- page, going as low as that plane flies (and no lower than that needs). Gives how often this
--- client saw the other plane shot down.
-function battle_steps.chase_to_result(pilot, units, camp, what, limit)
+-- client saw the other plane shot down. `watch`, when given, is called at every step with the
+-- seconds since the start.
+function battle_steps.chase_to_result(pilot, units, camp, what, limit, watch)
     pilot.settings.enemy_camp = camp == 1 and 2 or 1
     pilot.settings.pursuit = true
     local enemy = battle_steps.other_plane(units, camp)
     local downed, was_alive = 0, true
-    battle_steps.fly_to_result(pilot, units, what, limit, function()
+    battle_steps.fly_to_result(pilot, units, what, limit, function(seconds)
+        if watch ~= nil then watch(seconds) end
         -- The battle's objects go as it ends, before its result page shows.
         if host.isnull(enemy) then return end
         local alive = enemy.Action ~= nil and enemy.Action:IsAlive()

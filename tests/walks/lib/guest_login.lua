@@ -5,7 +5,8 @@
 -- own way: a new pilot's login opens the lesson, and a player who does not want it picks a control,
 -- taps the lesson's skip button and confirms. Both close the pages the hangar shows by itself on
 -- arrival (the first-purchase reward, the equipment offers), as a player who wants the hangar
--- does, unless `login.keep_start_up` is set by a walk that looks at them.
+-- does, unless `login.keep_start_up` is set by a walk that looks at them. The season-end page, which
+-- has no close button, is received (its chest opened) unless `login.keep_season_chest` is set.
 local here = debug.getinfo(1, "S").source:gsub("^@", ""):match("(.*/)") or "tests/walks/lib/"
 local pages = dofile(here .. "pages.lua")
 -- Every picture a walk that loads this takes is checked for overlaps (page_check.lua).
@@ -21,10 +22,13 @@ local function in_lesson()
 end
 
 local start_up = { "PopPage_NewerSign", "PopPage_SignIn", "PopPage_OA", "PopPage_FristPurchasePage", "PopPage_EquipGift",
-                   "TipPage_EmpireOpen", "PopPage_PilotAcademy", "PopPage_ReunionAirBattle", "PopPage_ReturnActivity" }
+                   "TipPage_EmpireOpen", "PopPage_PilotAcademy", "PopPage_SeasonManualOpen", "PopPage_ReunionAirBattle",
+                   "PopPage_ReturnActivity" }
 -- Where each start-up page is closed; the academy's close button has the place the hangar guide knows.
 local close_of = { PopPage_PilotAcademy = "PopPage_PilotAcademy/TitleInfoBg/CloseBtn" }
 local keep = {}
+
+local receive_season_chest = dofile(here .. "season_chest.lua")
 
 -- The start-up pages come one after another, each a frame after the last one closed.
 local function close_start_up()
@@ -37,7 +41,11 @@ local function close_start_up()
         for _, name in ipairs(start_up) do
             if visible(name) then shown = name end
         end
-        if shown then
+        if not shown and not keep.season_chest and visible("PopPage_SeasonChest") then
+            quiet = 0
+            wait_until(pages.up("PopPage_SeasonChest"), 5, "the season-end page")
+            receive_season_chest()
+        elseif shown then
             quiet = 0
             wait_until(pages.up(shown), 5, "the start-up page " .. shown)
             -- The same close button may come back at once with the next offer, and its click
@@ -106,6 +114,8 @@ return setmetatable({ skip_lesson = skip_lesson, again = function() login(false)
                       __newindex = function(_, key, value)
                           if key == "keep_start_up" then
                               keep.start_up = value
+                          elseif key == "keep_season_chest" then
+                              keep.season_chest = value
                           else
                               rawset(_, key, value)
                           end

@@ -39,6 +39,7 @@ if #check.allowed == 0 then
     check.allow("/Frame/.+", "/TapTweenLayer/ForBubble", "a map base's name and level on its own tap area", true)
     check.allow("/New/Mark/Text", "/TapTweenLayer/ForBubble", "a map base's NEW mark on its own tap area", true)
     check.allow("HUDTutorialPage_View/Finger/Hand", ".+", "the lesson's hand points at what it teaches")
+    check.allow("Tutorial_ClickItem/Target/Anchor/Finger/.+", ".+", "the hangar guide's hand points into its control")
     check.allow("MapWinAnim/Text", "/TapTweenLayer/ForBubble", "the victory banner plays over the whole map")
     check.allow("TargetRects/TargetRect/AliasText", "BattleHUD/Reticle", "an enemy's name under the reticle aimed at it")
     check.allow("/Rect%a+/Lock/M%d+", "/AliasText", "a target's lock marks close in round it over its own name", true)

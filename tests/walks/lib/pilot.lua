@@ -243,13 +243,14 @@ local function surrender()
     local above = visible(body .. "Recalibrate") and "Recalibrate" or "Setting"
     local step = RT.Of(find(body .. above)):GetAnchoredPosition().y - RT.Of(find(body .. "Exit")):GetAnchoredPosition().y
     assert(math.abs(step - 120) < 1, string.format("the pause menu's exit stands %.0f under %s, not 120", step, above))
-    -- The frame ends just under the exit, as it does with all four buttons: no empty band.
+    -- The frame ends a margin under the exit, as it does with all four buttons: the button
+    -- does not touch the edge, and no empty band is left.
     local panel, exit = RT.Of(find("PopPage_PausePage/Frame/Panel")), RT.Of(find(body .. "Exit"))
     local inner = RT.Of(find(body:sub(1, -2)))
     local exit_bottom = -inner:GetAnchoredPosition().y + inner:GetRect().height / 2 - exit:GetAnchoredPosition().y
                         + exit:GetRect().height / 2
     local band = panel:GetRect().height - exit_bottom
-    assert(band > 0 and band < 30, string.format("the pause menu's frame ends %.0f under its last button", band))
+    assert(band >= 24 and band <= 48, string.format("the pause menu's frame ends %.0f under its last button", band))
     tap("PopPage_PausePage/Frame/Panel/Body/Exit/Surrender")
 end
 
@@ -390,6 +391,14 @@ local function fight(mode, level, terrain, what, photo, tactic, watch)
             end
             if not shot_taken and game_time() - started > 20 then
                 shot(photo)
+                -- The mode's HUD in the window's other two shapes, in a moment of the fight.
+                for _, shape in ipairs({ { "4x3", 1024, 768 }, { "21x9", 1680, 720 } }) do
+                    window_size(shape[2], shape[3])
+                    wait(0.1)
+                    shot(photo .. "_" .. shape[1])
+                end
+                window_size(1280, 720)
+                wait(0.05)
                 shot_taken = true
             end
         end
@@ -478,7 +487,7 @@ local function fight(mode, level, terrain, what, photo, tactic, watch)
     if mode == 302 then
         -- A duel's result shows its score as it stood when the duel ended.
         local Duel = host.type("Zarn::MapCtl_Duel")
-        local score = text_of("PopPage_GameOverMap/Frame/Panel/Body/Result/Score")
+        local score = text_of("PopPage_GameOverMap/Frame/Panel/Body/Score")
         local expected = string.format("%d:%d", Duel.GetPlayerScore(), Duel.GetAiScore())
         assert(score == expected, what .. ": the result's score reads " .. score .. ", the duel ended " .. expected)
         assert(result ~= GameResult.Win or Duel.GetPlayerScore() > 0, what .. ": a duel won with no kill")

@@ -4,7 +4,7 @@
 --   teams_mail.wait_mail(title)         the mate's team box holds the mail (the push fetched it)
 --   teams_mail.read(title, text)        the mail page's team tab, the mail selected: its text
 --   teams_mail.read_log(needles)        the team log page shows a sentence holding each needle
---   teams_mail.open_leaderboard(team)   the rank button's top teams, with the team's row
+--   teams_mail.open_leaderboard(team)   the rank button's leaderboards on the top teams' tab, with the team's row
 local here = debug.getinfo(1, "S").source:gsub("^@", ""):match("(.*/)") or "tests/walks/lib/"
 local pages = dofile(here .. "pages.lua")
 local PageMgr = host.type("ZarnGUI::PageMgr")
@@ -172,6 +172,8 @@ end
 function teams_mail.open_leaderboard(name)
     pages.tap("Right/Btns/Btn_Rank")
     wait_until(pages.up("PopPage_LeaderboardPage"), 10, "the leaderboards")
+    -- The button opens the player's ranks unless a team season reward waits; the top teams are a tab.
+    pages.tap("Tabs/Tab_TopTeams")
     wait_until(function() return teams_mail.board_row(name) ~= nil end, 10, "the team's row on the board")
     return teams_mail.board_row(name)
 end

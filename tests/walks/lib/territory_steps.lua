@@ -42,13 +42,21 @@ end
 -- The start-up pages that a login after a season's end brings before the new season's opening,
 -- closed as they come: the new pilot's days or the weekly sign-in, the activity centre, the
 -- first-purchase offer, the academy (whose programme has ended with its rewards left), the
--- return-player event and the equipment gift. A page that does not come is passed over.
+-- season pass's new season, the return-player event and the equipment gift. A page that does not
+-- come is passed over.
 local kStartUpPages = { "PopPage_NewerSign", "PopPage_SignIn", "PopPage_OA", "PopPage_FristPurchasePage",
-                        "PopPage_PilotAcademy", "PopPage_ReunionAirBattle", "PopPage_ReturnActivity", "PopPage_EquipGift" }
+                        "PopPage_PilotAcademy", "PopPage_SeasonManualOpen", "PopPage_ReunionAirBattle", "PopPage_ReturnActivity",
+                        "PopPage_EquipGift" }
 local kStartUpClose = { PopPage_PilotAcademy = "PopPage_PilotAcademy/TitleInfoBg/CloseBtn" }
+local receive_season_chest = dofile(here .. "season_chest.lua")
 function steps.close_start_up()
     for _, page in ipairs(kStartUpPages) do
         wait(1)
+        -- The last medal season's chest comes before the academy; it is received, as it has no close.
+        if visible("PopPage_SeasonChest") then
+            wait_until(pages.up("PopPage_SeasonChest"), 5, "the season-end page")
+            receive_season_chest()
+        end
         if visible(page) then
             pages.tap(kStartUpClose[page] or (page .. "/Frame/Panel/Body/Close"), "the close button of " .. page)
             wait_until(function() return not visible(page) end, 5, page .. " closed")

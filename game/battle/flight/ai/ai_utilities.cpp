@@ -58,8 +58,7 @@ PlaneActionBase* AIUtilities::PlaneOf(const UnitManager* unit) {
 bool AIUtilities::IsUnitAlive(const UnitManager* unit) {
     if (unit == nullptr || unit->IsDie() || !unit->GetGameObject().IsActiveInHierarchy())
         return false;
-    if (const PlaneActionBase* plane = PlaneOf(unit))
-        return plane->IsAlive();
+    // A plane's life is its action's like any unit's: no cast needed to ask it.
     const UnitActionBase* action = unit->Action.Get();
     return action == nullptr || action->IsAlive();
 }

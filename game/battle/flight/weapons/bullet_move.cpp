@@ -4,6 +4,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/time.h"
 #include "engine/scene/transform.h"
+#include "game/battle/effects/tracer_field.h"
 #include "game/battle/field/battle_manager.h"
 #include "game/battle/flight/plane_action_base.h"
 #include "game/battle/flight/player_plane_action.h"
@@ -32,6 +33,7 @@ void BulletMove::InitBullet(UnitActionBase& attacker, const Zarn::CannonProperty
     }
     _flyTime = cannonProperty.Speed > 0.0f ? cannonProperty.Distance / cannonProperty.Speed : 0.0f;
     SetEnabled(true);
+    TracerField::Add(*this);
 }
 
 void BulletMove::OnFrame() {
@@ -46,6 +48,7 @@ void BulletMove::OnFrame() {
 
 void BulletMove::Destroy() {
     SetEnabled(false);
+    TracerField::Remove(*this);
     BulletPool::DestroyPooled(*this);
 }
 

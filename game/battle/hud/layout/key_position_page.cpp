@@ -190,6 +190,9 @@ void KeyPositionPage::CancelSelect() {
 void KeyPositionPage::PlaceFrame(engine::RectTransform& item, float scale) {
     if (!SelectBg)
         return;
+    // Round the control whatever point of it the layout places: the chip and the ping stand off
+    // their corners from theirs.
+    SelectBg->SetPivot(item.GetPivot());
     SelectBg->GetTransform().SetPosition(item.GetTransform().GetPosition());
     const engine::Rect rect = item.GetRect();
     SelectBg->SetSizeDelta({scale * rect.width + 20.0f, scale * rect.height + 20.0f});

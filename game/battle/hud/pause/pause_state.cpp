@@ -3,6 +3,7 @@
 #include "game/core/base/messenger.h"
 #include "game/core/time/time_ex.h"
 #include "game/tutorial/battle/tutorial_controller.h"
+#include "game/tutorial/tutorial_mgr.h"
 
 namespace ZarnGUI {
 
@@ -11,8 +12,8 @@ bool PauseState::InFlightTutorial() {
 }
 
 bool PauseState::TutorialForbidsSettings() {
-    // PENDING(tutorial): TutorialMgr.IsWork with a flight-tutorial controller not at c02_Calibrate
-    return false;
+    return Zarn::TutorialMgr::IsWork() && Zarn::TutorialController::Exist() &&
+           Zarn::TutorialController::CurFTState() != Zarn::FightTutorialState::c02_Calibrate;
 }
 
 void PauseState::StopPause() {

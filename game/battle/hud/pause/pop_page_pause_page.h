@@ -34,8 +34,8 @@ public:
     static constexpr float kRowHeight = 96.0f;
     static constexpr float kRowGap = 24.0f;
     /// The space above the first button, within the body, and under the last, to the frame's edge.
-    static constexpr float kTopInset = 10.0f;
-    static constexpr float kBottomInset = 14.0f;
+    static constexpr float kTopInset = 24.0f;
+    static constexpr float kBottomInset = 40.0f;
 
 protected:
     void OnCreate() override;

@@ -12,6 +12,7 @@
 #include "game/ui/lookups/ui_data_utils.h"
 #include "game/ui/pages/bubble_direction.h"
 #include "game/ui/pages/bubble_manager.h"
+#include "game/ui/pages/i18n/date_text.h"
 #include "game/ui/pages/i18n/language_manager.h"
 #include "game/ui/pages/i18n/localize_utils.h"
 #include "game/ui/pages/page_hepler.h"
@@ -27,7 +28,6 @@ namespace {
 constexpr float kSmallGoldScale = 0.55f;
 constexpr float kIconScale = 0.6f;
 const engine::Vector2 kBubbleOffset{0.0f, -37.0f};
-constexpr const char* kHonourDateFormat = "yyyy-M-d";
 
 constexpr std::array<const char*, 8> kRankNames{"",
                                                 "Group5To8Place",
@@ -60,6 +60,7 @@ void PersonChampionsHonourItem::SetReward(const std::string& seasonKey, const st
     SeasonKey = seasonKey;
     ConstType = rewardType;
     _privateSeasonTitleProperty.SetValue(seasonKey);
+    _privateSeasonNameProperty.SetValue(Zarn::LanguageManager::GetValue("SeasonNumber", SeasonNumber(seasonKey)));
     _privateIconProperty.SetValue(Zarn::UIDataUtils::GetChampionsRewardIcon(rewardType, false));
     _privateCanSelectProperty.SetValue(false);
     _privateEmptyProperty.SetValue(false);
@@ -75,6 +76,7 @@ void PersonChampionsHonourItem::SetFiller() {
     _privateSelectedProperty.SetValue(false);
     _privateCanSelectProperty.SetValue(false);
     _privateSeasonTitleProperty.SetValue({});
+    _privateSeasonNameProperty.SetValue({});
 }
 
 void PersonChampionsHonourItem::OnTapIcon() {
@@ -255,8 +257,8 @@ void PopPage_ChampionsHonour::OnBringIn() {
             const std::string rankKey = RankName(rk ? rk->TryToInt32().value_or(0) : 0);
             Zarn::UIBindingHelper::GetItem(row++, _privateRankList)
                 ->Set(LanguageManager::GetValue(title, season),
-                      Zarn::TimeUtil::GetDateTimeAtZone(gt ? gt->TryToDouble().value_or(0.0) : 0.0, zone)
-                          .ToString(kHonourDateFormat),
+                      Zarn::DateText::Day(
+                          Zarn::TimeUtil::GetDateTimeAtZone(gt ? gt->TryToDouble().value_or(0.0) : 0.0, zone)),
                       rankKey.empty() ? std::string() : LanguageManager::GetValue(rankKey));
         }
     }

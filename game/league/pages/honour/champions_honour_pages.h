@@ -27,6 +27,8 @@ public:
     bool Selected() const { return _privateSelectedProperty.Value; }
     bool CanSelect() const { return _privateCanSelectProperty.Value; }
     const std::string& SeasonTitle() const { return _privateSeasonTitleProperty.Value; }
+    /// "Season 12", as the cell names its season to the player.
+    const std::string& SeasonName() const { return _privateSeasonNameProperty.Value; }
     void SetSelected(bool value) { _privateSelectedProperty.SetValue(value); }
     void SetCanSelect(bool value) { _privateCanSelectProperty.SetValue(value); }
     void SetReward(const std::string& seasonKey, const std::string& rewardType);
@@ -39,6 +41,7 @@ private:
     Zarn::Property<std::string> _privateIconProperty;
     Zarn::Property<engine::Vector3> _privateIconScaleProperty;
     Zarn::Property<std::string> _privateSeasonTitleProperty;
+    Zarn::Property<std::string> _privateSeasonNameProperty;
     Zarn::BoolProperty _privateSelectedProperty;
     Zarn::BoolProperty _privateCanSelectProperty;
 };

@@ -1,5 +1,7 @@
 #include "game/league/pages/main/champions_league_page.h"
 
+#include "game/league/board/cl_bracket.h"
+#include "game/league/board/pop_page_champions_finals_competition.h"
 #include "game/league/board/pop_page_champions_group_competition.h"
 
 #include "engine/base/value_list.h"
@@ -15,6 +17,7 @@
 #include "game/league/data/champions_league_cfg_data.h"
 #include "game/league/data/champions_league_profile.h"
 #include "game/planes/catalogue/plane_category.h"
+#include "game/ui/pages/i18n/date_text.h"
 #include "game/ui/pages/i18n/language_manager.h"
 #include "game/ui/pages/page_hepler.h"
 #include "game/ui/pages/page_mgr.h"
@@ -27,8 +30,6 @@ namespace {
 constexpr const char* kPerSecond = "RefershPerSecond";
 constexpr const char* kRewardNotice = "CheckSeasonReward";
 constexpr float kRewardNoticeDelay = 0.2f;
-constexpr const char* kStageDateFormat = "MM.dd";
-constexpr const char* kRuleDateFormat = "M-d";
 
 using Zarn::ChampionsLeagueCfgItem;
 using TimeFormatter = Zarn::TimeFormatter;
@@ -40,7 +41,7 @@ double DisplayShift() {
 }
 
 std::string RuleDate(engine::DateTime at, double shift) {
-    return at.AddSeconds(-shift).ToString(kRuleDateFormat);
+    return Zarn::DateText::DayShort(at.AddSeconds(-shift));
 }
 
 std::string Left(std::int32_t seconds) {
@@ -63,8 +64,7 @@ std::int32_t ChampionsLeaguePage::DefaultTab(bool inQualifying, bool inGroup, bo
 }
 
 std::string ChampionsLeaguePage::StageDates(engine::DateTime start, engine::DateTime end, double shift) {
-    return start.AddSeconds(-shift).ToString(kStageDateFormat) + "~" +
-           end.AddSeconds(-shift).ToString(kStageDateFormat);
+    return Zarn::DateText::DayShortRange(start.AddSeconds(-shift), end.AddSeconds(-shift));
 }
 
 void ChampionsLeaguePage::OnCreate() {
@@ -174,6 +174,11 @@ void ChampionsLeaguePage::RefreshStageTip() {
                 "ChampionsStageNext", season, LanguageManager::GetValue(stage.name), Left(untilStart)));
             return;
         }
+        // Once the final and the third-place match are decided, the season is over, as the finals'
+        // board says, though its last day still runs.
+        if (untilEnd > 0 && &stage.time == &cfgItem->FinalsCompetition &&
+            PopPage_ChampionsFinalsCompetition::FinalsPlayed(Zarn::CLBracket::Records()))
+            break;
         if (untilEnd > 0) {
             _privateStageTipProperty.SetValue(LanguageManager::GetValue(
                 "ChampionsStageNow", season, LanguageManager::GetValue(stage.name), Left(untilEnd)));

@@ -149,7 +149,10 @@ void PopPage_ChampionsFinalizationChallenge::OnBringIn() {
     _privateTitleProperty.SetValue(Param.TryGet<std::string>("title", ""));
     curGameMode = Param.TryGet<std::int32_t>("gameMode", 0);
     _privateDesProperty.SetValue(LanguageManager::GetValue("ChallengeRuleTip", CategoryName()));
-    _privatePlaneRequireTipProperty.SetValue(LanguageManager::GetValue("PlaneAvailable", CategoryName()));
+    // The same words for the planes that may fly as the match screen's.
+    _privatePlaneRequireTipProperty.SetValue(
+        LanguageManager::GetValue("KnockOutUsePlaneTip", CategoryName(),
+                                  std::string(Zarn::PlaneCategoryName(Zarn::PlaneCategory::C)), CategoryName()));
     const auto league = League();
     _privateCurWinProperty.SetValue(league->TodayWinCnt());
     _privateMaxFaiProperty.SetValue(kMaxLosses);

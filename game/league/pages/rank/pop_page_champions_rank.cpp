@@ -149,7 +149,9 @@ void PopPage_ChampionsRank::OnTapItem(std::shared_ptr<Zarn::ItemContext> item) {
     if (row->PlayerId != Zarn::UserProfile::Inst().id()) {
         const auto param = PageParam::Hash("alias", row->UserAlias(), "playerId", row->PlayerId, "teamId", row->TeamId,
                                            "posOffset", engine::Vector2{0.0f, 0.0f});
-        BubbleManager::Inst()->Show(kBubble, BubbleDirection::Right, param.get());
+        // Below a row in the upper half, above one in the lower: the card covers neither the list's
+        // head nor the points.
+        BubbleManager::Inst()->Show(kBubble, BubbleDirection::Vertical, param.get());
     }
     _privateRankList.Select(nullptr);
 }

@@ -75,8 +75,11 @@ void ChampionsBattleRecordItem::Fill(const engine::ValueDict& record, int round)
     const std::int32_t winner = IntOf(record, "Winner");
     _privateAttackerScoreProperty.SetValue(IntOf(record, "AttackerScore"));
     _privateDefenderScoreProperty.SetValue(IntOf(record, "DefenderScore"));
-    _privateScoreProperty.SetValue(std::to_string(_privateDefenderScoreProperty.Value) + ":" +
-                                   std::to_string(_privateAttackerScoreProperty.Value));
+    // Attacker first, as he stands left; a battle settled without a fight left no score to show.
+    const bool scored = _privateAttackerScoreProperty.Value != 0 || _privateDefenderScoreProperty.Value != 0;
+    _privateScoreProperty.SetValue(scored ? std::to_string(_privateAttackerScoreProperty.Value) + ":" +
+                                                std::to_string(_privateDefenderScoreProperty.Value)
+                                          : std::string());
     _privateRoundNumProperty.SetValue(LanguageManager::GetValue("BattleRound", round));
     FillSide({_privateAttackerPlaneProperty, _privateAttackerPlaneNameProperty, _privateAttackerCannonIconProperty,
               _privateAttackerCannonNameProperty, _privateAttackerMissileIconProperty,
@@ -211,7 +214,7 @@ void PopPage_ChampionsBattleRecord::Refresh() {
         Group->GetDefenderScore2AttackerScoreIn3Group(Zarn::CLGroupMgr::Inst()->CLGroups, defenderWins, attackerWins,
                                                       inBattle);
     }
-    _privateScoreProperty.SetValue(std::to_string(defenderWins) + ":" + std::to_string(attackerWins));
+    _privateScoreProperty.SetValue(std::to_string(attackerWins) + ":" + std::to_string(defenderWins));
     const std::int32_t w = WinnerByAvatarModel;
     const auto nameOr = [](std::string name, std::int32_t id) {
         if (!name.empty())

@@ -4,6 +4,7 @@
 #include "game/data/config/game_config_extensions.h"
 #include "game/data/tables/cfg_data_collection.h"
 #include "game/league/data/champions_league_cfg_data.h"
+#include "game/ui/pages/i18n/date_text.h"
 #include "game/ui/pages/i18n/language_manager.h"
 #include "game/ui/pages/page_hepler.h"
 
@@ -43,6 +44,11 @@ void PopPage_ChampionsSchedule::OnCreate() {
     _privateIsGlobalProperty.SetValue(!Zarn::GameConfigExtensions::IsChinaVersion());
 }
 
+std::string PopPage_ChampionsSchedule::MonthsLine(const std::string& startMonth, const std::string& endMonth) {
+    return startMonth == endMonth ? startMonth
+                                  : Zarn::LanguageManager::GetValue("ScheduleMonths", startMonth, endMonth);
+}
+
 void PopPage_ChampionsSchedule::OnBringIn() {
     auto season = Param.TryGet<std::shared_ptr<Zarn::ChampionsLeagueCfgItem>>("cfgItem", nullptr);
     if (!season)
@@ -56,6 +62,7 @@ void PopPage_ChampionsSchedule::OnBringIn() {
     const double shift = DisplayShift();
     _privateStartMonProperty.SetValue(LanguageManager::GetValue(MonDesList[MonthShown(season->StartTime, shift)]));
     _privateEndMonProperty.SetValue(LanguageManager::GetValue(MonDesList[MonthShown(season->EndTime, shift)]));
+    _privateMonthsProperty.SetValue(MonthsLine(StartMon(), EndMon()));
     _privateIsGlobalProperty.SetValue(!Zarn::GameConfigExtensions::IsChinaVersion());
     _privateSeasonScheduleProperty.SetValue("Calendar_S" + std::to_string(season->SeasonId));
     FillDays(*season, shift);
@@ -87,8 +94,7 @@ void PopPage_ChampionsSchedule::FillDays(const Zarn::ChampionsLeagueCfgItem& sea
                 break;
             }
         }
-        Zarn::UIBindingHelper::GetItem(count, _privateDayList)
-            ->Set(std::to_string(day.Month()) + "." + std::to_string(day.Day()), stage, day == today);
+        Zarn::UIBindingHelper::GetItem(count, _privateDayList)->Set(Zarn::DateText::DayShort(day), stage, day == today);
     }
     PageHepler::RemoveMoreoutItem(count, &_privateDayList);
 }

@@ -51,10 +51,13 @@ public:
 
     /// The month a league-clock time shows in: moved back by `shift` seconds to the table's date.
     static std::int32_t MonthShown(engine::DateTime at, double shift);
+    /// The calendar's heading: the two months the season runs through, or one month once.
+    static std::string MonthsLine(const std::string& startMonth, const std::string& endMonth);
 
     const std::string& Title() const { return _privateTitleProperty.Value; }
     const std::string& StartMon() const { return _privateStartMonProperty.Value; }
     const std::string& EndMon() const { return _privateEndMonProperty.Value; }
+    const std::string& Months() const { return _privateMonthsProperty.Value; }
     const std::string& SeasonSchedule() const { return _privateSeasonScheduleProperty.Value; }
     Zarn::Collection<ChampionsScheduleWeekdayItem>& WeekdayList() { return _privateWeekdayList; }
     Zarn::Collection<ChampionsScheduleDayItem>& DayList() { return _privateDayList; }
@@ -69,6 +72,7 @@ private:
     Zarn::Property<std::string> _privateTitleProperty;
     Zarn::Property<std::string> _privateStartMonProperty;
     Zarn::Property<std::string> _privateEndMonProperty;
+    Zarn::Property<std::string> _privateMonthsProperty;
     Zarn::BoolProperty _privateIsGlobalProperty;
     Zarn::Property<std::string> _privateSeasonScheduleProperty;
     Zarn::Collection<ChampionsScheduleWeekdayItem> _privateWeekdayList;

@@ -438,25 +438,8 @@ void PopPage_LtGenVictor::DecideState(std::int32_t open, std::int32_t rest) {
 }
 
 void PopPage_LtGenVictor::CalcRewards() {
-    const auto chests = Zarn::CfgDataCollection::GetTextCfg<Zarn::ModeChestRewardCfgData>();
-    Zarn::ModeChestCfgContent current;
-    Zarn::ModeChestCfgContent next;
-    if (State() < static_cast<std::int32_t>(PageState::CanFight)) {
-        current = chests->GetModeChestTotalReward(_boxId, _minStage);
-        next = chests->GetModeChestTotalReward(_boxId, _maxStage);
-    } else {
-        const std::int32_t level = std::clamp(CurWin(), _minStage, std::max(_minStage, _maxStage));
-        current = chests->GetModeChestTotalReward(_boxId, level);
-        // At the chest's highest level there is nothing more to grow: no negative "next".
-        if (level < _maxStage)
-            next = chests->GetChestUpgradeRewardDiff(_boxId, level);
-    }
-    _privateCurGoldProperty.SetValue(current.goldNum);
-    _privateCurBpProperty.SetValue(current.blueprintNum);
-    _privateCurChipProperty.SetValue(current.chipNum);
-    _privateNextGoldProperty.SetValue(next.goldNum);
-    _privateNextBpProperty.SetValue(next.blueprintNum);
-    _privateNextChipProperty.SetValue(next.chipNum);
+    _chest.Show(_boxId, _minStage, _maxStage, State() < static_cast<std::int32_t>(PageState::CanFight), CurWin(),
+                State() == static_cast<std::int32_t>(PageState::CanFight));
 }
 
 void PopPage_LtGenVictor::OnTapReceive() {

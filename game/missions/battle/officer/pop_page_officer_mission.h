@@ -5,6 +5,7 @@
 #include "engine/scene/routine.h"
 #include "engine/ui/rect_transform.h"
 #include "game/battle/modes/game_mode.h"
+#include "game/missions/battle/activity_chest_preview.h"
 #include "game/missions/battle/stage_rwd_model.h"
 #include "game/planes/catalogue/plane_category.h"
 #include "game/ui/binding/collection.h"
@@ -88,13 +89,6 @@ protected:
     Zarn::IntProperty _privateStateProperty;
     Zarn::BoolProperty _privateHideCloseBtnProperty;
     Zarn::Property<std::string> _privateLeftTimeProperty;
-    Zarn::IntProperty _privateCurStageProperty;
-    Zarn::IntProperty _privateCurGoldProperty;
-    Zarn::IntProperty _privateCurBpProperty;
-    Zarn::IntProperty _privateCurChipProperty;
-    Zarn::IntProperty _privateNextGoldProperty;
-    Zarn::IntProperty _privateNextBpProperty;
-    Zarn::IntProperty _privateNextChipProperty;
     Zarn::IntProperty _privateCurWinProperty;
     Zarn::IntProperty _privateMaxWinProperty;
     Zarn::FloatProperty _privateProgressProperty;
@@ -156,6 +150,7 @@ public:
     void OnTapReceive();
     /// The chest now and what the next stage adds; both 0 past the chest's highest level.
     void CalcRewards();
+    ActivityChestPreview& Chest() { return _chest; }
 
 protected:
     std::shared_ptr<Zarn::GM_OfficerProfile> Record() const override;
@@ -167,6 +162,7 @@ private:
     std::int32_t _boxId = 0;
     std::int32_t _minStage = 0;
     std::int32_t _maxStage = 0;
+    ActivityChestPreview _chest;
 };
 
 } // namespace ZarnGUI

@@ -4,6 +4,7 @@
 #include "engine/tween/tweens.h"
 #include "engine/tween/value_tween.h"
 #include "game/audio/units_audio_helper.h"
+#include "game/core/text/number_text.h"
 #include "game/data/profiles/profile_mgr.h"
 #include "game/data/tables/cfg_data_collection.h"
 #include "game/data/tables/misc_cfg_data.h"
@@ -18,6 +19,7 @@
 #include "game/platform/analytics/game_analysis.h"
 #include "game/store/purchase_workflow.h"
 #include "game/store/res_helper.h"
+#include "game/tutorial/hangar/hangar_guider.h"
 #include "game/ui/lookups/ui_data_utils.h"
 #include "game/ui/pages/i18n/language_manager.h"
 #include "game/ui/pages/page_mgr.h"
@@ -37,7 +39,10 @@ constexpr const char* kReplaceSound = "equipStrengthen";
 constexpr float kHighlightLow = 0.3f;
 constexpr float kHighlightSeconds = 0.5f;
 
-enum ButtonState : std::int32_t { kNoResult = 0, kTakeOrGiveUp = 1, kTakeOnly = 2 };
+enum ButtonState : std::int32_t { kNoResult = 0, kTakeOrGiveUp = 1, kTakeOnly = 2, kClosed = 3 };
+/// What the slot's card heads: the character in the slot, the drawn one, or the one the closed
+/// signature slot will hold once it opens.
+enum CardHeading : std::int32_t { kInTheSlot = 0, kDrawn = 1, kOnceOpen = 2 };
 enum LockState : std::int32_t { kNoLock = 0, kUnlocked = 1, kLockedState = 2 };
 enum Contrast : std::int32_t { kNoContrast = 0, kHigher = 1, kLower = 2, kEqual = 3 };
 
@@ -50,17 +55,17 @@ void Tip(const std::string& key) {
 }
 
 std::string Percent(float share) {
-    return engine::Format("{0}%", share * 100.0f);
+    return NumberText::Percent(share * 100.0f);
 }
 
 } // namespace
 
 void PopPage_PlaneCharDev::OnCreate() {
     CurCharItem = UIBindingHelper::GetItem(0, _privateCharItemList);
-    CurCharItem->SetItemPosition(0);
+    CurCharItem->SetItemPosition(kInTheSlot);
     CurCharItem->SetAlphaChange(0.0f);
     NewCharItem = UIBindingHelper::GetItem(1, _privateCharItemList);
-    NewCharItem->SetItemPosition(1);
+    NewCharItem->SetItemPosition(kDrawn);
     NewCharItem->SetAlphaChange(1.0f);
     NewCharItem->SetParticleId(kReplaceEffect);
     const std::weak_ptr<PlaneCharDevItem> pending = NewCharItem;
@@ -106,7 +111,8 @@ void PopPage_PlaneCharDev::OnBringIn() {
 
 void PopPage_PlaneCharDev::OnFinishBringIn() {
     AbstractPage::OnFinishBringIn();
-    // PENDING(tutorial): complete the hangar guide's step 1101 once the page has come in
+    if (Zarn::HangarGuider::Exist() && Zarn::HangarGuider::Inst()->CurStateIs(Zarn::TutorialStep::ShowPlaneChar_02))
+        Zarn::HangarGuider::Inst()->CompleteCurrentState();
 }
 
 void PopPage_PlaneCharDev::RefreshEnough() {
@@ -143,7 +149,11 @@ void PopPage_PlaneCharDev::RefreshExclusive() {
     CurCharItem->SetLockBtnState(kNoLock);
     CurCharItem->SetLocked(true);
     _privateCanDevelopmentProperty.SetValue(CharacterInfo != nullptr);
-    _privateBtnStateProperty.SetValue(HasPending() ? kTakeOrGiveUp : kNoResult);
+    // A closed slot is shown in one state: the character it will hold and what opens it, with
+    // no price and no button of a development it cannot have yet.
+    const bool closed = CharacterInfo == nullptr;
+    CurCharItem->SetItemPosition(closed ? kOnceOpen : kInTheSlot);
+    _privateBtnStateProperty.SetValue(HasPending() ? kTakeOrGiveUp : closed ? kClosed : kNoResult);
     if (CharacterInfo && CharacterInfo->CharFullTypeId != PlaneCharacterProfile::NoneType) {
         FillItem(*CurCharItem, CharacterInfo->PlaneCharacter().get(), CharacterInfo.get());
     } else {
@@ -162,7 +172,7 @@ void PopPage_PlaneCharDev::RefreshExclusive() {
         _privateShowTechProgerssProperty.SetValue(true);
         const float progress = ProfileMgr::TechProfile()->CaclTechProgress(CurPlaneCode);
         _privateTechProgressProperty.SetValue(progress);
-        _privateProgressLabelProperty.SetValue(std::to_string(std::lround(progress * 100.0f)) + "%");
+        _privateProgressLabelProperty.SetValue(NumberText::Percent(std::round(progress * 100.0f)));
     }
     _privateShowBtnProperty.SetValue(false);
 }
@@ -172,6 +182,7 @@ void PopPage_PlaneCharDev::RefreshSubSlot() {
     CharacterInfo = Chars()->GetPlaneSloatChar(CurPlaneCode, SloatId);
     NewCharacterInfo = Chars()->GetPlaneNewSloatChar(CurPlaneCode, SloatId);
     CurCharItem->SetLockBtnState(kNoLock);
+    CurCharItem->SetItemPosition(kInTheSlot);
     if (!CharacterInfo)
         return;
     const bool developed = CharacterInfo->SlotState == CharacterSlotState::Developmented;

@@ -1,6 +1,7 @@
 #include "game/planes/equipment/lab/equipment_storage.h"
 
 #include "game/core/base/messenger.h"
+#include "game/core/text/number_text.h"
 #include "game/data/profiles/game_etc_profile.h"
 #include "game/data/profiles/profile_mgr.h"
 #include "game/data/tables/cfg_data_collection.h"
@@ -72,7 +73,7 @@ void Equipment_Storage::Refresh() {
         return;
     const std::int32_t capacity = ProfileMgr::GameEtcProfile()->EquipRep();
     lab->SetShowBtnAdd(capacity < CfgDataCollection::GetMiscCfgData()->EquipRepMaxVolume());
-    lab->SetRepositoryStatus(std::to_string(n) + "/" + std::to_string(capacity));
+    lab->SetRepositoryStatus(Zarn::NumberText::Ratio(n, capacity));
     lab->SetSelectCount(0);
     lab->SetSelectTip("0/" + std::to_string(n));
     lab->SetItemsCount(n);
@@ -108,7 +109,7 @@ void Equipment_Storage::ItemClick(OwnEquipItem& item) {
     if (PopPage_EquipmentPageModel* lab = LabModel()) {
         const auto size = static_cast<std::int32_t>(RecycleIdList.size());
         lab->SetSelectCount(size);
-        lab->SetSelectTip(std::to_string(size) + "/" + std::to_string(lab->ItemsCount()));
+        lab->SetSelectTip(Zarn::NumberText::Ratio(size, lab->ItemsCount()));
     }
 }
 

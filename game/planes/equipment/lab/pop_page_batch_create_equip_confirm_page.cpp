@@ -1,14 +1,17 @@
 #include "game/planes/equipment/lab/pop_page_batch_create_equip_confirm_page.h"
 
 #include "game/audio/units_audio_helper.h"
+#include "game/core/text/number_text.h"
 #include "game/data/profiles/game_etc_profile.h"
 #include "game/data/profiles/profile_mgr.h"
+#include "game/data/tables/game_func_mgr.h"
 #include "game/net/client.h"
 #include "game/planes/equipment/equip_profile.h"
 #include "game/planes/equipment/equipment_record_index_detail.h"
 #include "game/planes/equipment/lab/equip_items.h"
 #include "game/store/purchase_workflow.h"
 #include "game/store/res_helper.h"
+#include "game/tutorial/hangar/hangar_guider.h"
 #include "game/ui/lookups/ui_data_utils.h"
 #include "game/ui/pages/i18n/language_manager.h"
 #include "game/ui/pages/i18n/localize_utils.h"
@@ -47,7 +50,9 @@ void PopPage_BatchCreateEquipConfirmPage::OnBringIn() {
 
 void PopPage_BatchCreateEquipConfirmPage::OnFinishDismiss(bool destroyed) {
     AbstractPage::OnFinishDismiss(destroyed);
-    // PENDING(tutorial): complete the hangar guide's step 1805 when it is current and the laboratory is open
+    if (Zarn::HangarGuider::Exist() && Zarn::HangarGuider::Inst()->CurStateIs(Zarn::TutorialStep::Laboratory_06) &&
+        Zarn::GameFuncMgr::IsLabOpened())
+        Zarn::HangarGuider::Inst()->CompleteCurrentState();
     Param.Clear();
 }
 
@@ -127,8 +132,8 @@ void PopPage_BatchCreateEquipConfirmPage::Refresh(const std::vector<std::string>
         UIDataUtils::GetEquipmentIcon(first.equipType, first.level, several ? 0 : first.effectIdx));
     _privateTabIconProperty.SetValue(UIDataUtils::GetEquipmentBgSprite1(first.level));
     _privateGotTipsProperty.SetValue(several ? LanguageManager::GetAddColonValue("AlreadyCreated", AppendPos::Rear) +
-                                                   LocalizeUtils::GetEquipmentName(first.equipType, first.level) +
-                                                   " X" + std::to_string(ids.size())
+                                                   LocalizeUtils::GetEquipmentName(first.equipType, first.level) + " " +
+                                                   NumberText::Amount(static_cast<std::int64_t>(ids.size()))
                                              : std::string());
     if (first.level == 1 || first.level == 2) {
         _privateNatureIconActiveProperty.SetValue(false);

@@ -3,12 +3,14 @@
 #include "engine/reflect/function_value.h"
 #include "game/audio/units_audio_helper.h"
 #include "game/data/tables/cfg_data_collection.h"
+#include "game/data/tables/game_func_mgr.h"
 #include "game/net/client.h"
 #include "game/planes/equipment/equip_profile.h"
 #include "game/planes/equipment/equipment_record_index_detail.h"
 #include "game/planes/equipment/equipment_synthesize_cfg_data.h"
 #include "game/planes/equipment/lab/equip_items.h"
 #include "game/store/purchase_workflow.h"
+#include "game/tutorial/hangar/hangar_guider.h"
 #include "game/ui/lookups/ui_data_utils.h"
 #include "game/ui/pages/i18n/language_manager.h"
 #include "game/ui/pages/i18n/localize_utils.h"
@@ -111,7 +113,9 @@ void PopPage_CreateEquipConfirmPage::ShowPiece(const std::string& id) {
 
 void PopPage_CreateEquipConfirmPage::OnFinishDismiss(bool destroyed) {
     AbstractPage::OnFinishDismiss(destroyed);
-    // PENDING(tutorial): complete the hangar guide's step 1805 when it is current and the laboratory is open
+    if (Zarn::HangarGuider::Exist() && Zarn::HangarGuider::Inst()->CurStateIs(Zarn::TutorialStep::Laboratory_06) &&
+        Zarn::GameFuncMgr::IsLabOpened())
+        Zarn::HangarGuider::Inst()->CompleteCurrentState();
     engine::Value callback;
     if (Param.TryGetValue("onCloseCallback", callback)) {
         Param.Remove("onCloseCallback");

@@ -3,6 +3,7 @@
 #include "engine/base/ordered_dict.h"
 #include "game/core/time/time_formatter.h"
 #include "game/core/time/time_manager.h"
+#include "game/ui/pages/i18n/date_text.h"
 #include "game/ui/pages/i18n/language_manager.h"
 #include "game/ui/pages/i18n/localize_utils.h"
 
@@ -46,8 +47,7 @@ std::string LocalizeUtils::GetCorrespondenceTime(double moment, double now) {
 }
 
 std::string LocalizeUtils::FormatTimeScope(engine::DateTime start, engine::DateTime end) {
-    constexpr std::string_view kDay = "yyyy-MM-dd";
-    return engine::Format("{0} ~ {1}", start.ToString(kDay), end.ToString(kDay));
+    return DateText::DayRange(start, end);
 }
 
 } // namespace Zarn

@@ -90,6 +90,8 @@ public:
     static std::int32_t LabInstallHint(const std::string& planeCode);
     /// Whether the laboratory has something to do for the plane.
     static bool LabHint(const std::string& planeCode);
+    /// The campaign map's battle activities with something to receive, or of the last battle.
+    static std::int32_t MapCanReceiveCnt();
 
     // Handlers. Each feature defines its own beside its pages.
     void RedPoint_MainAlter(IMark& mark);
@@ -99,6 +101,8 @@ public:
     void RedPoint_Pilot(IMark& mark);
     void RedPoint_SignIn(IMark& mark);
     void RedPoint_ReturnTask(IMark& mark);
+    void RedPoint_GameRecommend_HavWV6Reward(IMark& mark);
+    void RedPoint_GameRecommend_HavKQ3Reward(IMark& mark);
     void RedPoint_OA(IMark& mark);
     void RedPoint_DailyOA(IMark& mark);
     void RedPoint_Notice(IMark& mark);

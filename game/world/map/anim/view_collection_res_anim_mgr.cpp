@@ -14,7 +14,7 @@ namespace Zarn {
 
 void ViewCollectionResAnimMgr::CollectAt(const std::string& resourceType, std::int32_t amount,
                                          engine::Vector3 worldPosition) {
-    Create("x" + NumberText::Count(amount), UIDataUtils::GetCostSprite(resourceType, true), worldPosition, nullptr);
+    Create(NumberText::Amount(amount), UIDataUtils::GetCostSprite(resourceType, true), worldPosition, nullptr);
 }
 
 void ViewCollectionResAnimMgr::DisplayMissionCompleteAnim(const std::string& posId) {

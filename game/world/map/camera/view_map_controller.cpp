@@ -13,6 +13,7 @@
 #include "game/core/base/messenger.h"
 #include "game/data/local/sg_data.h"
 #include "game/data/profiles/profile_mgr.h"
+#include "game/tutorial/tutorial_mgr.h"
 #include "game/ui/pages/page_mgr.h"
 #include "game/ui/pages/page_param.h"
 #include "game/world/map/anim/view_collection_res_anim_mgr.h"
@@ -265,7 +266,9 @@ void ViewMapController::DragEnd(const engine::TouchList& fingers) {
 }
 
 void ViewMapController::Zoom(float delta, bool end) {
-    // PENDING(tutorial): nothing zooms while TutorialMgr.IsWork
+    // A guide's hole over a building stays over it.
+    if (TutorialMgr::IsWork())
+        return;
     pinchEnd = end;
     ScaleBy(end ? -3.0f * delta : -delta);
 }

@@ -1,4 +1,5 @@
 #include "game/world/map/page/map_ui_page.h"
+#include "engine/base/log.h"
 #include "game/store/vip/vip_profile.h"
 
 #include "engine/input/gestures/gesture_hub.h"
@@ -9,21 +10,32 @@
 #include "game/audio/bgm_controller.h"
 #include "game/audio/units_audio_helper.h"
 #include "game/battle/input/ext_gestures.h"
+#include "game/battle/modes/last_battle_info.h"
 #include "game/chests/battle_chest_profile.h"
 #include "game/chests/bonus/key_bonus_pkg_profile.h"
 #include "game/chests/chest_workflows.h"
 #include "game/core/base/messenger.h"
 #include "game/core/time/time_formatter.h"
+#include "game/data/local/local_user_profile.h"
 #include "game/data/local/sg_data.h"
 #include "game/data/profiles/profile_mgr.h"
 #include "game/data/profiles/user_profile.h"
 #include "game/data/tables/cfg_data_collection.h"
 #include "game/data/tables/game_func_mgr.h"
+#include "game/data/tables/misc_cfg_data.h"
 #include "game/hangar/carousel/han.h"
 #include "game/league/data/champions_league_cfg_data.h"
 #include "game/missions/academy/pilot_academy_profile.h"
+#include "game/missions/battle/common_pay_activity_profile.h"
+#include "game/missions/battle/drghost/gm_dr_ghost_profile.h"
+#include "game/missions/battle/limited_time_activity_profile.h"
+#include "game/missions/battle/officer/gm_officer_profile.h"
 #include "game/season/season_manual_profile.h"
 #include "game/social/profile/avatar_profile.h"
+#include "game/tutorial/hangar/hangar_guider.h"
+#include "game/tutorial/story/story_dialog_view.h"
+#include "game/tutorial/story/story_drama_cfg_data.h"
+#include "game/tutorial/tutorial_mgr.h"
 #include "game/tutorial/tutorial_utils.h"
 #include "game/ui/lookups/ui_data_utils.h"
 #include "game/ui/pages/bubble_manager.h"
@@ -270,9 +282,27 @@ engine::Routine MapUIPage::DelayPopMsg() {
         co_await engine::WaitForSecondsRealtime{static_cast<float>(left)};
     if (!HasBlockFingerPage())
         ViewMapController::IgnoreFinger(false);
-    // PENDING(tutorial): while TutorialMgr.IsWork, ForbiddenCtrl at the guide's step 302, clear the flag and end here
-    SGData::Pop("Mark_LastBattleInfo", SGData::DataScope::Game);
-    // PENDING(activities): the activity page of the last battle or of a waiting reward, focused on its building
+    // A lesson that may start now has the map to itself: no activity page, no story dialog.
+    if (Zarn::TutorialMgr::IsWork()) {
+        if (Zarn::HangarGuider::Exist() &&
+            Zarn::HangarGuider::Inst()->CurStateIs(Zarn::TutorialStep::KQ3_A02_WaitTapBuilding) &&
+            ViewMapController::Exist())
+            ViewMapController::Inst()->SetForbiddenCtrl(true);
+        Zarn::TutorialUtils::BanChestKey_MapDialog = false;
+        co_return;
+    }
+    // The activity page of the last battle, or of a reward waiting, with the camera on its building.
+    Zarn::LastBattleInfo last;
+    if (SGData::HasKey(Zarn::LastBattleInfo::kStoreKey, SGData::DataScope::Game))
+        last = Zarn::LastBattleInfo::Parse(
+            SGData::PopString(Zarn::LastBattleInfo::kStoreKey, {}, SGData::DataScope::Game));
+    if (const auto choice = ActivityPageAfterBattle(last)) {
+        PageMgr::ShowPopPage(choice->page, choice->param.get());
+        if (ViewMapController::Exist())
+            ViewMapController::Inst()->FocusBuildingImmediate(choice->building, 10.0f);
+        const std::string page = choice->page;
+        co_await engine::WaitWhile{[page] { return PageMgr::IsPageActive(page); }};
+    }
     // A chest being opened keeps the stage: the story dialogs wait for the next visit. The beaten
     // boss is forgotten all the same, or the next layout would play its capture again.
     if (Zarn::ChestWorkflows::IsInOpenChestPageProcess()) {
@@ -282,8 +312,8 @@ engine::Routine MapUIPage::DelayPopMsg() {
     }
     bool shown = false;
     if (!openFromInvite) {
-        shown = CheckNewBossOpened();
-        // PENDING(activities): the Col Sato, Lt Gen Victor and Dr Ghost story dialogs
+        shown = CheckNewBossOpened() || CheckOfficerDefeated("Mark_DefeateColSato", false) ||
+                CheckOfficerDefeated("Mark_DefeateLtGenVictor", true) || CheckDrGhostOpened();
     }
     if (!shown)
         Zarn::TutorialUtils::BanChestKey_MapDialog = false;
@@ -292,19 +322,89 @@ engine::Routine MapUIPage::DelayPopMsg() {
     DelayOpenCPAPage = true;
 }
 
+std::optional<MapUIPage::ActivityPageChoice> MapUIPage::ActivityPageAfterBattle(const Zarn::LastBattleInfo& last) {
+    using Zarn::GameMode;
+    const GameMode mode = last.GameMode;
+    if (mode == GameMode::ColSato || Zarn::ProfileMgr::Get<Zarn::GM_ColSatoProfile>()->NeedRemindReceive())
+        return ActivityPageChoice{"PopPage_ColSato", nullptr, "v4"};
+    if (mode == GameMode::LtGenVictor || Zarn::ProfileMgr::Get<Zarn::GM_LtGenVictorProfile>()->NeedRemindReceive())
+        return ActivityPageChoice{"PopPage_LtGenVictor", nullptr, "v5"};
+    if (mode == GameMode::DrGhost || Zarn::ProfileMgr::Get<Zarn::GM_DrGhostProfile>()->NeedRemindReceive())
+        return ActivityPageChoice{"PopPage_DrGhost", nullptr, "v3"};
+    const GameMode waiting = Zarn::ProfileMgr::Get<Zarn::LimitedTimeActivityProfile>()->NeedRemindReceive();
+    if (waiting != GameMode::Null || Zarn::LimitedTimeActivityProfile::IsRelativeMode(mode)) {
+        const GameMode shown = waiting != GameMode::Null ? waiting : mode;
+        return ActivityPageChoice{"PopPage_CLGSC", PageParam::Hash("gameMode", static_cast<std::int32_t>(shown)), "v7"};
+    }
+    const Zarn::ActMode due = Zarn::ProfileMgr::Get<Zarn::CommonPayActivityProfile>()->GetNeedReceiveActMode();
+    if (due != Zarn::ActMode::None || Zarn::CommonPayActivityProfile::IsRelativeMode(last.ActMode)) {
+        const Zarn::ActMode shown = Zarn::CommonPayActivityProfile::IsRelativeMode(due) ? due : last.ActMode;
+        return ActivityPageChoice{"PopPage_CPA", PageParam::Hash("actMode", static_cast<std::int32_t>(shown)), "v6"};
+    }
+    return std::nullopt;
+}
+
 bool MapUIPage::CheckNewBossOpened() {
     auto map = Zarn::ProfileMgr::Get<Zarn::MapBuildingProfile>();
     if (!map || map->NewOpenedBoss.empty())
         return false;
     const std::string posId = map->NewOpenedBoss;
     map->NewOpenedBoss.clear();
-    if (!std::dynamic_pointer_cast<Zarn::MapBuilding_Boss>(map->GetMapBuilding(posId)))
+    const auto boss = std::dynamic_pointer_cast<Zarn::MapBuilding_Boss>(map->GetMapBuilding(posId));
+    if (!boss)
         return false;
-    // PENDING(tutorial): PageAdapter.ShowStoryDialog with the boss's opening lines; the camera flies there after it
+    const auto lines =
+        Zarn::CfgDataCollection::GetTextCfg<Zarn::StoryDramaCfgData>()->GetOpenBossDialogText(boss->MatchLevel);
+    if (lines.empty()) {
+        engine::Log::Error("剧情未配置");
+        return false;
+    }
     SGData::Put("newBossOpen", engine::Value(true), SGData::DataScope::Scene);
-    if (ViewMapController::Exist())
-        ViewMapController::Inst()->FocusMissionBuilding(posId, 10.0f);
-    return false;
+    ShowMapStory(lines, Zarn::UIDataUtils::GetBossFigure(posId), [posId] {
+        if (ViewMapController::Exist())
+            ViewMapController::Inst()->FocusMissionBuilding(posId, 10.0f);
+    });
+    return true;
+}
+
+bool MapUIPage::CheckOfficerDefeated(const char* markKey, bool ltGenVictor) {
+    if (!SGData::HasKey(markKey, SGData::DataScope::Game))
+        return false;
+    // The stage won, as the battle's result left it; any integer kind reads.
+    const engine::Value mark = SGData::Pop(markKey, SGData::DataScope::Game);
+    const std::int32_t stage = mark.IsNumber() ? mark.ToInt32() : -1;
+    if (stage <= 0)
+        return false;
+    const auto drama = Zarn::CfgDataCollection::GetTextCfg<Zarn::StoryDramaCfgData>();
+    const auto lines = ltGenVictor ? drama->GetDrama_KillLtGenVictor(stage) : drama->GetDrama_KillColSato(stage);
+    return ShowMapStory(lines, ltGenVictor ? Zarn::FigureTextureEnum::LtGenVictor : Zarn::FigureTextureEnum::ColSato,
+                        {});
+}
+
+bool MapUIPage::CheckDrGhostOpened() {
+    const auto local = Zarn::ProfileMgr::LocalUserProfile();
+    if (!local || local->IsOpenDrGhost() ||
+        Zarn::UserProfile::Inst().Level() < Zarn::CfgDataCollection::GetMiscCfgData()->UnlockDrGhost())
+        return false;
+    const auto lines =
+        Zarn::CfgDataCollection::GetTextCfg<Zarn::StoryDramaCfgData>()->GetDialogTextList("Open_DrGhost");
+    return ShowMapStory(lines, Zarn::FigureTextureEnum::Infinite, [] {
+        if (const auto profile = Zarn::ProfileMgr::LocalUserProfile())
+            profile->SetIsOpenDrGhost(true);
+        if (ViewMapController::Exist())
+            ViewMapController::Inst()->FocusMissionBuilding("v3", 10.0f);
+    });
+}
+
+bool MapUIPage::ShowMapStory(const std::vector<Zarn::DialogText>& lines, Zarn::FigureTextureEnum right,
+                             std::function<void()> finish) {
+    if (lines.empty())
+        return false;
+    auto param =
+        PageParam::Hash("dialogText", StoryDialogLines{lines}, "leftFigure", Zarn::FigureTextureEnum::Teammate_Female,
+                        "rightFigure", right, "block", true, "alpha", 0.8f);
+    PageAdapter::ShowStoryDialog(*param, std::move(finish));
+    return true;
 }
 
 void MapUIPage::OnTapExpTip() {

@@ -1,12 +1,18 @@
 #pragma once
 
 #include "engine/scene/routine.h"
+#include "game/battle/modes/last_battle_info.h"
 #include "game/hangar/main/economy_model.h"
+#include "game/tutorial/story/dialog_text.h"
 #include "game/ui/binding/collection.h"
 #include "game/ui/binding/property.h"
 #include "game/ui/binding/typed_properties.h"
 #include "game/ui/pages/abstract_page.h"
+#include "game/ui/pages/page_param.h"
 
+#include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 
 namespace ZarnGUI {
@@ -66,6 +72,20 @@ private:
     engine::Routine DelayPopMsg();
     bool HasBlockFingerPage() const;
     bool CheckNewBossOpened();
+    /// The conversation after a defeat of Col Sato or Lt Gen Victor, once per defeat.
+    bool CheckOfficerDefeated(const char* markKey, bool ltGenVictor);
+    /// Dr Ghost's introduction, once the pilot's level opens him.
+    bool CheckDrGhostOpened();
+    static bool ShowMapStory(const std::vector<Zarn::DialogText>& lines, Zarn::FigureTextureEnum right,
+                             std::function<void()> finish);
+    /// The activity page to show back on the map: that of the last battle's mode, or of a reward
+    /// waiting, with its parameter and the building the camera is put on.
+    struct ActivityPageChoice {
+        std::string page;
+        std::shared_ptr<PageParam> param;
+        std::string building;
+    };
+    static std::optional<ActivityPageChoice> ActivityPageAfterBattle(const Zarn::LastBattleInfo& last);
     void CheckPlayStarAnim();
     engine::Routine PlayStarAnim();
     void KeyBonusTime();

@@ -18,6 +18,7 @@
 #include "game/hangar/carousel/han.h"
 #include "game/planes/progression/plane_profile.h"
 #include "game/season/season_manual_profile.h"
+#include "game/tutorial/tutorial_mgr.h"
 #include "game/ui/pages/bubble_manager.h"
 #include "game/ui/pages/dialog_page.h"
 #include "game/ui/pages/i18n/language_manager.h"
@@ -251,7 +252,8 @@ void ViewMapBuilding_Common::StartBattle() {
         return;
     UserProfile::Inst().TakeSnapshot();
     ViewMapController::NoteEmptyChestSlots();
-    // PENDING(tutorial): TutorialMgr.StopWork, without closing its mask
+    // The guide stops, but its mask stays over the map while the battle loads.
+    TutorialMgr::StopWork(false);
     auto cfg = CfgDataCollection::GetTextCfg<MapBuildingCfgMgr>();
     const auto terrain = static_cast<TerrainName>(cfg ? cfg->GetScene(BuildingData->PosId) : 0);
     CampaignBattle::StartAtMapPosition(static_cast<GameMode>(BuildingData->GameMode), BuildingData->MatchLevel, terrain,

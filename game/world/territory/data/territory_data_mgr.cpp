@@ -83,7 +83,13 @@ void TerritoryDataMgr::GetTerritoryData() {
 }
 
 void TerritoryDataMgr::UpdateTerritoryData(const engine::ValueDict& message) {
-    const std::int64_t sn = RealtimeMgr::GetSN(message);
+    std::int64_t sn = 0;
+    try {
+        sn = RealtimeMgr::GetSN(message);
+    } catch (const std::exception& error) {
+        engine::Log::Exception(error, "UpdateTerritoryData: a push whose \"_sn\" does not read is dropped");
+        return;
+    }
     const auto profile = Profile();
     if (sn <= profile->sn())
         return;

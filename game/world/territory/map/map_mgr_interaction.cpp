@@ -34,6 +34,18 @@ void BroadcastLevel(std::int32_t level) {
     Messenger<std::int32_t>::Broadcast("MSG_TerritoryLODChange", level, MessengerMode::DontRequireListener);
 }
 
+// How far the view [viewLo, viewHi] moves along one axis to stay on the map [lo, hi]: a view wider
+// than the map is centred on it, so that the sea bands on either side are equal.
+float KeepWithin(float lo, float hi, float viewLo, float viewHi) {
+    if (viewHi - viewLo >= hi - lo)
+        return (lo + hi) / 2.0f - (viewLo + viewHi) / 2.0f;
+    if (hi < viewHi)
+        return hi - viewHi;
+    if (lo > viewLo)
+        return lo - viewLo;
+    return 0.0f;
+}
+
 } // namespace
 
 engine::Transform& MapMgrInteraction::Map() const {
@@ -108,22 +120,45 @@ float MapMgrInteraction::GetFrustumDistance() {
     const engine::Rect limit = MapRect();
     const float byHeight = limit.height / 2.0f / std::tan(half);
     const float byWidth = limit.width / camera->Aspect() / 2.0f / std::tan(half);
-    return std::ceil(std::min(byHeight, byWidth)) - 1.0f;
+    // Zoomed out the whole map shows, in any window's shape: the overview is where a player sees
+    // all three zones at once, so the shape that leaves sea bands wins over the one that crops.
+    return std::ceil(std::max(byHeight, byWidth)) - 1.0f;
 }
 
 void MapMgrInteraction::ReloadLimitScale() {
+    const float oldFit = _maxFitScreenDis;
     _realRect = {};
     _limitRect = {};
     _maxFitScreenDis = GetFrustumDistance();
     camDisLevel[4] = _maxFitScreenDis;
+    engine::Camera* camera = mainCamera();
+    if (camera == nullptr || _maxFitScreenDis == 0.0f)
+        return;
+    _fitAspect = camera->Aspect();
+    // A player who was looking at the whole map keeps seeing all of it in the new shape; one
+    // zoomed in stays where he was, unless the new shape's fit lies closer than that.
+    const bool whole =
+        (CurrentFocusLevel >= scaleLevel - 1 || (oldFit > 0.0f && Distance() >= oldFit - 0.5f)) && !_tweenActive;
+    engine::Transform& cam = camera->GetGameObject().GetTransform();
+    engine::Vector3 p = cam.GetPosition();
+    if (whole || Distance() > _maxFitScreenDis)
+        p.z = Map().GetPosition().z - _maxFitScreenDis;
+    cam.SetPosition(p);
+    if (_tweenActive && CurrentFocusLevel >= scaleLevel - 1)
+        _tgtPos.z = Map().GetPosition().z - _maxFitScreenDis;
+    else if (_tweenActive)
+        _tgtPos.z = std::max(_tgtPos.z, Map().GetPosition().z - _maxFitScreenDis);
+    _fixedRate = static_cast<float>(camera->PixelHeight()) / MapRect().height;
 }
 
 void MapMgrInteraction::OnObjectCreated() {
     if (MaxFitScreenDistance() == 0.0f)
         return;
     camDisLevel[4] = _maxFitScreenDis;
-    if (engine::Camera* camera = mainCamera())
+    if (engine::Camera* camera = mainCamera()) {
+        _fitAspect = camera->Aspect();
         _fixedRate = static_cast<float>(camera->PixelHeight()) / MapRect().height;
+    }
 }
 
 void MapMgrInteraction::OnEnabled() {
@@ -159,6 +194,9 @@ void MapMgrInteraction::CenterMapPosition(engine::Vector2 local, std::int32_t le
 
 void MapMgrInteraction::CenterMap() {
     SetDestinationAndDistance({0.0f, 0.0f}, MaxFitScreenDistance());
+    // The whole map is the zoom's last level: the slider and the level of detail say so too.
+    CurrentFocusLevel = scaleLevel - 1;
+    BroadcastLevel(CurrentFocusLevel);
 }
 
 void MapMgrInteraction::CameraTweenMove(engine::Vector3 world, std::int32_t level, bool force,
@@ -366,15 +404,8 @@ void MapMgrInteraction::LimitBorder() {
     const engine::Vector3 topRight = camera->ViewportToWorldPoint({1.0f, 1.0f, d}) - mapPos;
     const engine::Vector3 bottomLeft = camera->ViewportToWorldPoint({0.0f, 0.0f, d}) - mapPos;
     const engine::Rect r = MapRect();
-    engine::Vector3 shift;
-    if (r.YMax() < topRight.y)
-        shift.y = r.YMax() - topRight.y;
-    else if (r.YMin() > bottomLeft.y)
-        shift.y = r.YMin() - bottomLeft.y;
-    if (r.XMax() < topRight.x)
-        shift.x = r.XMax() - topRight.x;
-    else if (r.XMin() > bottomLeft.x)
-        shift.x = r.XMin() - bottomLeft.x;
+    const engine::Vector3 shift{KeepWithin(r.XMin(), r.XMax(), bottomLeft.x, topRight.x),
+                                KeepWithin(r.YMin(), r.YMax(), bottomLeft.y, topRight.y), 0.0f};
     engine::Transform& cam = camera->GetGameObject().GetTransform();
     cam.SetPosition(cam.GetPosition() + shift);
 }
@@ -383,6 +414,8 @@ void MapMgrInteraction::Step(float dt) {
     engine::Camera* camera = mainCamera();
     if (camera == nullptr || !camera->IsEnabled())
         return;
+    if (_fitAspect != 0.0f && camera->Aspect() != _fitAspect)
+        ReloadLimitScale();
     if (_tweenActive) {
         _tweenTime += dt;
         const float t = QuartInOut(std::clamp(_tweenTime, 0.0f, 1.0f));

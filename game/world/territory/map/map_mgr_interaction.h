@@ -115,6 +115,8 @@ private:
     std::function<void()> _tweenDone;
     engine::Rect _realRect;
     engine::Rect _limitRect;
+    /// The camera's shape the fit distance was worked out for; a resized window changes it.
+    float _fitAspect = 0.0f;
 };
 
 } // namespace Zarn

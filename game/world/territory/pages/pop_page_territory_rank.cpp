@@ -5,6 +5,7 @@
 #include "engine/base/log.h"
 #include "engine/base/value_list.h"
 #include "engine/ui/scroll_rect.h"
+#include "game/core/text/number_text.h"
 #include "game/core/time/time_formatter.h"
 #include "game/core/time/time_manager.h"
 #include "game/data/profiles/page_record_profile.h"
@@ -17,6 +18,7 @@
 #include "game/teams/pvp_bonus/team_pvp_bonus_profile.h"
 #include "game/teams/team_profile.h"
 #include "game/ui/lookups/ui_data_utils.h"
+#include "game/ui/pages/i18n/date_text.h"
 #include "game/ui/pages/i18n/language_manager.h"
 #include "game/ui/pages/page_hepler.h"
 #include "game/ui/pages/page_mgr.h"
@@ -58,6 +60,10 @@ double Now() {
     return Zarn::TimeManager::InstAC()->ServerTimestamp();
 }
 
+std::int32_t SeasonRunning() {
+    return Zarn::ProfileMgr::Get<Zarn::SeasonProfile>()->TerritorySeasonId();
+}
+
 } // namespace
 
 void PopPage_TerritoryRank::OnBringIn() {
@@ -96,7 +102,7 @@ std::int32_t TerritoryRankRows::Fill(const engine::Value* topTeams, Zarn::Collec
             item->SetTeamAvatar(read.avatar);
             item->SetTeamName(read.name);
             item->SetTerritoryCount(std::to_string(read.held) + "/" + holdMax);
-            item->SetTeamMemberCount(std::to_string(read.members) + "/" + std::to_string(read.capacity));
+            item->SetTeamMemberCount(Zarn::NumberText::Ratio(read.members, read.capacity));
             item->SetTerritoryScore(read.score);
             item->TeamId = read.teamId;
             if (mine && own)
@@ -145,6 +151,12 @@ void TerritoryRank_Current::RequestCallback(const Zarn::JsonRPCResult& reply) {
         topTeams, _privateItemList, [this](std::int32_t rank, std::int32_t score) { InitSelf(rank, score); });
     _privateNoListProperty.SetValue(count < 1);
 
+    // The champions are of the season before this one, named by its number: the table below is
+    // this season's, and the two must not read as one.
+    const std::int32_t last = SeasonRunning() - 1;
+    _privateChampionCaptionProperty.SetValue(Zarn::LanguageManager::GetValue("TerritoryRankChampion", last));
+    _privateNoChampionProperty.SetValue(last < 1 ? Zarn::LanguageManager::GetValue("TerritoryRankFirstSeason")
+                                                 : Zarn::LanguageManager::GetValue("TerritoryRankNoChampion", last));
     const engine::Value* champion = reply.TryGetValue("#LSBT");
     const auto dict = champion != nullptr ? champion->AsDict() : nullptr;
     if (dict) {
@@ -174,16 +186,22 @@ void TerritoryRank_Current::InitSelf(std::int32_t rank, std::int32_t score) {
 void TerritoryRank_Current::SetLimitTime() {
     const double left = Zarn::ProfileMgr::Get<Zarn::SeasonProfile>()->TerritorySeasonEndAt() - Now();
     if (left <= 0.0) {
-        _privateTimeTipProperty.SetValue(Zarn::LanguageManager::GetValue("ActivityEnds"));
+        _privateTimeTipProperty.SetValue(Zarn::LanguageManager::GetValue("WorldWarSeasonNumber", SeasonRunning()) +
+                                         Zarn::LanguageManager::GetLanguageSpace() +
+                                         Zarn::LanguageManager::GetValue("ActivityEnds"));
         CancelInvoke(kLimitTimer);
         return;
     }
-    _privateTimeTipProperty.SetValue(Zarn::TimeFormatter::FormatTime(left, Zarn::TimeFormatter::TimeUnitType::t1));
+    _privateTimeTipProperty.SetValue(
+        Zarn::LanguageManager::GetValue("TerritoryRankEndsIn", SeasonRunning(),
+                                        Zarn::TimeFormatter::FormatTime(left, Zarn::TimeFormatter::TimeUnitType::t1)));
 }
 
 void TerritoryRank_Current::OnTapSeasonRwd() {
     if (!HasRwd()) {
-        // PENDING(season): the pop-up "PopPage_LadderReward" with "Index" 3, the ladder's territory season rewards
+        // Nothing to receive: what each place of the season pays.
+        const auto param = PageParam::Hash("Index", 3);
+        PageMgr::ShowPopPage("PopPage_LadderReward", param.get());
         return;
     }
     const engine::Ref<TerritoryRank_Current> self(this);
@@ -196,7 +214,7 @@ void TerritoryRank_Current::OnTapSeasonRwd() {
 }
 
 void TerritoryRank_History::OnBringIn() {
-    _seasonId = Zarn::ProfileMgr::Get<Zarn::SeasonProfile>()->TerritorySeasonId() - 1;
+    _seasonId = SeasonRunning() - 1;
     InitPage();
 }
 
@@ -233,11 +251,12 @@ void TerritoryRank_History::SetTimeInfo(const engine::Value* time) {
         return;
     const auto date = [&](const char* key) {
         const engine::Value* text = dict->Find(key);
-        const auto parsed = text != nullptr ? engine::DateTime::TryParse(text->ToString()) : std::nullopt;
-        return parsed ? parsed->ToString("yyyy-MM-dd") : std::string();
+        return text != nullptr ? engine::DateTime::TryParse(text->ToString()) : std::nullopt;
     };
-    _privateTimeTipProperty.SetValue(Zarn::LanguageManager::GetAddColonValue("SeasonTime") + date("start") + "~" +
-                                     date("to"));
+    const auto start = date("start");
+    const auto end = date("to");
+    _privateTimeTipProperty.SetValue(Zarn::LanguageManager::GetAddColonValue("SeasonTime") +
+                                     (start && end ? Zarn::DateText::DayRange(*start, *end) : std::string()));
 }
 
 void TerritoryRank_History::DisplayItems(const engine::Value* rows) {

@@ -59,6 +59,8 @@ public:
     Zarn::Collection<TeamLeaderBoardItem>& ItemList() { return _privateItemList; }
     bool NoList() const { return _privateNoListProperty.Value; }
     bool IsNull() const { return _privateIsNullProperty.Value; }
+    const std::string& ChampionCaption() const { return _privateChampionCaptionProperty.Value; }
+    const std::string& NoChampion() const { return _privateNoChampionProperty.Value; }
 
     void InitPage();
     void RequestCallback(const Zarn::JsonRPCResult& reply);
@@ -84,6 +86,8 @@ private:
     Zarn::Collection<TeamLeaderBoardItem> _privateItemList;
     Zarn::BoolProperty _privateNoListProperty;
     Zarn::BoolProperty _privateIsNullProperty;
+    Zarn::Property<std::string> _privateChampionCaptionProperty;
+    Zarn::Property<std::string> _privateNoChampionProperty;
     bool _ownLineSet = false;
 };
 

@@ -1,5 +1,6 @@
 #include "game/world/territory/pages/pop_page_territory_reward.h"
 
+#include "game/core/text/number_text.h"
 #include "game/core/time/time_formatter.h"
 #include "game/data/profiles/game_etc_profile.h"
 #include "game/data/profiles/profile_mgr.h"
@@ -88,8 +89,8 @@ void PopPage_TerritoryReward::DisplayReward() {
     const std::int32_t team = Zarn::UserProfile::Inst().TeamId();
     const std::int32_t week = Zarn::TerritoryProfile::GetThisWeekBidSeq();
     const auto misc = Zarn::CfgDataCollection::GetMiscCfgData();
-    _privateTerritoryAmountProperty.SetValue(std::to_string(Profile()->OwnTerritoryCount(team)) + "/" +
-                                             std::to_string(misc ? misc->HoldMaxTerritoryCnt() : 0));
+    _privateTerritoryAmountProperty.SetValue(
+        Zarn::NumberText::Ratio(Profile()->OwnTerritoryCount(team), misc ? misc->HoldMaxTerritoryCnt() : 0));
     const auto receivable = Profile()->CanReceivedRwdRegion();
     const auto etc = Zarn::ProfileMgr::Get<Zarn::GameEtcProfile>();
     int n = 0;

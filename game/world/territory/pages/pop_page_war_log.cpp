@@ -10,6 +10,7 @@
 #include "game/data/profiles/user_profile.h"
 #include "game/data/tables/cfg_data_collection.h"
 #include "game/ui/lookups/ui_data_utils.h"
+#include "game/ui/pages/i18n/date_text.h"
 #include "game/ui/pages/i18n/language_manager.h"
 #include "game/ui/pages/i18n/localize_utils.h"
 #include "game/ui/pages/page_hepler.h"
@@ -147,9 +148,7 @@ std::vector<PopPage_WarLog::Day> PopPage_WarLog::GroupByDay(const std::vector<Wa
         const engine::DateTime local = engine::DateTime::UnixEpoch().AddSeconds(zoom + data[i].CreateAt);
         const std::int64_t date = local.Date().Ticks();
         if (days.empty() || date != lastDate) {
-            days.push_back(
-                {std::to_string(local.Year()) + "." + std::to_string(local.Month()) + "." + std::to_string(local.Day()),
-                 {}});
+            days.push_back({Zarn::DateText::Day(local), {}});
             lastDate = date;
         }
         days.back().entries.push_back(data[i]);

@@ -90,6 +90,10 @@ void TerritoryCityPage::ParseData() {
     _privateWestNumProperty.SetValue(counted("WestZone", zones[0].size()));
     _privateMidNumProperty.SetValue(counted("MiddleZone", zones[1].size()));
     _privateEastNumProperty.SetValue(counted("EastZone", zones[2].size()));
+    // A zone where the squadron holds nothing gets no heading of its own.
+    _privateHasWestProperty.SetValue(!zones[0].empty());
+    _privateHasMidProperty.SetValue(!zones[1].empty());
+    _privateHasEastProperty.SetValue(!zones[2].empty());
     const std::size_t total = zones[0].size() + zones[1].size() + zones[2].size();
     _privateTitleProperty.SetValue(counted("TeamCity", total));
 

@@ -54,6 +54,9 @@ public:
     const std::string& WestNum() const { return _privateWestNumProperty.Value; }
     const std::string& MidNum() const { return _privateMidNumProperty.Value; }
     const std::string& EastNum() const { return _privateEastNumProperty.Value; }
+    bool HasWest() const { return _privateHasWestProperty.Value; }
+    bool HasMid() const { return _privateHasMidProperty.Value; }
+    bool HasEast() const { return _privateHasEastProperty.Value; }
     Zarn::Collection<TerritoryCityItem>& WestList() { return _privateWestList; }
     Zarn::Collection<TerritoryCityItem>& MidList() { return _privateMidList; }
     Zarn::Collection<TerritoryCityItem>& EastList() { return _privateEastList; }
@@ -68,6 +71,9 @@ private:
     Zarn::Property<std::string> _privateWestNumProperty;
     Zarn::Property<std::string> _privateMidNumProperty;
     Zarn::Property<std::string> _privateEastNumProperty;
+    Zarn::BoolProperty _privateHasWestProperty;
+    Zarn::BoolProperty _privateHasMidProperty;
+    Zarn::BoolProperty _privateHasEastProperty;
     Zarn::Collection<TerritoryCityItem> _privateWestList;
     Zarn::Collection<TerritoryCityItem> _privateMidList;
     Zarn::Collection<TerritoryCityItem> _privateEastList;

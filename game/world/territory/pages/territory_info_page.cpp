@@ -1,6 +1,7 @@
 #include "game/world/territory/pages/territory_info_page.h"
 
 #include "game/activities/activity_manager.h"
+#include "game/core/text/number_text.h"
 
 #include "engine/base/date_time.h"
 #include "engine/base/log.h"
@@ -71,7 +72,7 @@ engine::DateTime RoundedToMinute(engine::DateTime time) {
 
 void OutputItem::Set(const Zarn::RewardContentItem& reward) {
     rewardItem = reward;
-    _privateIconProperty.SetValue(Zarn::UIDataUtils::GetRewardIcon(reward, false));
+    _privateIconProperty.SetValue(Zarn::UIDataUtils::GetRewardIcon(reward));
     _privateAmountProperty.SetValue(reward.amount);
     _privateNameProperty.SetValue(Zarn::LocalizeUtils::GetRewardResName(reward));
 }
@@ -132,6 +133,7 @@ void TerritoryInfoPage::InitPage(std::int32_t regionId) {
 
     const auto record = Profile()->GetTerritoryRegionRecord(regionId);
     const std::int32_t week = Zarn::TerritoryProfile::GetThisWeekBidSeq();
+    _privateDeclareHintProperty.SetValue("");
     if (record == nullptr) {
         // Nothing of the region shown before may stay: no holder, no declaring squadron, no
         // buttons, no price.
@@ -188,7 +190,8 @@ void TerritoryInfoPage::InitPage(std::int32_t regionId) {
     const std::int32_t area = row ? row->tag : 0;
     double toOpen = -1;
     const bool inWindow = rules->IsTerritoryInBidPeriod(record.get(), area, now, toOpen);
-    _privateMaxCostProperty.SetValue(record->GetCurrentBidPrice(week));
+    // The highest bid belongs to the declaration shown: with none shown there is no bid to name.
+    _privateMaxCostProperty.SetValue(bidder != 0 ? record->GetCurrentBidPrice(week) : 0);
 
     bool abandonFlag = false;
     bool bidFlag = false;
@@ -205,9 +208,8 @@ void TerritoryInfoPage::InitPage(std::int32_t regionId) {
         } else {
             _privateCanDeclareProperty.SetValue(GetDeclareBtnVisible());
             const std::int32_t limit = rules->BidCntLimit();
-            _privateDeclareLbProperty.SetValue(declareWord + " (" +
-                                               std::to_string(limit - Profile()->BidTerritoryCount(team)) + "/" +
-                                               std::to_string(limit) + ")");
+            _privateDeclareLbProperty.SetValue(
+                declareWord + " (" + Zarn::NumberText::Ratio(limit - Profile()->BidTerritoryCount(team), limit) + ")");
         }
         bidFlag = true;
     } else if (bidder > 0 && toOpen <= 0 && static_cast<std::int32_t>(state) < 2) {
@@ -245,6 +247,11 @@ void TerritoryInfoPage::InitPage(std::int32_t regionId) {
     }
     _privateAbandonVisibleProperty.SetValue(abandonFlag);
     _privateBidVisibleProperty.SetValue(bidFlag);
+    // A declare button that takes no tap says why beside it, when the panel has room for it.
+    if (bidFlag && !CanDeclare() && hideDeclarer) {
+        const std::string key = RefusalKey();
+        _privateDeclareHintProperty.SetValue(key.empty() ? std::string() : Zarn::LanguageManager::GetValue(key));
+    }
     _privateFightingProperty.SetValue(fightingFlag);
     _privateBattleTmVisibleProperty.SetValue(battleTimeFlag);
     ownerId = record->owner;
@@ -360,6 +367,46 @@ bool TerritoryInfoPage::AnyTeamRegionPhysicsLink(std::int32_t regionId, std::int
            Zarn::OutlineMgr::Inst()->HaveNeighbour(regionId, Profile()->GetOwnTerritory(teamId));
 }
 
+std::string TerritoryInfoPage::RefusalKey() const {
+    if (!Zarn::UserProfile::Inst().InTeam())
+        return "JoinEmpireWarFailedTip2";
+    const auto row = Rules()->GetTerritoryCfgItem(_territoryId);
+    if (row != nullptr && row->isPeriphery && Zarn::ProfileMgr::Get<Zarn::TeamProfile>()->IsEliteTeam())
+        return "DeclareOuterSpaceFailedTip";
+    return RefusalKeyOf(GetDeclareStatue());
+}
+
+std::string TerritoryInfoPage::RefusalKeyOf(DeclareStatus status) {
+    switch (status) {
+    case DeclareStatus::Success:
+        return {};
+    case DeclareStatus::NotInBid:
+        return "NotInDeclarationPeriod";
+    case DeclareStatus::PermissionDenied:
+        return "DeclareWarFailedTip1";
+    case DeclareStatus::Abandoned:
+        return "DeclareWarFailedTip9";
+    case DeclareStatus::MemberNotEnough:
+        return "DeclareWarFailedTip3";
+    case DeclareStatus::OnlyDeclareLev1:
+        return "NoOccupiedTerritoryTip";
+    case DeclareStatus::NeedDeclareLink:
+        return "DeclareWarFailedTip2";
+    case DeclareStatus::NotDeclareDistrict:
+        return "DeclareWarFailedTip8";
+    case DeclareStatus::NotRepeatDeclare:
+        return "DeclareWarFailedTip5";
+    case DeclareStatus::OutLimitDeclareRegion:
+        return "DeclareWarFailedTip6";
+    case DeclareStatus::OutLimitRegion:
+        return "DeclareWarFailedTip7";
+    case DeclareStatus::OutLimitPrice:
+        return "DeclareWarFailedTip4";
+    default:
+        return {};
+    }
+}
+
 void TerritoryInfoPage::OnTapBid() {
     if (!Zarn::UserProfile::Inst().InTeam()) {
         WhiteTip("JoinEmpireWarFailedTip2");
@@ -389,7 +436,8 @@ void TerritoryInfoPage::OnTapAbandon() {
     }
     const std::int32_t team = Zarn::UserProfile::Inst().TeamId();
     if (record->owner != team) {
-        TipsMgr::Inst()->Create("ErrorEmpireData", engine::Color::Clear(), {std::to_string(team)});
+        TipsMgr::Inst()->Create("ErrorEmpireData", engine::Color::Clear(),
+                                {Zarn::ProfileMgr::Get<Zarn::TeamProfile>()->TeamName});
         return;
     }
     const auto row = Rules()->GetTerritoryCfgItem(_territoryId);

@@ -61,6 +61,8 @@ public:
     bool CanDeclare() const { return _privateCanDeclareProperty.Value; }
     std::string DeclareLb() const { return _privateDeclareLbProperty.Value; }
     bool BidVisible() const { return _privateBidVisibleProperty.Value; }
+    /// Why the declare button takes no tap; empty when it does, or when the panel has no room.
+    const std::string& DeclareHint() const { return _privateDeclareHintProperty.Value; }
     bool AbandonVisible() const { return _privateAbandonVisibleProperty.Value; }
     std::string BattleTm() const { return _privateBattleTmProperty.Value; }
     bool BattleTmVisible() const { return _privateBattleTmVisibleProperty.Value; }
@@ -75,6 +77,9 @@ public:
     bool GetDeclareBtnVisible() const;
     static void ShowDeclareTips(DeclareStatus status);
     static DeclareStatus StatusOf(std::int32_t region);
+    /// The text key that names why a declaration on the shown region is refused; empty if none.
+    std::string RefusalKey() const;
+    static std::string RefusalKeyOf(DeclareStatus status);
 
     static bool AnyTeamRegionInArea(std::int32_t teamId, std::int32_t area);
     static bool AnyTeamRegionLinkTo(std::int32_t teamId, std::int32_t regionId);
@@ -109,6 +114,7 @@ private:
     Zarn::BoolProperty _privateCanDeclareProperty;
     Zarn::Property<std::string> _privateDeclareLbProperty;
     Zarn::BoolProperty _privateBidVisibleProperty;
+    Zarn::Property<std::string> _privateDeclareHintProperty;
     Zarn::BoolProperty _privateAbandonVisibleProperty;
     Zarn::Property<std::string> _privateBattleTmProperty;
     Zarn::BoolProperty _privateBattleTmVisibleProperty;

@@ -48,12 +48,12 @@ const engine::Vector3 kOffScreen{-5000.0f, -5000.0f, -5000.0f};
 // Where the labels of the overview may stand: clear of the page's edges, of the period, notice
 // and funds at the top and of the zoom at the right edge.
 constexpr float kLabelMargin = 24.0f;
-constexpr float kLabelTopBand = 368.0f;
+constexpr float kLabelTopBand = 256.0f;
 constexpr float kLabelRightBand = 152.0f;
-// The labels' boxes at scale one; an outer area's plate hangs under its point.
+// The labels' boxes at scale one; an outer area's plate stands on its outer region.
 constexpr engine::Vector2 kZoneLabel{640.0f, 160.0f};
 constexpr engine::Vector2 kOuterLabel{560.0f, 104.0f};
-constexpr float kOuterLabelDrop = 200.0f;
+constexpr float kOuterLabelDrop = 0.0f;
 
 // Moves a label's box, centred `drop` under its point, within the free part of a page of that size.
 engine::Vector2 KeepClear(engine::Vector2 at, engine::Vector2 box, float drop, float scale, engine::Vector2 page) {
@@ -300,6 +300,12 @@ void TerritoryMapPage::InitZoneList() {
         _privatePeripheryList.Clear();
         return;
     }
+    // An area whose level-1 land lies close to its capital has no outer ring to name.
+    _hasReaches = {};
+    if (const auto regions = Zarn::CfgDataCollection::Get<Zarn::RealTerritoryCfgData>())
+        for (const auto& row : regions->GetAllTerritoryCfg())
+            if (row->isPeriphery && row->tag >= 1 && row->tag <= 3)
+                _hasReaches[static_cast<std::size_t>(row->tag - 1)] = true;
     for (int i = 0; i < 3; ++i) {
         bool created = false;
         auto item = Zarn::UIBindingHelper::GetItem(i, _privatePeripheryList, created);
@@ -350,9 +356,13 @@ void TerritoryMapPage::PlaceLabels() {
         for (int i = 0; i < 3 && i < _privateZoneList.Count(); ++i)
             place(map->GetWarAreaMPScreenPos(i), _privateZoneList.GetItem(i), kZoneLabel, 0.0f);
         if (newSeason)
-            for (int i = 0; i < 3 && i < _privatePeripheryList.Count(); ++i)
-                place(map->GetPeripheryAreMPScreenPos(i), _privatePeripheryList.GetItem(i), kOuterLabel,
-                      kOuterLabelDrop);
+            for (int i = 0; i < 3 && i < _privatePeripheryList.Count(); ++i) {
+                if (_hasReaches[static_cast<std::size_t>(i)])
+                    place(map->GetPeripheryAreMPScreenPos(i), _privatePeripheryList.GetItem(i), kOuterLabel,
+                          kOuterLabelDrop);
+                else
+                    _privatePeripheryList.GetItem(i)->SetPostion(kOffScreen);
+            }
         if (!moving)
             curRate = rate;
     } else {

@@ -12,6 +12,7 @@
 #include "game/ui/pages/abstract_page.h"
 #include "game/world/territory/pages/marquee_tools.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -155,6 +156,8 @@ private:
     Zarn::Collection<EconomyModel> _privateEconomyList;
     Zarn::Collection<TerritoryItem> _privateZoneList;
     Zarn::Collection<PeripheryItem> _privatePeripheryList;
+    /// Which areas have outer regions, and so a label for them in the overview.
+    std::array<bool, 3> _hasReaches{};
     Zarn::BoolProperty _privateSelectedRegionProperty;
     Zarn::BoolProperty _privateShowHelpProperty;
     Zarn::Property<std::string> _privateOwnCashStrProperty;

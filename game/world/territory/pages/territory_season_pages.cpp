@@ -9,6 +9,7 @@
 #include "game/data/profiles/profile_mgr.h"
 #include "game/data/tables/cfg_data_utils.h"
 #include "game/teams/team_profile.h"
+#include "game/ui/pages/i18n/date_text.h"
 #include "game/ui/pages/i18n/language_manager.h"
 #include "game/ui/pages/i18n/localize_utils.h"
 #include "game/ui/pages/page_hepler.h"
@@ -25,7 +26,7 @@ std::string LanguageSuffix() {
 }
 
 std::string DateRange(const engine::DateTime& start, const engine::DateTime& end) {
-    return start.ToString("yyyy-MM-dd") + " ~ " + end.ToString("yyyy-MM-dd");
+    return Zarn::DateText::DayRange(start, end);
 }
 
 std::int32_t IntOf(const engine::ValueDict& dict, const char* key) {

@@ -27,6 +27,8 @@ constexpr std::int32_t kNotOpen = -62804;
 
 /// Every channel of this server's builds.
 constexpr const char* kOpenChannels = "*";
+/// The other game's web address, whose invitation page the client's recommendation link names.
+constexpr const char* kOtherGameUrl = "https://vesk.zarngames.com/index";
 
 const RecommendTaskItem* Find(const std::vector<RecommendTaskItem>& tasks, const std::string& id) {
     for (const RecommendTaskItem& task : tasks)
@@ -105,11 +107,13 @@ void ReceiveRecommendTask(GameCall& call) {
     ProfileJson::Write(call, kRecordKey, std::move(record));
 }
 
-/// The game-function record opens the cross-promotion for this server's channels.
+/// The game-function record opens the cross-promotion for this server's channels, and the login
+/// names the other game's web address.
 void OpenChannels(GameCall& call) {
     engine::ValueDict functions = ProfileJson::ReadObject(call.Player().profile, "GameFunction");
     functions.Set("ZarnGameRecommend", kOpenChannels);
     ProfileJson::Write(call, "GameFunction", std::move(functions));
+    call.Reply().Set("WV6Url", kOtherGameUrl);
 }
 
 const GameMethod kOtherGameTask("ZarnGameRecommendLogic:RecevieOtherGameTaskReward", &ReceiveOtherGameTask);

@@ -7,6 +7,7 @@
 #include "services/game/game_methods.h"
 #include "services/game/server_text.h"
 #include "services/game/store/server_wallet.h"
+#include "services/game/tutorial/tutorial_stages.h"
 
 #include "engine/base/json.h"
 #include "engine/base/ordered_dict.h"
@@ -62,6 +63,9 @@ void ChangeAlias(GameCall& call) {
         auto data = std::make_shared<engine::ValueDict>();
         data->Set("changed", renames + 1);
         call.SetProfile("UserAliasData", engine::Json::Write(engine::Value(data)));
+    } else {
+        // The hangar guide's naming: the guide holds back its own report of the stage.
+        TutorialStages::Complete(call, TutorialStage::ChangeName);
     }
     call.SetProfile("UserAlias", alias);
 }

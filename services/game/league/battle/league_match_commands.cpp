@@ -427,8 +427,9 @@ void TickRounds(ServerContext& server) {
 }
 
 /// A round's room decided: camp 1 is the attacker's, 2 the defender's, 0 a draw, which the
-/// defender, the better seed, takes.
-void RoundDecided(ServerContext& server, const std::string& roomName, std::uint8_t winner) {
+/// defender, the better seed, takes. The round keeps the score each side flew.
+void RoundDecided(ServerContext& server, const std::string& roomName, std::uint8_t winner,
+                  RoomOutcomes::Scores scores) {
     LeagueStore store(server.Database());
     engine::Transaction transaction(server.Database().Db());
     for (const LeagueJoinedRound& joined : store.JoinedRounds()) {
@@ -437,6 +438,8 @@ void RoundDecided(ServerContext& server, const std::string& roomName, std::uint8
         if (auto round = store.Record(joined.season, joined.battleId); round && !round->Finished()) {
             round->state = LeagueBracket::kStateFinished;
             round->winner = winner == kRedCamp ? round->attacker : round->defender;
+            round->attackerScore = scores.red;
+            round->defenderScore = scores.blue;
             for (const LeagueJoinedRound::Member& member : joined.members) {
                 const auto actor = ActorOf(member);
                 const engine::Value* plane = actor->Find("149");

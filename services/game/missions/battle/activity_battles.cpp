@@ -3,6 +3,7 @@
 #include "services/game/missions/battle/activity_mode_store.h"
 #include "services/game/missions/battle/officer/officer_battles.h"
 #include "services/game/missions/progress_feed.h"
+#include "services/game/profile_json.h"
 
 #include "engine/base/enum_types.h"
 #include "game/battle/modes/game_mode.h"
@@ -68,6 +69,16 @@ void ActivityBattles::CountBattle(GameCall& call, std::int32_t gameMode, std::in
         ActivityModeStore store(call);
         CountLimited(store, static_cast<GameMode>(gameMode), won);
     }
+}
+
+bool ActivityBattles::InScoreChallengeRun(const PlayerRecord& player, double unixSeconds) {
+    const ActivityClock clock = ActivityModeStore::ClockOf(player, unixSeconds);
+    ActivityModeStore::Periods(unixSeconds);
+    const engine::ValueDict runs = ProfileJson::ReadObject(player.profile, ActivityModeStore::kKey);
+    LimitedTimeActivityRecordItem record;
+    record._mode = GameMode::CLG_SC;
+    record.LoadProfile(runs.Find("CLG_SC"), clock);
+    return record.IsJoined(clock) && !record.IsGotRewardBox(clock);
 }
 
 } // namespace Zarn::Services

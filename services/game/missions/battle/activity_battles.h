@@ -13,6 +13,10 @@ namespace Zarn::Services {
 class ActivityBattles {
 public:
     static void CountBattle(GameCall& call, std::int32_t gameMode, std::int32_t actMode, bool won);
+    /// Whether the player has a run of the limited-time score challenge (63) joined for the
+    /// period open at `unixSeconds`, and not yet at its limit: only such a pilot is matched into
+    /// its battles.
+    static bool InScoreChallengeRun(const PlayerRecord& player, double unixSeconds);
 };
 
 } // namespace Zarn::Services

@@ -182,6 +182,9 @@ void ReceiveScoreChest(GameCall& call) {
         Fail(kScoreShort, "the task score has not reached the chest");
     GrantChest(call, IntOf(chest, "id"));
     chest.Set("score", score - target);
+    // How many the day has opened, so that a score back at the start of the next chest reads as
+    // a chest opened, not as score lost.
+    chest.Set("got", IntOf(chest, "got") + 1);
     book.Save();
 }
 

@@ -164,7 +164,7 @@ void DropExpired(GameCall& call) {
     owned.timed.erase(end, owned.timed.end());
     ProfileJson::Write(call, "OwnAvatar", owned.ToList());
     if (wornExpired)
-        call.SetProfile("UserAvatar", std::string(AvatarCfgData::DefaultAvatar));
+        call.SetProfile("UserAvatar", CfgDataCollection::Get<AvatarCfgData>()->DefaultAvatarOf(player.playerId));
 }
 
 /// "ProfileLogic:RefreshAvatar": the owned avatars again, those that ran out gone.
@@ -174,12 +174,12 @@ void RefreshAvatar(GameCall& call) {
     call.SetProfile("UserAvatar", call.Player().profile.At("UserAvatar"));
 }
 
-/// A pilot without avatars yet wears the default one and starts with the free avatars only: the
-/// accounts of this server all come after version 160.
+/// A pilot without avatars yet wears a free one of its own and starts with the free avatars only:
+/// the accounts of this server all come after version 160.
 void SeedAvatars(GameCall& call) {
     PlayerRecord& player = call.Player();
     if (!player.profile.Contains("UserAvatar"))
-        call.SetProfile("UserAvatar", std::string(AvatarCfgData::DefaultAvatar));
+        call.SetProfile("UserAvatar", CfgDataCollection::Get<AvatarCfgData>()->DefaultAvatarOf(player.playerId));
     if (!player.profile.Contains("OwnAvatar")) {
         ProfileJson::Write(call, "OwnAvatar", engine::ValueList());
         engine::ValueDict etc = ProfileJson::ReadObject(player.profile, "GameEtc");

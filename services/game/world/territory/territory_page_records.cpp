@@ -7,6 +7,7 @@
 #include "services/game/game_methods.h"
 #include "services/game/login_steps.h"
 #include "services/game/profile_json.h"
+#include "services/game/season/manual/sznman_record.h"
 #include "services/game/world/territory/territory_war.h"
 
 #include <memory>
@@ -33,7 +34,7 @@ void SyncPageRecord(GameCall& call) {
         record.Set(key, season - 1);
     else if (key == "EOTM")
         record.Set("EOTM", std::to_string(season) + "_" + std::to_string(war.Now()));
-    else
+    else if (!SznManRecord::AcknowledgePage(call, key, record))
         Fail(GameCode::kDataError, "no page record \"" + key + "\" is kept");
     ProfileJson::Write(call, kProfileKey, record);
     war.Publish(nullptr);

@@ -3,6 +3,8 @@
 #include "engine/storage/database.h"
 #include "engine/storage/statement.h"
 
+#include <set>
+
 namespace Zarn::Services {
 namespace {
 
@@ -133,8 +135,11 @@ std::vector<RegionRecord> TerritoryStore::Regions() {
 }
 
 void TerritoryStore::EnsureRegions(const std::vector<std::int32_t>& ids) {
+    const std::vector<std::int64_t> stored = _db.Ints("SELECT id FROM territory_regions");
+    const std::set<std::int64_t> have(stored.begin(), stored.end());
     for (const std::int32_t id : ids)
-        _db.Execute("INSERT OR IGNORE INTO territory_regions (id) VALUES (?)", {id});
+        if (!have.contains(id))
+            _db.Execute("INSERT OR IGNORE INTO territory_regions (id) VALUES (?)", {id});
 }
 
 void TerritoryStore::Save(const RegionRecord& r) {

@@ -1,5 +1,8 @@
+#include "game/activities/invite/invite_code.h"
 #include "game/activities/recommend/qw_recommend_wv6_cfg_data.h"
 #include "game/activities/recommend/qw_recommend_wv6_profile.h"
+#include "game/core/data/tag_utils.h"
+#include "game/data/profiles/user_profile.h"
 #include "game/data/tables/cfg_data_collection.h"
 
 #include "game/data/profile_fixture.h"
@@ -71,6 +74,22 @@ TEST_F(QWRecommendWV6Test, AClaimedTaskOfTheOtherGameStaysClaimedWithoutRecommen
     EXPECT_EQ(record->GetWV6CanReceiveCnt(), 0);
     // This game's tasks and the first-reward flag still need a recommended player.
     EXPECT_FALSE(record->HasReceiveFirstRwd());
+}
+
+TEST_F(QWRecommendWV6Test, TheInvitationLinkCarriesTheScrambledCodeAndTheEncodedName) {
+    UserProfile::Inst().SetUserAlias("Ace & Co");
+    UserProfile::Inst().SetWV6Url("https://other.example/index/index.html");
+    const std::string code = QWRecommendWV6Profile::GetInviteCode();
+    ASSERT_EQ(code.size(), 11u);
+    EXPECT_EQ(code.substr(0, 2), "V2");
+    // The same scramble as the pilot invitation, which the server undoes.
+    EXPECT_EQ(InviteCode::Unconfuse(QWRecommendWV6Profile::CalcConfusePlayerId(7)), 7);
+    EXPECT_NE(code.substr(2), TagUtils::Encode(7, 9));
+    const std::string url = QWRecommendWV6Profile::GetInvitationUrl();
+    EXPECT_EQ(url.rfind("https://other.example/invitationpage/invitationpage.html?code=" + code + "&platform=", 0), 0u)
+        << url;
+    EXPECT_NE(url.find("&inviter=Ace%20%26%20Co&shareType=QWRecommendWV6"), std::string::npos) << url;
+    EXPECT_EQ(url.find(' '), std::string::npos);
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "game/activities/activity_manager.h"
 #include "game/activities/reward_tasks/activity_daily_period.h"
 #include "game/activities/reward_tasks/daily_period_rwd_cfg_data.h"
 #include "game/activities/reward_tasks/daily_period_rwd_profile.h"
@@ -124,6 +125,16 @@ TEST_F(DailyRewardsTest, ASharesStateFollowsTodaysCountAndTheFestivalsTarget) {
     }
     ProfileMgr::Get<DailyShareProfile>()->LoadProfile(nullptr);
     EXPECT_EQ(ProfileMgr::Get<DailyShareProfile>()->GetTodaySharedCount(), 5) << "a reply without it keeps the record";
+}
+
+TEST_F(DailyRewardsTest, WithoutAShareKitTheShareEventsAreNotListedWhileTheWindowsAre) {
+    // The festival's share period is open at the fixture's now, yet no share can be counted here.
+    ASSERT_NE(CfgDataCollection::Get<FestivalShareCfgData>()->GetActivePeriod(ActivityManager::Now()), nullptr);
+    EXPECT_EQ(ActivityInfo(ActivityType::DailyPeriod).id, 1) << "the windows are open every week";
+    EXPECT_EQ(ActivityInfo(ActivityType::DailyShare).id, 0);
+    EXPECT_EQ(ActivityInfo(ActivityType::FestivalShare).id, 0);
+    ActivityInfo festival(ActivityType::FestivalShare);
+    EXPECT_FALSE(festival.RefreshStaleIfNeed()) << "and they do not read as stale on every check";
 }
 
 } // namespace

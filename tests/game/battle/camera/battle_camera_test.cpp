@@ -1,11 +1,13 @@
 #include "../flight/flight_fixture.h"
 
 #include "engine/base/json.h"
+#include "engine/math/mathf.h"
 #include "engine/render/camera.h"
 #include "game/battle/camera/camera_manager.h"
 #include "game/battle/camera/camera_offset_control.h"
 #include "game/battle/camera/plane_camera_pos_mgr.h"
 #include "game/battle/camera/zoom_camera_combine.h"
+#include "game/battle/effects/plane_debris.h"
 #include "game/battle/flight/player_plane_hierarchy_keeper.h"
 #include "game/core/base/messenger.h"
 #include "game/data/tables/cfg_data_collection.h"
@@ -216,6 +218,60 @@ TEST_F(BattleCameraTest, AShakeAnswersItsOwnKindOnceAndComesBackToRest) {
     Seconds(0.4);
     EXPECT_FALSE(shake.isShaking) << "the second request was dropped, so the first ends at 0.5 s";
     EXPECT_EQ(part.GetTransform().GetLocalPosition(), engine::Vector3(0.0f, 1.0f, 0.0f));
+}
+
+TEST_F(BattleCameraTest, ABlastShakesTheHitShakeByItsNearness) {
+    // Harder near, nothing at the reach and beyond.
+    EXPECT_FLOAT_EQ(CameraOffsetControl::BlastShakeAmount(0.0f), CameraOffsetControl::kBlastNearAmount);
+    EXPECT_GT(CameraOffsetControl::BlastShakeAmount(100.0f), CameraOffsetControl::BlastShakeAmount(400.0f));
+    EXPECT_GT(CameraOffsetControl::BlastShakeAmount(400.0f), 0.0f);
+    EXPECT_EQ(CameraOffsetControl::BlastShakeAmount(CameraOffsetControl::kBlastReach), 0.0f);
+    EXPECT_EQ(CameraOffsetControl::BlastShakeAmount(5000.0f), 0.0f);
+
+    engine::GameObject& hit = engine::GameObject::Create("HitShake");
+    auto& hitShake = hit.AddComponent<CameraOffsetControl>();
+    hitShake.shakeType = ShakeType::ShootByMissile;
+    engine::GameObject& boost = engine::GameObject::Create("BoostShake");
+    auto& boostShake = boost.AddComponent<CameraOffsetControl>();
+    boostShake.shakeType = ShakeType::UpSpeed;
+    PlaneWithCamera();
+    manager->ChangToCamera(main);
+    const engine::Vector3 eye = main->GetTransform().GetPosition();
+
+    CameraOffsetControl::ShakeForBlast(eye + engine::Vector3{0.0f, 0.0f, 2000.0f});
+    EXPECT_FALSE(hitShake.isShaking) << "a far blast is not felt";
+    CameraOffsetControl::ShakeForBlast(eye + engine::Vector3{0.0f, 0.0f, 150.0f});
+    EXPECT_TRUE(hitShake.isShaking);
+    EXPECT_FALSE(boostShake.isShaking) << "only the part that answers hits";
+    Seconds(0.1);
+    const float moved = engine::Vector3::Distance(hit.GetTransform().GetLocalPosition(), engine::Vector3::Zero());
+    EXPECT_GT(moved, 0.0f);
+    EXPECT_LE(moved, CameraOffsetControl::BlastShakeAmount(150.0f) * 1.8f);
+    Seconds(0.5);
+    EXPECT_FALSE(hitShake.isShaking);
+    EXPECT_EQ(hit.GetTransform().GetLocalPosition(), engine::Vector3::Zero()) << "back at rest";
+}
+
+TEST_F(BattleCameraTest, TheDeathCameraTurnsAfterTheFallingWreck) {
+    PlaneWithCamera();
+    manager->ChangToCamera(main);
+    main->GetTransform().SetPosition({0.0f, 800.0f, 0.0f});
+    main->GetTransform().SetRotation(engine::Quaternion::Identity());
+    // A piece of the player's plane thrown off to the right and down.
+    engine::GameObject& object = engine::GameObject::Create("PlayerPlaneDebris");
+    object.GetTransform().SetPosition({0.0f, 800.0f, 40.0f});
+    auto& piece = object.AddComponent<PlaneDebris>();
+    piece.StartMove("PlayerPlaneDebris", {60.0f, -20.0f, 30.0f}, true);
+    manager->ChangeToTempCamera(true);
+    Seconds(1.5);
+    const engine::Transform& eye = temp->GetTransform();
+    const engine::Vector3 toWreck = (object.GetTransform().GetPosition() - eye.GetPosition()).Normalized();
+    EXPECT_GT(engine::Vector3::Dot(eye.Forward(), toWreck), std::cos(15.0f * engine::Mathf::kDeg2Rad))
+        << "the wreck stays in the middle of the view";
+    EXPECT_GT(eye.Forward().x, 0.2f) << "turned right, after the wreck";
+    // Once the pieces are gone the camera still rises to its overview.
+    Seconds(4.0);
+    EXPECT_NEAR(eye.GetPosition().y, 1500.0f, 0.01f);
 }
 
 TEST_F(BattleCameraTest, CameraPositionsComeFromTheAssetWithItsDefaultForOthers) {

@@ -6,7 +6,9 @@
 #include "engine/device/preferences.h"
 #include "engine/math/random.h"
 #include "engine/particles/particle_system.h"
+#include "engine/render/camera.h"
 #include "engine/render/line_renderer.h"
+#include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/quality_settings.h"
 #include "game/battle/effects/engine_flame.h"
@@ -16,8 +18,10 @@
 #include "game/battle/effects/quality_controller.h"
 #include "game/battle/effects/speed_line.h"
 #include "game/battle/effects/speed_line_manager.h"
+#include "game/battle/effects/tracer_field.h"
 #include "game/battle/effects/trail_render.h"
 #include "game/battle/field/battle_manager.h"
+#include "game/battle/flight/weapons/bullet_move.h"
 #include "game/core/base/messenger.h"
 #include "game/core/time/time_ex.h"
 #include "game/data/assets/ab_manager.h"
@@ -27,6 +31,47 @@
 namespace Zarn::testing_flight {
 
 using BattleEffectsTest = FlightTest;
+
+TEST_F(BattleEffectsTest, TracersRunBackFromEachShellInOneDrawAndLeaveWithTheShell) {
+    engine::GameObject& eye = engine::GameObject::Create("Eye");
+    eye.GetTransform().SetPosition({0.0f, 20.0f, -40.0f});
+    auto& camera = eye.AddComponent<engine::Camera>();
+    const auto shell = [](engine::Vector3 at) -> BulletMove& {
+        engine::GameObject& object = engine::GameObject::Create("Shell");
+        object.GetTransform().SetPosition(at);
+        auto& move = object.AddComponent<BulletMove>();
+        TracerField::Add(move);
+        return move;
+    };
+    // Fired from the origin: one has flown a little, one further than a streak's length, along z.
+    BulletMove& young = shell({0.0f, 0.0f, 0.0f});
+    BulletMove& old = shell({10.0f, 0.0f, 0.0f});
+    young.GetTransform().SetPosition({0.0f, 0.0f, 30.0f});
+    old.GetTransform().SetPosition({10.0f, 0.0f, 600.0f});
+    ASSERT_NE(TracerField::Current(), nullptr);
+    EXPECT_EQ(TracerField::ShellCount(), 2);
+
+    engine::Matrix4x4 toWorld;
+    const engine::Mesh* mesh = TracerField::Current()->Geometry(camera, toWorld);
+    ASSERT_NE(mesh, nullptr) << "every streak comes in one mesh";
+    EXPECT_EQ(TracerField::DrawnCount(), 2);
+    ASSERT_EQ(mesh->Vertices().size(), 16u) << "a streak and a glow per shell";
+    const auto& v = mesh->Vertices();
+    // The young shell's streak reaches back to the muzzle, not past it; the old one's is capped.
+    EXPECT_NEAR((v[0].z + v[3].z) * 0.5f, 0.0f, 0.01f);
+    EXPECT_NEAR((v[1].z + v[2].z) * 0.5f, 30.0f, 0.01f);
+    EXPECT_NEAR((v[8].z + v[11].z) * 0.5f, 600.0f - TracerField::kLength, 0.01f);
+    // Far shells draw wider, so that a distant burst still reads.
+    EXPECT_GT(engine::Vector3::Distance(v[8], v[11]), engine::Vector3::Distance(v[0], v[3]));
+    const engine::BoundingSphere bounds = TracerField::Current()->WorldBounds();
+    EXPECT_GE(bounds.radius, engine::Vector3::Distance(bounds.position, {10.0f, 0.0f, 600.0f}));
+
+    // A shell that lands leaves at once; one whose object went back to its pool leaves too.
+    TracerField::Remove(young);
+    old.GetGameObject().SetActive(false);
+    EXPECT_EQ(TracerField::Current()->Geometry(camera, toWorld), nullptr);
+    EXPECT_EQ(TracerField::ShellCount(), 0);
+}
 
 TEST_F(BattleEffectsTest, ATrailJustSwitchedOnUsesOnlyItsOwnSamples) {
     engine::GameObject& plane = engine::GameObject::Create("Other");
@@ -316,6 +361,24 @@ TEST_F(BattleEffectsTest, DebrisFallsFadesAndStops) {
     Seconds(6.0);
     EXPECT_FALSE(debris.isMoving) << "about 2 s of fading after its 2 s of flight, then 1 s more";
     EXPECT_LT(fire.GetComponent<engine::ParticleSystem>()->main.startColor.color.a, 0.0f);
+}
+
+TEST_F(BattleEffectsTest, EveryThrowOfAPieceKeepsItsTemplatesSizeRangeScaled) {
+    engine::GameObject& piece = engine::GameObject::Create("Debris");
+    engine::GameObject& smoke = engine::GameObject::Create("Smoke", &piece.GetTransform());
+    auto& particles = smoke.AddComponent<engine::ParticleSystem>();
+    auto& debris = piece.AddComponent<PlaneDebris>();
+    // The look is written after the piece has gathered its systems, as a template's look is.
+    particles.main.startSize = engine::ParticleCurve::Range(3.0f, 4.0f);
+    for (int throwNumber = 0; throwNumber < 3; ++throwNumber) {
+        debris.StartMove("PlaneDebris", {0.0f, 10.0f, 200.0f}, false);
+        const engine::ParticleCurve& size = particles.main.startSize;
+        ASSERT_EQ(size.mode, engine::CurveMode::TwoConstants) << "throw " << throwNumber;
+        const float scale = size.constantMin / 3.0f;
+        EXPECT_GE(scale, 0.8f);
+        EXPECT_LE(scale, 1.2f);
+        EXPECT_NEAR(size.constantMax, 4.0f * scale, 1e-4f) << "one scale for both ends, never compounded";
+    }
 }
 
 TEST_F(BattleEffectsTest, LightningStrikesOnTheFifthTickAndStopsWithTheBattle) {

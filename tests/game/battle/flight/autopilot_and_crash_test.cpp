@@ -3,6 +3,7 @@
 #include "engine/physics/height_field.h"
 #include "engine/physics/scene_collider.h"
 #include "game/battle/net/game_room_mgr.h"
+#include "game/battle/pools/pool_manager.h"
 #include "game/core/scene/layer_mgr.h"
 
 #include <gtest/gtest.h>
@@ -81,8 +82,12 @@ protected:
         sea.SetLayer(LayerMgr::Layer_Water());
         sea.GetTransform().SetPosition({0.0f, -10.0f, 1000.0f});
         sea.AddComponent<engine::BoxCollider>().SetSize({4000.0f, 20.0f, 1000.0f});
+        engine::GameObject::Create("Pools").AddComponent<PoolManager>();
         Frame();
     }
+
+    static int Earth() { return PoolManager::Inst()->GetActiveCount("MissileToTerrainExplosionPool"); }
+    static int Spray() { return PoolManager::Inst()->GetActiveCount("MissileToWaterPool"); }
 
     // The plane with its crash check, flying at `speed` units a second along `heading`.
     PlayerPlaneAction& FlyingPlane(engine::Vector3 position, engine::Vector3 euler, float speed) {
@@ -112,6 +117,8 @@ TEST_F(CrashTest, APlaneFlyingThroughAThinRidgeBetweenFramesIsDestroyed) {
     EXPECT_TRUE(CrashesWithin(plane, 10));
     EXPECT_GT(crashedAt.x, -30.0f) << "a frame short of the ridge: the line across the frame found it";
     EXPECT_LT(crashedAt.x, 0.0f);
+    EXPECT_EQ(Earth(), 1) << "the crash throws up earth once";
+    EXPECT_EQ(Spray(), 0);
 }
 
 TEST_F(CrashTest, APlanePutAcrossTheRidgeInOneStepFliesOn) {
@@ -125,11 +132,14 @@ TEST_F(CrashTest, APlaneDivingIntoTheSeaIsDestroyed) {
     PlayerPlaneAction& plane = FlyingPlane({0.0f, 60.0f, 800.0f}, {60.0f, 0.0f, 0.0f}, 300.0f);
     EXPECT_TRUE(CrashesWithin(plane, 60));
     EXPECT_NEAR(crashedAt.y, 0.0f, 8.0f);
+    EXPECT_EQ(Spray(), 1) << "the crash throws up spray once";
+    EXPECT_EQ(Earth(), 0);
 }
 
 TEST_F(CrashTest, APlaneClearOfTheGroundFliesOnAndOneBelowTheCrashAltitudeDies) {
     PlayerPlaneAction& high = FlyingPlane({-100.0f, 400.0f, 0.0f}, {0.0f, 90.0f, 0.0f}, 1500.0f);
     EXPECT_FALSE(CrashesWithin(high, 10)) << "over the ridge";
+    EXPECT_EQ(Earth() + Spray(), 0) << "no crash, nothing thrown up";
 
     PlayerPlaneAction& low = FlyingPlane({-150.0f, 3.0f, -150.0f}, {0.0f, 180.0f, 0.0f}, 10.0f);
     FighterOnContact& crash = *low.GetComponent<FighterOnContact>();

@@ -1,15 +1,20 @@
 // The HUD's rules that a player reads off the screen: the readouts, the lock display's paths, the
-// health colours, the radar's arrows, the missile warning's pace and the kill feed's lines.
+// health colours, where the frames' labels and the reticle stand, the radar's arrows, the missile warning's pace and
+// the kill feed's lines.
 #include "game/battle/hud/arrow_behaviour.h"
 #include "game/battle/hud/hud_page.h"
 #include "game/battle/hud/kill_info_mgr.h"
 #include "game/battle/hud/lock_rect_move.h"
 #include "game/battle/hud/missile_radar.h"
 #include "game/battle/hud/network_display_params.h"
+#include "game/battle/hud/reticle_control.h"
 #include "game/battle/hud/target_rect.h"
+#include "game/battle/hud/target_rect_mgr.h"
 #include "game/battle/modes/game_mode.h"
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace {
 
@@ -92,6 +97,69 @@ TEST(TargetFrames, FriendlyBarsRunFromRedThroughYellowToGreen) {
     EXPECT_FLOAT_EQ(full.r, 0.0f);
     EXPECT_FLOAT_EQ(full.g, 1.0f);
     EXPECT_FLOAT_EQ(Zarn::TargetRect::BloodColor(colours, -1.0f).g, 0.0f);
+}
+
+// A frame by the screen's edge is held in far enough that its brackets, its name above and its
+// bars and distance below stay whole; one well inside stays on its unit.
+TEST(TargetFrames, AFrameByTheEdgeStaysWholeOnTheScreen) {
+    const engine::Vector2 screen{1440.0f, 810.0f};
+    const struct {
+        engine::Vector2 at, expected;
+    } cases[] = {
+        {{100.0f, -50.0f}, {100.0f, -50.0f}},
+        {{-720.0f, 0.0f}, {-644.0f, 0.0f}},
+        {{700.0f, 400.0f}, {644.0f, 293.0f}},
+        {{0.0f, -405.0f}, {0.0f, -281.0f}},
+    };
+    for (const auto& c : cases) {
+        const engine::Vector2 placed = Zarn::TargetRect::KeepInside(c.at, screen);
+        EXPECT_FLOAT_EQ(placed.x, c.expected.x) << c.at.x << ", " << c.at.y;
+        EXPECT_FLOAT_EQ(placed.y, c.expected.y) << c.at.x << ", " << c.at.y;
+    }
+}
+
+// Frames of close units: the nearest keeps its name and distance, a farther one whose words would
+// run into the nearer's words or brackets loses its own, and frames apart keep theirs whatever
+// their order in the list.
+TEST(TargetFrames, TheNearerFrameKeepsItsWordsWhereTheyWouldMeet) {
+    using Spot = Zarn::TargetRectMgr::LabelSpot;
+    // A frame 120 wide with its centre at x, y: a name 160 wide above it, a distance 100 wide below.
+    const auto spot = [](float x, float y, float range, float nameWidth = 160.0f) {
+        return Spot{{x - 60.0f, y - 60.0f, 120.0f, 120.0f},
+                    {x - nameWidth * 0.5f, y + 68.0f, nameWidth, 40.0f},
+                    {x - 50.0f, y - 99.0f, 100.0f, 36.0f},
+                    range};
+    };
+    const struct {
+        const char* what;
+        std::vector<Spot> spots;
+        std::vector<bool> shown;
+    } cases[] = {
+        {"apart", {spot(0, 0, 900), spot(400, 0, 300)}, {true, true}},
+        {"side by side, names meeting", {spot(0, 0, 900), spot(130, 0, 300)}, {false, true}},
+        {"the farther listed first or last alike", {spot(130, 0, 300), spot(0, 0, 900)}, {true, false}},
+        {"a name on the nearer's brackets", {spot(0, 0, 300), spot(0, -100, 900)}, {true, false}},
+        {"a nameless nearer frame still holds its brackets", {spot(0, 0, 300, 0), spot(100, -20, 900)}, {true, false}},
+        {"a hidden middle frame gives way to the farthest where they do not meet",
+         {spot(0, 0, 100), spot(140, 0, 200), spot(280, 0, 300)},
+         {true, false, true}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Zarn::TargetRectMgr::LabelsShown(c.spots), c.shown) << c.what;
+}
+
+// The reticle rises only as far as the plane's outline needs to stand clear of its ring: a fin
+// tip just under it lifts it, points off to the side or far below leave it where it aims.
+TEST(Reticle, RisesClearOfThePlaneOnlyWhereItWouldTouch) {
+    using Zarn::ReticleControl;
+    const float reach = ReticleControl::kReach + ReticleControl::kClearance;
+    EXPECT_FLOAT_EQ(ReticleControl::LiftClear({0.0f, 0.0f}, {}), 0.0f);
+    EXPECT_FLOAT_EQ(ReticleControl::LiftClear({0.0f, 0.0f}, {{0.0f, -reach - 1.0f}, {reach + 1.0f, 0.0f}}), 0.0f);
+    // The fin tip straight under the ring, 30 units below its centre.
+    EXPECT_FLOAT_EQ(ReticleControl::LiftClear({0.0f, 0.0f}, {{0.0f, -30.0f}, {5.0f, -80.0f}}), reach - 30.0f);
+    // A point off centre needs less: the ring's round edge passes it lower.
+    const float off = ReticleControl::LiftClear({0.0f, 0.0f}, {{reach * 0.6f, -reach * 0.5f}});
+    EXPECT_NEAR(off, reach * 0.8f - reach * 0.5f, 1e-3f);
 }
 
 TEST(RadarArrows, HiddenInViewAndPointingOutside) {

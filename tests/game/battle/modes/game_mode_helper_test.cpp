@@ -46,6 +46,14 @@ TEST(GameModeHelperTest, CampsListsAndTheLastBattle) {
     EXPECT_FALSE(GameEnumHelper::IsGear("d3"));
     LastBattleInfo last{GameMode::Map_Duel, ActMode::C_2v2};
     EXPECT_EQ(last.ToString(), "GameMode = Map_Duel, ActMode = C_2v2");
+    // The campaign map and its dot read the record back from its text.
+    const LastBattleInfo read = LastBattleInfo::Parse(last.ToString());
+    EXPECT_EQ(read.GameMode, GameMode::Map_Duel);
+    EXPECT_EQ(read.ActMode, ActMode::C_2v2);
+    const LastBattleInfo unknown = LastBattleInfo::Parse("GameMode = Nonsense, ActMode = B_2v2");
+    EXPECT_EQ(unknown.GameMode, GameMode::Null);
+    EXPECT_EQ(unknown.ActMode, ActMode::B_2v2);
+    EXPECT_EQ(LastBattleInfo::Parse("").ActMode, ActMode::None);
 }
 
 } // namespace

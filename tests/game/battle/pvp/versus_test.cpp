@@ -1,4 +1,5 @@
 #include "engine/scene/scene_fixture.h"
+#include "game/battle/modes/game_ctl_score_challenge.h"
 #include "game/battle/net/cloud_msg_key.h"
 #include "game/battle/net/game_room_mgr.h"
 #include "game/battle/pvp/pop_page_versus.h"
@@ -92,6 +93,16 @@ TEST_F(Versus, TheScoreReadsTheOwnCampFirst) {
     room.MyCamp = Zarn::Camp::Red;
     controller.UpdateBattlefieldInfo(info);
     EXPECT_EQ(controller.ScoreText, "3:5");
+
+    // The score challenge reads its score the same way, "0:0" before the room's first word.
+    auto& challenge = engine::GameObject::Create("Challenge").AddComponent<Zarn::GameCtl_ScoreChallenge>();
+    EXPECT_EQ(challenge.ScoreText, "0:0");
+    room.MyCamp = Zarn::Camp::Blue;
+    challenge.UpdateBattlefieldInfo(info);
+    EXPECT_EQ(challenge.ScoreText, "5:3");
+    room.MyCamp = Zarn::Camp::Null;
+    challenge.UpdateBattlefieldInfo(info);
+    EXPECT_EQ(challenge.ScoreText, "3:5") << "a player of no camp reads red first";
 }
 
 } // namespace

@@ -97,8 +97,13 @@ TEST(FightFinishPageController, BannerAndPageFollowTheMode) {
                           Case{GameMode::Map_Defence, GameMode::Map_Defence, GameResult::Planish, "Result_MapFailed"},
                           Case{GameMode::Map_Defence, GameMode::Map_Defence, GameResult::Win, "Result_MapComplete"},
                           Case{GameMode::Null, GameMode::Null, GameResult::Lose, "Result_MapFailed"},
-                          Case{GameMode::Null, GameMode::DrGhost, GameResult::Planish, "GAMEOVER"}})
+                          Case{GameMode::Null, GameMode::DrGhost, GameResult::Planish, "GAMEOVER"},
+                          Case{GameMode::CLG_SC, GameMode::CLG_SC, GameResult::Win, "Result_Win"}})
         EXPECT_EQ(FightFinishPageController::BannerTextKey(c.context, c.result, c.outcome), c.banner);
+    // The result pages follow the banner's words: a class challenge's win is a victory, a
+    // campaign stage's a completed mission.
+    EXPECT_TRUE(FightFinishPageController::NamesTheOutcome(GameMode::CLG_SC));
+    EXPECT_FALSE(FightFinishPageController::NamesTheOutcome(GameMode::Map_Defence));
     // A territory battle names the side: red took the region or failed to, blue held it or lost it.
     struct Side {
         int camp;

@@ -10,6 +10,7 @@
 #include "game/battle/result/fight_status_data_mgr.h"
 #include "game/battle/result/pop_page_game_over_horizontal.h"
 #include "game/battle/result/pop_page_game_over_map.h"
+#include "game/battle/result/pop_page_game_over_vertical.h"
 #include "game/ui/pages/i18n/language_manager.h"
 #include "game/ui/pages/page_mgr.h"
 #include "tests/game/store/spending_fixture.h"
@@ -37,6 +38,9 @@ protected:
         WriteConfig("expSource", "{}");
         AddPage("PopPage_GameOverMap", "ZarnGUI::PopPage_GameOverMap");
         AddPage(PopPage_GameOverVersus::kPageName, "ZarnGUI::PopPage_GameOverVersus");
+        AddPage("PopPage_GameOverLimitActivity", "ZarnGUI::PopPage_GameOverLimitActivity");
+        AddPage("PopPage_GameOverLtGenVictor", "ZarnGUI::PopPage_GameOverLtGenVictor");
+        AddPage(PopPage_GameOverLevelChallenge::kPageName, "ZarnGUI::PopPage_GameOverLevelChallenge");
         engine::GameObject& battle = engine::GameObject::Create("Battle");
         battle.AddComponent<Zarn::BattleManager>().SetIsFinished(true);
         field = &battle.AddComponent<Zarn::BattlefieldMgr>();
@@ -193,10 +197,68 @@ TEST_F(ResultPagesTest, TheVersusOutcomeIsAVictoryOrADefeat) {
         EXPECT_EQ(page->Result(), text);
         PageMgr::Hide(PopPage_GameOverVersus::kPageName, false, true);
     }
+    Zarn::GameRoomMgr::Inst()->SetGameMode(Zarn::GameMode::Map_Duel);
     Result(R"({"#Win": 1})", kCampaign);
     auto* map = Show<PopPage_GameOverHorizontal>("PopPage_GameOverMap");
     ASSERT_NE(map, nullptr);
     EXPECT_EQ(map->Result(), "Result_MapComplete") << "a campaign battle is still a mission";
+}
+
+// The activity pages list only what a win adds to the event chest; without it they say there is
+// nothing, but a won officer's stage still pays on the map and the page says so.
+TEST_F(ResultPagesTest, TheActivityPagesTellTheChestsGainOrWhereTheRewardWaits) {
+    Result(R"({"#Win": -1, "gold": 60, "#TeammateScore": 1, "#OpponentScore": 5})",
+           R"({"GameMode": "CLG_SC", "idMap": {"1": "x"}, "Players": {"1": {"c": 2}}})");
+    auto* rush = Show<PopPage_GameOverLimitActivity>("PopPage_GameOverLimitActivity");
+    ASSERT_NE(rush, nullptr);
+    EXPECT_EQ(rush->Score(), "1:5");
+    EXPECT_EQ(rush->SubTitle(), Zarn::LanguageManager::GetValue("CLG_SC"));
+    EXPECT_FALSE(rush->HasBounds());
+    EXPECT_TRUE(Row(*rush).empty()) << "the battle's own gold is not the chest's";
+    EXPECT_EQ(rush->BoundsTip(), Zarn::LanguageManager::GetValue("GetNoVictoryBonus"));
+    EXPECT_FALSE(rush->ShowHelp());
+    PageMgr::HideAllPopPage();
+
+    WriteConfig("battleActivityBoxMap", R"({"LtGenVictor": 403})");
+    WriteConfig("modeChestReward", "{}");
+    WriteConfig("battleActivityStageRwd", "{}");
+    WriteConfig("battleActivityTicket", "{}");
+    Result(R"({"#Win": 1})", R"({"GameMode": "LtGenVictor", "idMap": {"1": "x"}, "Players": {"1": {"c": 2}}})");
+    auto* victor = Show<PopPage_GameOverLtGenVictor>("PopPage_GameOverLtGenVictor");
+    ASSERT_NE(victor, nullptr);
+    EXPECT_EQ(victor->BoundsTip(), Zarn::LanguageManager::GetValue("BackMapToReceiveBounds"));
+}
+
+// A paid tier's battle names the tier and the score; a win lists what it adds to the tier's chest,
+// and a loss gives no hints, since the tier's losses are counted against its run.
+TEST_F(ResultPagesTest, APaidTiersBattleShowsTheTierAndWhatItsChestGains) {
+    WriteConfig("battleActivityBoxMap", R"({"C_2v2": 411})");
+    WriteConfig("modeChestReward", R"({"411": {"1": {"JB_Num": 400, "LT_Num": 4, "XP_Num": 20}}})");
+    WriteConfig("battleActivityStageRwd", "{}");
+    WriteConfig("battleActivityTicket", "{}");
+    const std::string tier =
+        R"({"GameMode": "PVP_2v2", "idMap": {"1": "x"}, "Players": {"1": {"c": 1, "act": "C_2v2"}}})";
+    Result(R"({"#Win": 1, "#TeammateScore": 4, "#OpponentScore": 2})", tier);
+    auto* won = Show<PopPage_GameOverLevelChallenge>(PopPage_GameOverLevelChallenge::kPageName);
+    ASSERT_NE(won, nullptr);
+    EXPECT_EQ(won->SubTitle(), Zarn::LanguageManager::GetValue("BATitle_C_2v2"));
+    EXPECT_EQ(won->Score(), "4:2");
+    EXPECT_EQ(won->ReputationText().rfind(Zarn::LanguageManager::GetValue("ReputationScore"), 0), 0u);
+    EXPECT_TRUE(won->HasBounds());
+    ASSERT_FALSE(Row(*won).empty());
+    EXPECT_EQ(won->Bounds().GetItem(0)->resId, "gold");
+    EXPECT_EQ(won->Bounds().GetItem(0)->RewardNum(), "+400");
+    EXPECT_EQ(won->BoundsTip(), "");
+    PageMgr::HideAllPopPage();
+
+    Result(R"({"#Win": -1, "#TeammateScore": 1, "#OpponentScore": 5})", tier);
+    auto* lost = Show<PopPage_GameOverLevelChallenge>(PopPage_GameOverLevelChallenge::kPageName);
+    ASSERT_NE(lost, nullptr);
+    EXPECT_EQ(lost->Score(), "1:5");
+    EXPECT_FALSE(lost->HasBounds());
+    EXPECT_TRUE(Row(*lost).empty());
+    EXPECT_FALSE(lost->ShowHelp());
+    EXPECT_EQ(lost->BoundsTip(), Zarn::LanguageManager::GetValue("GetNoVictoryBonus"));
 }
 
 } // namespace

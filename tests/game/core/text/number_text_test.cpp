@@ -77,6 +77,33 @@ TEST(NumberTextTest, ComposedTextsWriteOnlyTheirNumbersInTheLanguage) {
     EXPECT_THROW(NumberText::Compose("{0:N0} {3}", args, german), std::exception) << "one past the arguments";
 }
 
+TEST(NumberTextTest, ChineseSpacesALatinNameFromTheIdeographsBesideIt) {
+    const std::array<engine::Value, 4> args{engine::Value("Sparrow"), engine::Value("金币"), engine::Value(300),
+                                            engine::Value("3 v 3")};
+    struct Case {
+        const char* format;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"{0}图纸", "Sparrow 图纸"},
+        {"获得{0}图纸", "获得 Sparrow 图纸"},
+        // Punctuation, numbers and Chinese arguments stand close, as Chinese writes them.
+        {"「{0}」图纸", "「Sparrow」图纸"},
+        {"{1}图纸", "金币图纸"},
+        {"{2}金币", "300金币"},
+        {"{3}模式", "3 v 3模式"},
+        {"{0} 图纸", "Sparrow 图纸"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(NumberText::Compose(c.format, args, NumberText::StyleOf(SystemLanguage::Chinese)), c.expected)
+            << c.format;
+    EXPECT_EQ(NumberText::Compose("{0}藍圖", args, NumberText::StyleOf(SystemLanguage::ChineseTraditional)),
+              "Sparrow 藍圖");
+    // Japanese sets a Latin name close to its kana, and English has no ideographs.
+    EXPECT_EQ(NumberText::Compose("{0}の設計図", args, NumberText::StyleOf(SystemLanguage::Japanese)),
+              "Sparrowの設計図");
+}
+
 TEST(NumberTextTest, TheSetLanguageDrivesTheShortForms) {
     NumberText::SetLanguage(SystemLanguage::French);
     EXPECT_EQ(NumberText::Amount(1500), "×1 500");

@@ -206,7 +206,7 @@ TEST_F(BlueprintPagesTest, TheConfirmationUsesWhatTheNextLevelLacksAndTheTipShow
         auto* tip =
             dynamic_cast<TipPage_ExchangeBpSuccess*>(PageMgr::ShowTipPage("TipPage_ExchangeBpSuccess", tipParam.get()));
         ASSERT_NE(tip, nullptr);
-        EXPECT_EQ(tip->Num(), "x7");
+        EXPECT_EQ(tip->Num(), "×7");
         EXPECT_NEAR(tip->ProgressSlider(), 0.3f, 1e-5f);
         EXPECT_EQ(tip->UpgradeBlueprintProgressHint(), "10/10");
         EXPECT_EQ(tip->FillIcon(), "Progress_Bar_Green");

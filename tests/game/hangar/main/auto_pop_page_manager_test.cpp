@@ -13,6 +13,10 @@
 #include "game/world/territory/data/territory_profile.h"
 #include "tests/game/store/spending_fixture.h"
 
+#include "game/tutorial/tutorial_mgr.h"
+#include "game/tutorial/tutorial_profile.h"
+#include "game/tutorial/tutorial_utils.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -31,6 +35,14 @@ protected:
             AddPage(page, "ZarnGUI::PopPage_EquipGift");
         WriteConfig("signInReward", R"([["gold:1","gold:2"]])");
         WriteConfig("registerReward", R"({"open": 7, "max": 9, "reward": {"1": "gold:1"}})");
+        CompleteTutorials();
+    }
+    /// Every tutorial stage done: none of them holds the hangar back.
+    static void CompleteTutorials() {
+        std::string done;
+        for (const Zarn::TutorialStage stage : Zarn::TutorialUtils::AllTutorialStages())
+            done += (done.empty() ? "{\"" : ",\"") + Zarn::TutorialProfile::StageName(stage) + "\":1";
+        Zarn::ProfileMgr::Get<Zarn::TutorialProfile>()->LoadProfile(done + "}");
     }
     static const Zarn::PlayerPrefsWithKeyWrapper& Prefs() { return Zarn::ProfileMgr::LocalUserProfile()->Prefs(); }
     static ZarnGUI::AbstractPage* Shown(const std::string& name) {
@@ -81,6 +93,24 @@ TEST_F(AutoPopPageManagerTest, TheFirstHangarOfTheDayStartsTheDaysRecord) {
     EXPECT_TRUE(pop->IsNewDay());
     pop->AutoPop();
     EXPECT_FALSE(pop->IsNewDay());
+}
+
+// While a tutorial stage can start, the hangar's pages wait: nothing is reset or shown.
+TEST_F(AutoPopPageManagerTest, ATutorialThatCanStartHoldsTheSequenceBack) {
+    Zarn::ProfileMgr::UnloadAll();
+    SignIn(7);
+    AutoPopPageManager* pop = AutoPopPageManager::Inst();
+    ASSERT_TRUE(Zarn::TutorialMgr::IsWork()) << "the first battle is not flown yet";
+    pop->AutoPop();
+    Frames(8);
+    EXPECT_FALSE(pop->MainPageReady);
+    EXPECT_TRUE(pop->IsNewDay()) << "no day's record either";
+    EXPECT_EQ(Shown("PopPage_SignIn"), nullptr);
+    CompleteTutorials();
+    EXPECT_FALSE(Zarn::TutorialMgr::IsWork());
+    pop->AutoPop();
+    Frames(8);
+    EXPECT_NE(Shown("PopPage_SignIn"), nullptr);
 }
 
 // On the registration day (also for a pilot who skipped the first lesson, whose newbie day was

@@ -66,7 +66,7 @@ TEST_F(WeaponPagesTest, TheMissileListShowsFreeAndBoughtMissilesAndSwitchesBetwe
     EXPECT_EQ(viper->Amount(), 20);
     EXPECT_EQ(viper->AmountStatus(), LanguageManager::GetAddColonValue("AMMO") + "20");
     EXPECT_EQ(viper->CostValue(), "500");
-    EXPECT_EQ(viper->Tip(), "+ 10 " + LanguageManager::GetValue("AMMO"));
+    EXPECT_EQ(viper->Tip(), "+10 " + LanguageManager::GetValue("AMMO"));
     EXPECT_FALSE(viper->MoneyEnough()) << "400 gold does not pay 500";
     EXPECT_NE(viper->Effect(), free->Effect());
 

@@ -1,4 +1,6 @@
+#include "game/data/profiles/profile_mgr.h"
 #include "game/league/data/champions_league_profile.h"
+#include "game/platform/analytics/game_analysis.h"
 
 #include "engine/base/json.h"
 #include "engine/base/log.h"
@@ -78,6 +80,31 @@ TEST(ChampionsLeagueProfile, AStakeHeldAlreadyIsNotSentAgainAndAnUnknownOneIsNot
     profile.ReceiveStakeResult(0);
     profile.ReceiveStakeResult(12);
     EXPECT_EQ(log.Errors(), 1);
+}
+
+TEST(ChampionsLeagueProfile, AQualifyingBattlesEndCountsTheDaysFirstBattleAndItsFullRuns) {
+    struct Case {
+        const char* daily;
+        std::int32_t win;
+        std::vector<const char*> counted;
+    };
+    const Case cases[] = {
+        {R"({"BattleIndex": 0, "WinCnt": 0, "LoseCnt": 0})", 1, {"参与人数"}},
+        {R"({"BattleIndex": 7, "WinCnt": 7, "LoseCnt": 0})", 1, {"8场全胜人数"}},
+        {R"({"BattleIndex": 3, "WinCnt": 7, "LoseCnt": 2})", -1, {"3场全败人数"}},
+        {R"({"BattleIndex": 4, "WinCnt": 3, "LoseCnt": 1})", 1, {}},
+    };
+    for (const Case& c : cases) {
+        ProfileMgr::Get<ChampionsLeagueProfile>()->LoadProfile(
+            Reply(std::string(R"({"ChampionsLeagueDaily": )") + c.daily + "}"));
+        engine::LogCapture log;
+        GameAnalysis::GA_ChampionsLeague_GameOver(c.win);
+        for (const char* counted : c.counted)
+            EXPECT_TRUE(log.Has(engine::LogLevel::Debug, counted)) << c.daily << ": " << counted;
+        if (c.counted.empty())
+            EXPECT_FALSE(log.Has(engine::LogLevel::Debug, "analytics:")) << c.daily;
+    }
+    ProfileMgr::UnloadAll();
 }
 
 } // namespace

@@ -14,6 +14,8 @@
 #include "game/league/pages/record/pop_page_champions_battle_record.h"
 #include "game/league/pages/schedule/pop_page_champions_schedule.h"
 #include "game/net/json_rpc_result.h"
+#include "game/ui/pages/i18n/date_text.h"
+#include "game/ui/pages/i18n/language_manager.h"
 #include "game/ui/pages/page_mgr.h"
 #include "tests/game/store/spending_fixture.h"
 
@@ -22,6 +24,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -64,7 +67,8 @@ TEST(ChampionsLeaguePage, TheDefaultTabIsTheRunningStageElseQualifying) {
                           Case{false, false, false, 1}})
         EXPECT_EQ(ChampionsLeaguePage::DefaultTab(c.qualifying, c.group, c.finals), c.tab);
     const engine::DateTime start(2026, 3, 30, 8, 0, 0);
-    EXPECT_EQ(ChampionsLeaguePage::StageDates(start, start.AddSeconds(6 * 86400.0), 8 * 3600.0), "03.30~04.05");
+    EXPECT_EQ(ChampionsLeaguePage::StageDates(start, start.AddSeconds(6 * 86400.0), 8 * 3600.0),
+              Zarn::DateText::DayShortRange(engine::DateTime(2026, 3, 30), engine::DateTime(2026, 4, 5)));
 }
 
 TEST(ChampionsSchedule, AMonthIsTheTablesOwnOnceTheZoneIsTakenOff) {
@@ -73,6 +77,14 @@ TEST(ChampionsSchedule, AMonthIsTheTablesOwnOnceTheZoneIsTakenOff) {
     const engine::DateTime read = engine::DateTime(2026, 4, 1, 0, 30, 0).AddSeconds(zone);
     EXPECT_EQ(ZarnGUI::PopPage_ChampionsSchedule::MonthShown(read, zone), 4);
     EXPECT_EQ(ZarnGUI::PopPage_ChampionsSchedule::MonthShown(engine::DateTime(2026, 3, 31, 23, 0, 0), -zone), 4);
+}
+
+TEST(ChampionsSchedule, ASeasonWithinOneMonthNamesItOnce) {
+    using ZarnGUI::PopPage_ChampionsSchedule;
+    EXPECT_EQ(PopPage_ChampionsSchedule::MonthsLine("January", "January"), "January");
+    EXPECT_EQ(PopPage_ChampionsSchedule::MonthsLine("January", "February"),
+              Zarn::LanguageManager::GetValue("ScheduleMonths", "January", "February"));
+    EXPECT_NE(PopPage_ChampionsSchedule::MonthsLine("January", "February"), "January");
 }
 
 TEST(ChampionsHonourWall, SeasonKeysSortByTheirWholeNumberSoTheLatestThreeAreTheWallsDefault) {
@@ -199,7 +211,7 @@ TEST_F(LeaguePagesTest, ARecordReplyIsHeldForItsSeriesAndAFailedOneChangesNothin
     EXPECT_EQ(page.Held().syncBattleId, 6) << "a failed request leaves the answer with its own series";
     page.Refresh();
     ASSERT_EQ(page.BattleList().Count(), 2);
-    EXPECT_EQ(page.Score(), "2:0");
+    EXPECT_EQ(page.Score(), "0:2") << "the attacker's wins first, as he stands left";
     EXPECT_EQ(page.AttackerName(), "GiveUpMatch") << "an attacker the page has no name for did not show up";
 }
 
@@ -223,6 +235,19 @@ TEST(ChampionsBattleRecordItem, ASideWithoutAPlaneSaysWhy) {
         EXPECT_EQ(item.DefenderEmptyTips(), c.defenderTip) << c.record;
         EXPECT_EQ(item.AttackerWin(), c.attackerWin) << c.record;
         EXPECT_EQ(item.DefenderWin(), !c.attackerWin) << c.record;
+    }
+}
+
+TEST(ChampionsBattleRecordItem, TheScoreReadsAttackerFirstAndABattleWithoutScoresShowsNone) {
+    for (const auto& [record, score] : std::vector<std::pair<const char*, const char*>>{
+             {R"({"AttackerId": 11, "AttackerScore": 1047, "DefenderId": 12, "DefenderScore": 357, "Winner": 11})",
+              "1047:357"},
+             {R"({"AttackerId": 11, "AttackerScore": 364, "DefenderId": 12, "DefenderScore": 617, "Winner": 12})",
+              "364:617"},
+             {R"({"AttackerId": 11, "AttackerPlane": "C01", "DefenderId": 12, "Winner": 11})", ""}}) {
+        ZarnGUI::ChampionsBattleRecordItem item;
+        item.Fill(*engine::Json::Parse(record).AsDict(), 1);
+        EXPECT_EQ(item.Score(), score) << record;
     }
 }
 

@@ -16,6 +16,7 @@
 #include "engine/base/ordered_dict.h"
 #include "engine/reflect/convert.h"
 #include "engine/tween/tweens.h"
+#include "game/battle/pvp/pop_page_versus.h"
 #include "game/core/time/time_formatter.h"
 #include "game/data/local/local_user_profile.h"
 #include "game/data/profiles/profile_mgr.h"
@@ -23,6 +24,7 @@
 #include "game/data/tables/cfg_data_collection.h"
 #include "game/net/json_rpc_result.h"
 #include "game/ui/lookups/ui_data_utils.h"
+#include "game/ui/pages/i18n/date_text.h"
 #include "game/ui/pages/i18n/language_manager.h"
 #include "game/ui/pages/page_mgr.h"
 #include "tests/game/data/profile_fixture.h"
@@ -31,6 +33,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 namespace ZarnGUI {
 namespace {
@@ -136,7 +139,8 @@ TEST_F(LeagueStakePagesTest, TheHallOfFameAddsTheRunningSeasonAndDropsRowsAShort
     page.OnHistoryReply(Zarn::JsonRPCResult(R"({"ChampionsHistory": [)" + podium(3) + ", 5, " + podium(4) + "]}"));
     ASSERT_EQ(page.SeasonList().Count(), 3);
     EXPECT_EQ(page.SeasonList().GetItem(2)->SeasonTitle(), LanguageManager::GetValue("SeasonNumber", 1));
-    EXPECT_EQ(page.SeasonList().GetItem(0)->SeasonTime(), "2020.9~2020.9");
+    // Both ends fall in September 2020 on the server's clock: the month is named once.
+    EXPECT_EQ(page.SeasonList().GetItem(0)->SeasonTime(), Zarn::DateText::Month(engine::DateTime(2020, 9, 14)));
     ASSERT_EQ(page.LastSelected(), page.SeasonList().GetItem(0)) << "the first row is chosen";
     EXPECT_TRUE(page.SeasonList().GetItem(0)->Active());
     EXPECT_EQ(page.FirstRankName(), "Ace");
@@ -374,13 +378,14 @@ TEST_F(LeagueStakePagesTest, TheGroupBoardNamesOpenPlacesBySeedAndScoresEachSeri
     AddSeries(table, 2, 34, 35, 7, 7, true, 35, 1);
     AddSeries(table, 3, 36, 37, 6, 99, false, 0, 1);
     page.Draw(table);
-    EXPECT_EQ(page.Score(2), "3:0") << "the defender's wins first";
+    EXPECT_EQ(page.Score(2), "0:3") << "the attacker's wins first, as he stands left";
     EXPECT_EQ(page.Score(3), "");
     EXPECT_TRUE(page.InBattle(3));
     EXPECT_FALSE(page.InBattle(2));
-    EXPECT_EQ(page.ArrangeAvatars().GetItem(4)->Name(), "Pilot35");
-    EXPECT_TRUE(page.ArrangeAvatars().GetItem(4)->IsWinner());
-    EXPECT_TRUE(page.ArrangeAvatars().GetItem(5)->Losed());
+    EXPECT_EQ(page.ArrangeAvatars().GetItem(4)->Name(), "Pilot34");
+    EXPECT_TRUE(page.ArrangeAvatars().GetItem(4)->Losed());
+    EXPECT_EQ(page.ArrangeAvatars().GetItem(5)->Name(), "Pilot35");
+    EXPECT_TRUE(page.ArrangeAvatars().GetItem(5)->IsWinner());
     EXPECT_TRUE(page.ArrangeAvatars().GetItem(10)->CanReview()) << "the finished series is shown where its winner goes";
 }
 
@@ -389,7 +394,9 @@ TEST_F(LeagueStakePagesTest, TheFinalsBoardWritesTheReviewedFinalsDateInThePlaye
     auto& page = Show<PopPage_ChampionsFinalsCompetition>("PopPage_ChampionsFinalsCompetition");
     page.SetSeason(Season());
     EXPECT_EQ(page.ArrangeAvatars().Count(), PopPage_ChampionsFinalsCompetition::kBoxes);
-    EXPECT_EQ(page.ArrangeAvatars().GetItem(1)->Name(), "B2");
+    // An open seed shows its place label in its box, not beside it.
+    EXPECT_EQ(page.ArrangeAvatars().GetItem(1)->SeedText(), "B2");
+    EXPECT_EQ(page.ArrangeAvatars().GetItem(1)->Name(), "");
 
     CLGroupTable table;
     AddSeries(table, 0, 41, 42, 7, 7, true, 41, 4, true, 82400);
@@ -397,9 +404,52 @@ TEST_F(LeagueStakePagesTest, TheFinalsBoardWritesTheReviewedFinalsDateInThePlaye
     page.Draw(table);
     ASSERT_TRUE(page.CanReviewRankOne());
     const double shift = 3600.0 - static_cast<double>(kServerZone);
-    EXPECT_EQ(page.ChampionshipsTime(),
-              Season()->GetFinalsCompetitionEndBattleTime().AddSeconds(shift).ToString("MM/dd HH:mm"));
-    EXPECT_EQ(page.Score(6), "0:3") << "the attacker took every round";
+    const engine::DateTime reviewed = Season()->GetFinalsCompetitionEndBattleTime().AddSeconds(shift);
+    EXPECT_EQ(page.ChampionshipsTime(), Zarn::DateText::DayShort(reviewed) + " " + reviewed.ToString("HH:mm"));
+    EXPECT_EQ(page.Score(6), "3:0") << "the attacker took every round";
+}
+
+TEST_F(LeagueStakePagesTest, TheFinalsBoardDrawsEachWinnerAboveHisOwnSeriesAndTheGoldOnTheFinalsWinner) {
+    auto& page = Show<PopPage_ChampionsFinalsCompetition>("PopPage_ChampionsFinalsCompetition");
+    page.SetSeason(Season());
+    // The server makes the left series' winner the next stage's attacker, the right one's its defender.
+    CLGroupTable table;
+    AddSeries(table, 0, 51, 52, 7, 7, true, 52, 4, true, 82400);
+    AddSeries(table, 1, 53, 54, 7, 7, true, 53, 4, true, 82400);
+    AddSeries(table, 2, 57, 58, 7, 7, true, 57, 4, true, 82400);
+    AddSeries(table, 3, 59, 60, 7, 7, true, 60, 4, true, 82400);
+    AddSeries(table, 1, 52, 53, 7, 7, true, 53, 5, true, 42200);
+    AddSeries(table, 2, 57, 60, 7, 7, true, 60, 5, true, 42200);
+    AddSeries(table, 0, 53, 60, 7, 7, true, 60, 6, true, 22100);
+    page.Draw(table);
+    const auto player = [&](int box) { return page.ArrangeAvatars().GetItem(box)->PlayerId(); };
+    const std::vector<std::pair<int, std::int32_t>> boxes{{0, 51}, {1, 52},  {2, 53},  {3, 54},  {8, 52},
+                                                          {9, 53}, {10, 57}, {11, 60}, {12, 53}, {13, 60}};
+    for (const auto& [box, id] : boxes)
+        EXPECT_EQ(player(box), id) << "box " << box;
+    EXPECT_EQ(page.Score(0), "0:3");
+    EXPECT_EQ(page.Score(4), "0:3");
+    EXPECT_EQ(page.Score(6), "0:3") << "the defender, drawn right, took the final";
+    EXPECT_EQ(page.ArrangeAvatars().GetItem(13)->RankAvatar(), Zarn::UIDataUtils::GetRankIcon(1));
+    EXPECT_EQ(page.ArrangeAvatars().GetItem(12)->RankAvatar(), Zarn::UIDataUtils::GetRankIcon(2));
+
+    // The finals are over once the third-place match is decided beside the final, not before.
+    EXPECT_FALSE(PopPage_ChampionsFinalsCompetition::FinalsPlayed(table));
+    AddSeries(table, 0, 52, 57, 7, 7, false, 0, 7, true, 22100);
+    EXPECT_FALSE(PopPage_ChampionsFinalsCompetition::FinalsPlayed(table)) << "the third-place match is still flown";
+    AddSeries(table, 0, 52, 57, 7, 7, true, 57, 7, true, 22100);
+    EXPECT_TRUE(PopPage_ChampionsFinalsCompetition::FinalsPlayed(table));
+}
+
+TEST_F(LeagueStakePagesTest, ARoundsWaitingRoomTellsTheSeriesSoFarThePlayersOwnScoreFirst) {
+    CLGroupTable table;
+    // The player attacks and took the first battle; the second waits.
+    AddSeries(table, 0, kMe, 22, 7, 0, true, kMe);
+    const auto first = table.at("cl1g0s82401");
+    const auto second = table.at("cl1g0s82402");
+    EXPECT_FALSE(PopPage_Versus::SeriesSoFar(*first, table, kMe)) << "nothing is flown before the first battle";
+    EXPECT_EQ(PopPage_Versus::SeriesSoFar(*second, table, kMe), std::pair(1, 0));
+    EXPECT_EQ(PopPage_Versus::SeriesSoFar(*second, table, 22), std::pair(0, 1)) << "the defender reads his own first";
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "game/missions/battle/pop_page_clgsc.h"
 
+#include "game/battle/result/fight_status_data_mgr.h"
+
 #include "engine/base/json.h"
 #include "engine/scene/game_object.h"
 #include "game/data/profile_fixture.h"
@@ -72,16 +74,88 @@ TEST_F(BattleActivityPages, AtTheChestsHighestLevelTheNextWinAddsNothing) {
     PopPage_CLGSC& page = Page();
     page.Refresh();
     ASSERT_EQ(page.State(), PopPage_CLGSC::kStateChestDue);
-    EXPECT_EQ(page.CurGold(), 2400);
-    EXPECT_EQ(page.NextGold(), 0);
-    EXPECT_EQ(page.NextBp(), 0);
-    EXPECT_EQ(page.NextChip(), 0);
+    EXPECT_EQ(page.Chest().CurGold(), 2400);
+    EXPECT_EQ(page.Chest().NextGold(), 0);
+    EXPECT_EQ(page.Chest().NextBp(), 0);
+    EXPECT_EQ(page.Chest().NextChip(), 0);
+
+    EXPECT_FALSE(page.Chest().HasNext());
 
     // One level below, the next win adds the difference to the highest level.
+    Run(R"({"st": 1, "prd": 3, "suc": 5, "fai": 2})");
+    page.Refresh();
+    ASSERT_EQ(page.State(), PopPage_CLGSC::kStateJoined);
+    EXPECT_EQ(page.Chest().CurGold(), 2000);
+    EXPECT_EQ(page.Chest().NextGold(), 400);
+    EXPECT_TRUE(page.Chest().HasNext());
+
+    // The third loss ends the run there: no win can come, so none is promised.
     Run(R"({"st": 1, "prd": 3, "suc": 5, "fai": 3})");
     page.Refresh();
-    EXPECT_EQ(page.CurGold(), 2000);
-    EXPECT_EQ(page.NextGold(), 400);
+    ASSERT_EQ(page.State(), PopPage_CLGSC::kStateChestDue);
+    EXPECT_EQ(page.Chest().CurGold(), 2000);
+    EXPECT_EQ(page.Chest().NextGold(), 0);
+    EXPECT_FALSE(page.Chest().HasNext());
+}
+
+TEST_F(BattleActivityPages, BeforeTheFirstWinTheRunHoldsTheLowestChestAndTheFirstWinAddsNothing) {
+    WriteConfig("limitedTimeActPeriod", R"({"CLG_SC": [{"id": 3, "s": "11/13/2023 08:00:00", "h": 14, "p": 0}]})");
+    // No win yet: the chest paid now is the lowest level, and the first win keeps it there.
+    Run(R"({"st": 1, "prd": 3, "suc": 0})");
+    PopPage_CLGSC& page = Page();
+    page.Refresh();
+    ASSERT_EQ(page.State(), PopPage_CLGSC::kStateJoined);
+    EXPECT_EQ(page.Chest().CurGold(), 400);
+    EXPECT_EQ(page.Chest().NextGold(), 0);
+    EXPECT_FALSE(page.Chest().HasNext());
+
+    // From the first win on, each win lifts the chest a level.
+    Run(R"({"st": 1, "prd": 3, "suc": 1})");
+    page.Refresh();
+    EXPECT_EQ(page.Chest().CurGold(), 400);
+    EXPECT_EQ(page.Chest().NextGold(), 400);
+    EXPECT_TRUE(page.Chest().HasNext());
+}
+
+TEST_F(BattleActivityPages, AnEventOverWithItsChestUnopenedPromisesNoNextWin) {
+    WriteConfig("limitedTimeActPeriod", R"({"CLG_SC": [{"id": 1, "s": "11/13/2023 07:00:00", "h": 4.5, "p": 0}]})");
+    Run(R"({"st": 1, "prd": 1, "suc": 1})");
+    PopPage_CLGSC& page = Page();
+    page.Refresh();
+    ASSERT_EQ(page.State(), PopPage_CLGSC::kStateChestDue);
+    EXPECT_EQ(page.Chest().NextGold(), 0);
+    EXPECT_FALSE(page.Chest().HasNext());
+}
+
+} // namespace
+
+namespace {
+
+// The result of a won battle tells what the win adds to the activity's chest: the next level's
+// content less the current one's, the level being the run's wins before the battle.
+TEST_F(BattleActivityPages, AWonScoreChallengePreviewsWhatTheWinAddsToTheChest) {
+    using Data = Zarn::FightStatusDataMgr;
+    WriteConfig("limitedTimeActPeriod", R"({"CLG_SC": [{"id": 1, "s": "11/13/2023 07:00:00", "h": 10, "p": 0}]})");
+    Run(R"({"st": 1, "prd": 1, "suc": 2})");
+    const std::string battle = R"({"GameMode": "CLG_SC", "idMap": {"1": "x"}, "Players": {"1": {"act": "", "c": 1}}})";
+    Data::BeginNewBattle();
+    Data::StartBattle();
+    Data::AnalyseGameResult(engine::Json::Parse(R"({"#Win": -1})").AsDict(), battle);
+    EXPECT_FALSE(Data::IsChestUpgrade()) << "a loss adds nothing";
+    Data::BeginNewBattle();
+    Data::StartBattle();
+    Data::AnalyseGameResult(engine::Json::Parse(R"({"#Win": 1})").AsDict(), battle);
+    ASSERT_TRUE(Data::IsChestUpgrade());
+    EXPECT_EQ(Data::ChestIncreaseGold(), 400);
+    EXPECT_EQ(Data::ChestIncreaseBlueprint(), 4);
+    EXPECT_EQ(Data::ChestIncreaseChip(), 20);
+
+    // At the chest's highest level a win adds no gold: no preview.
+    Run(R"({"st": 1, "prd": 1, "suc": 6})");
+    Data::BeginNewBattle();
+    Data::StartBattle();
+    Data::AnalyseGameResult(engine::Json::Parse(R"({"#Win": 1})").AsDict(), battle);
+    EXPECT_FALSE(Data::IsChestUpgrade());
 }
 
 } // namespace

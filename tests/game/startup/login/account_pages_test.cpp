@@ -70,12 +70,12 @@ TEST_F(AccountPages, TheMailNoticeNamesItsModeAndAddress) {
 
 TEST_F(AccountPages, TheResendControlWaitsAMinuteOfGameTime) {
     PopPage_MailAccountTip& page = ShowTip(PageParam::Hash("mail", "a@b.co"));
-    EXPECT_EQ(page.BtnLabel(), "60S");
+    EXPECT_EQ(page.BtnLabel(), "60 s");
     EXPECT_FALSE(page.CanReSend());
     Frame(0.5);
-    EXPECT_EQ(page.BtnLabel(), "60S");
+    EXPECT_EQ(page.BtnLabel(), "60 s");
     Frames(3, 10.0);
-    EXPECT_EQ(page.BtnLabel(), "30S");
+    EXPECT_EQ(page.BtnLabel(), "30 s");
     page.OnTapReSend(); // during the countdown: nothing is sent and nothing restarts
     std::vector<std::string> labels;
     for (int frame = 0; frame < 200 && !page.CanReSend(); ++frame) {
@@ -84,7 +84,8 @@ TEST_F(AccountPages, TheResendControlWaitsAMinuteOfGameTime) {
             labels.push_back(page.BtnLabel());
     }
     ASSERT_GE(labels.size(), 3u);
-    EXPECT_EQ(std::vector<std::string>(labels.end() - 3, labels.end()), (std::vector<std::string>{"2S", "1S", "0S"}));
+    EXPECT_EQ(std::vector<std::string>(labels.end() - 3, labels.end()),
+              (std::vector<std::string>{"2 s", "1 s", "0 s"}));
     EXPECT_EQ(labels.size(), 31u); // each whole second from 30 down to 0, once
     Frame();
     EXPECT_EQ(page.BtnLabel(), "ReSend");
@@ -92,7 +93,7 @@ TEST_F(AccountPages, TheResendControlWaitsAMinuteOfGameTime) {
     // Shown again, the countdown starts over.
     page.Hide(false);
     Frame();
-    EXPECT_EQ(ShowTip(PageParam::Hash("mail", "a@b.co")).BtnLabel(), "60S");
+    EXPECT_EQ(ShowTip(PageParam::Hash("mail", "a@b.co")).BtnLabel(), "60 s");
 }
 
 TEST_F(AccountPages, TheConfirmationRunsOnceAndOnlyForTheExactWord) {

@@ -13,6 +13,7 @@
 #include "game/teams/mail/pop_page_send_team_mail.h"
 #include "game/teams/mail/team_mail_handler.h"
 #include "game/ui/lookups/ui_data_utils.h"
+#include "game/ui/pages/i18n/date_text.h"
 #include "game/ui/pages/i18n/i18n.h"
 #include "game/ui/pages/i18n/language_manager.h"
 
@@ -145,10 +146,10 @@ TEST(TeamLogPage, EntriesGroupByConsecutiveLocalDaysAndTheFirstHundredOnly) {
     std::vector<std::shared_ptr<TeamLog>> logs{at(1710027000), at(1710027000 - 86400), at(1710027060)};
     const auto days = ZarnGUI::PopPage_TeamLog::GroupByDay(logs, 28800);
     ASSERT_EQ(days.size(), 3u);
-    EXPECT_EQ(days[0].date, "2024.3.10");
+    EXPECT_EQ(days[0].date, Zarn::DateText::Day(engine::DateTime(2024, 3, 10)));
     EXPECT_EQ(days[0].entries[0].moment, "07:30:00");
-    EXPECT_EQ(days[1].date, "2024.3.9");
-    EXPECT_EQ(days[2].date, "2024.3.10") << "one date can come twice";
+    EXPECT_EQ(days[1].date, Zarn::DateText::Day(engine::DateTime(2024, 3, 9)));
+    EXPECT_EQ(days[2].date, days[0].date) << "one date can come twice";
     logs.assign(120, at(1710027000));
     const auto many = ZarnGUI::PopPage_TeamLog::GroupByDay(logs, 0);
     ASSERT_EQ(many.size(), 1u);

@@ -3,6 +3,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/rect_transform.h"
+#include "game/ui/look/fill_height.h"
 #include "game/ui/look/page_fit.h"
 #include "game/ui/look/pop_backdrop.h"
 #include "tests/engine/ui/ui_fixture.h"
@@ -106,6 +107,39 @@ TEST_F(PageFitTest, APageFollowsTheWindowAndAPageInsideItIsLeftAlone) {
     Layout();
     EXPECT_FLOAT_EQ(outer.GetTransform().GetLocalScale().x, 1.0f);
     EXPECT_NEAR(outer.GetRect().width, 1920.0f, 0.5f);
+}
+
+// A part laid out 700 high under a page: at 16:9 it keeps its size; at 4:3 the page has 1440 units
+// of height and the part grows up to its cap, covering its place still; back at 16:9 it shrinks.
+TEST_F(PageFitTest, APartGrowsIntoATallerPageUpToItsCapAndBack) {
+    SetScreen(1280, 720);
+    Layout();
+    RectTransform& page = Page(*root, 0.0f);
+    RectTransform& lower = Stretched(page, "Lower");
+    lower.SetSizeDelta({0.0f, -380.0f});
+    RectTransform& fill = Stretched(lower, "Fill");
+    fill.GetGameObject().SetActive(false);
+    Add<FillHeight>(fill).height = 700.0f;
+    fill.GetGameObject().SetActive(true);
+    Layout();
+    EXPECT_FLOAT_EQ(fill.GetTransform().GetLocalScale().x, 1.0f) << "700 units of room";
+
+    struct Case {
+        int width, height;
+        float scale;
+    };
+    for (const Case& c : {Case{1024, 768, 1.35f}, Case{1280, 1024, 1.35f}, Case{1920, 1080, 1.0f}}) {
+        SetScreen(c.width, c.height);
+        Layout();
+        const float scale = fill.GetTransform().GetLocalScale().x;
+        EXPECT_NEAR(scale, c.scale, 1e-4f) << c.width << "x" << c.height;
+        EXPECT_NEAR(fill.GetRect().width * scale, lower.GetRect().width, 0.5f) << c.width << "x" << c.height;
+        EXPECT_NEAR(fill.GetRect().height * scale, lower.GetRect().height, 0.5f) << c.width << "x" << c.height;
+    }
+    // Between its own height and the cap it fills the place exactly.
+    FillHeight& part = *fill.GetGameObject().GetComponent<FillHeight>();
+    EXPECT_FLOAT_EQ(part.ScaleFor(840.0f), 1.2f);
+    EXPECT_FLOAT_EQ(part.ScaleFor(600.0f), 1.0f);
 }
 
 } // namespace

@@ -11,8 +11,8 @@ using Zarn::UIDataUtils;
 
 namespace {
 
-// Two resources never share a picture: every name the lookups give for a resource, as a price,
-// a reward or a reward's bigger picture, belongs to that resource alone. (How the pictures
+// Two resources never share a picture: every name the lookups give for a resource, as a price
+// or a reward, belongs to that resource alone. (How the pictures
 // themselves are told apart is the art's own check, tests/tools/art/one_picture_test.py.)
 TEST(ResourcePictureTest, NoPictureStandsForTwoResources) {
     std::map<std::string, std::set<std::string>> resourcesOf;
@@ -23,12 +23,10 @@ TEST(ResourcePictureTest, NoPictureStandsForTwoResources) {
     for (const auto& [id, icon] : UIDataUtils::resourceIconDic) {
         give(id, UIDataUtils::GetCostSprite(id, true));
         give(id, UIDataUtils::GetCostSprite(id, false));
-        give(id, UIDataUtils::GetRewardIcon({"R", id, 1}, false));
-        give(id, UIDataUtils::GetRewardIcon({"R", id, 1}, true));
+        give(id, UIDataUtils::GetRewardIcon({"R", id, 1}));
     }
     for (const auto& [id, icon] : UIDataUtils::rewardIconDic) {
-        give(id, UIDataUtils::GetRewardIcon({"R", id, 1}, false));
-        give(id, UIDataUtils::GetRewardIcon({"R", id, 1}, true));
+        give(id, UIDataUtils::GetRewardIcon({"R", id, 1}));
     }
     ASSERT_GT(resourcesOf.size(), 20u);
     for (const auto& [name, resources] : resourcesOf) {

@@ -39,25 +39,25 @@ TEST(SpriteListTest, ListsEveryNameOfTheFixedLookups) {
     for (const auto& [id, icon] : UIDataUtils::resourceIconDic) {
         give(UIDataUtils::GetCostSprite(id, true));
         give(UIDataUtils::GetCostSprite(id, false));
-        give(UIDataUtils::GetRewardIcon({"R", id, 1}, false));
+        give(UIDataUtils::GetRewardIcon({"R", id, 1}));
     }
     for (const auto& [id, icon] : UIDataUtils::rewardIconDic)
-        give(UIDataUtils::GetRewardIcon({"R", id, 1}, true));
+        give(UIDataUtils::GetRewardIcon({"R", id, 1}));
+    for (std::int32_t seat = 0; seat < 8; ++seat)
+        give(UIDataUtils::GetComputerPilotAvatar(seat));
     for (std::int32_t chest = 0; chest < 4000; ++chest)
         give(UIDataUtils::GetChestIcon(chest));
     for (const char* kind : {"JB-1", "JB-2", "JB-3", "JB-4", "JB-5", "JB-6", "VIP"})
-        give(UIDataUtils::GetRewardIcon({kind, "", 1}, false));
+        give(UIDataUtils::GetRewardIcon({kind, "", 1}));
     for (const char* code : {"diamond", "AV-202", "AV-203", "AV-204", "JB-1", "JB-2", "JB-3", "JB-4", "JB-5", "JB-6"})
         for (bool big : {true, false})
             give(UIDataUtils::GetChampionsRewardIcon(code, big));
     for (const char* id : {"", "P1", "P6"})
-        give(UIDataUtils::GetRewardIcon({"MK", id, 1}, false));
+        give(UIDataUtils::GetRewardIcon({"MK", id, 1}));
     for (const char* id : {"1", "2", "3", "A1", "D3"})
-        give(UIDataUtils::GetRewardIcon({"LJ", id, 1}, false));
+        give(UIDataUtils::GetRewardIcon({"LJ", id, 1}));
     for (const char* id : {"C", "B", "A", "S", "X"})
-        give(UIDataUtils::GetRewardIcon({"LT", id, 1}, false));
-    give(UIDataUtils::GetRewardIcon({"R", "gold", 1}, true));
-    give(UIDataUtils::GetRewardIcon({"R", "diamond", 1}, true));
+        give(UIDataUtils::GetRewardIcon({"LT", id, 1}));
     for (std::int32_t type = 0; type <= 3; ++type) { // every kind but none
         const auto equipment = static_cast<Zarn::EquipmentType>(type);
         give(UIDataUtils::GetEquipmentNoInstallIcon(equipment));

@@ -24,7 +24,6 @@ namespace {
 
 struct RewardIconCase {
     RewardContentItem item;
-    bool pile;
     const char* icon;
 };
 
@@ -33,40 +32,42 @@ class RewardIconTest : public testing_support::ConfigFixture {};
 TEST_F(RewardIconTest, EveryKindOfReward) {
     WriteConfig("DBIconMap", R"({"icon": {"R_3": "Boost3_attack_Small"}, "scale": {}})");
     const RewardIconCase cases[] = {
-        {{"SMBX", "305?1|2", 1}, false, "Icon_Ace_Treasure"},
-        {{"SMBX", "x?1", 1}, false, "RW_DZ1_Silver_Chest"},
-        {{"BX", "61", 1}, false, "RW_Mian_fei"},
-        {{"chest", "3013", 1}, false, "RW_TerritoryBattleChest_03"},
-        {{"BX", "sixty", 1}, false, ""},
-        {{"AV", "202_5", 1}, false, "RW_Avatar_202"},
-        {{"AV", "x", 1}, false, "RW_Avatar_1"},
-        {{"MK", "", 1}, false, "RW_PM_Random"},
-        {{"MK", "P4", 1}, false, "RW_PM4_Optical_Fiber"},
-        {{"LJ", "3", 1}, false, "RW_Parts_Random_03"},
-        {{"LJ", "B2", 1}, false, "RW_Parts_B_02"},
-        {{"LT", "A", 1}, false, "RW_Icon_Blueprint_Orange"},
-        {{"BP", "C", 1}, false, "RW_Icon_Blueprint_Gray"},
-        {{"LT", "Q", 1}, false, ""},
-        {{"LT", "B01", 1}, false, "RW_BP_B01"},
-        {{"_R", "3", 1}, false, "RW_Boost3_attack_Small"},
-        {{"_R", "9", 1}, false, "RW_R_9"},
-        {{"FJ", "A01", 1}, false, "A01"},
-        {{"E", "E_2_1_3_1", 1}, false, "RW_E_engine_Uncommon3"},
-        {{"E", "E_x", 1}, false, ""},
-        {{"R", "gold", 1}, true, "RW_Icon_GoldPile_1"},
-        {{"R", "gold", 1}, false, "RW_Icon_Gold"},
-        {{"R", "diamond", 1}, true, "RW_Iap_1"},
-        {{"R", "CJJB", 1}, true, "RW_Icon_SuperGoldCoin"},
-        {{"R", "LTJZ_RY", 1}, false, "RW_Blueprint_Scroll_05"},
-        {{"R", "nothing", 1}, false, ""},
-        {{"VIP", "3", 1}, false, "RW_Icon_VIP"},
-        {{"JB-2", "", 1}, false, "RW_ChampionsCup_SilverTrophy_2"},
-        {{"JB-7", "", 1}, false, ""},
-        {{"", "", 1}, false, ""},
+        {{"SMBX", "305?1|2", 1}, "Icon_Ace_Treasure"},
+        {{"SMBX", "x?1", 1}, "RW_DZ1_Silver_Chest"},
+        {{"BX", "61", 1}, "RW_Mian_fei"},
+        {{"BX", "401", 1}, "RW_DT4_Dr_Ghost_Chest"},
+        {{"BX", "412", 1}, "RW_Icon_Versus_box"},
+        {{"BX", "421", 1}, "RW_Event_Chest"},
+        {{"chest", "3013", 1}, "RW_TerritoryBattleChest_03"},
+        {{"BX", "sixty", 1}, ""},
+        {{"AV", "202_5", 1}, "RW_Avatar_202"},
+        {{"AV", "x", 1}, "RW_Avatar_1"},
+        {{"MK", "", 1}, "RW_PM_Random"},
+        {{"MK", "P4", 1}, "RW_PM4_Optical_Fiber"},
+        {{"LJ", "3", 1}, "RW_Parts_Random_03"},
+        {{"LJ", "B2", 1}, "RW_Parts_B_02"},
+        {{"LT", "A", 1}, "RW_Icon_Blueprint_Orange"},
+        {{"BP", "C", 1}, "RW_Icon_Blueprint_Gray"},
+        {{"LT", "Q", 1}, ""},
+        {{"LT", "B01", 1}, "RW_BP_B01"},
+        {{"_R", "3", 1}, "RW_Boost3_attack_Small"},
+        {{"_R", "9", 1}, "RW_R_9"},
+        {{"FJ", "A01", 1}, "A01"},
+        {{"E", "E_2_1_3_1", 1}, "RW_E_engine_Uncommon3"},
+        {{"E", "E_x", 1}, ""},
+        {{"R", "gold", 1}, "RW_Icon_Gold"},
+        {{"R", "diamond", 1}, "RW_Icon_Diamond"},
+        {{"R", "CJJB", 1}, "RW_Icon_SuperGoldCoin"},
+        {{"R", "LTJZ_RY", 1}, "RW_Blueprint_Scroll_05"},
+        {{"R", "nothing", 1}, ""},
+        {{"VIP", "3", 1}, "RW_Icon_VIP"},
+        {{"JB-2", "", 1}, "RW_ChampionsCup_SilverTrophy_2"},
+        {{"JB-7", "", 1}, ""},
+        {{"", "", 1}, ""},
     };
     engine::LogCapture log; // a malformed equipment id is logged by its parser
     for (const RewardIconCase& c : cases)
-        EXPECT_EQ(UIDataUtils::GetRewardIcon(c.item, c.pile), c.icon) << c.item.ToString();
+        EXPECT_EQ(UIDataUtils::GetRewardIcon(c.item), c.icon) << c.item.ToString();
 }
 
 TEST(ItemLookupsTest, NamesAndDefaults) {
@@ -102,8 +103,8 @@ TEST(ItemLookupsTest, NamesAndDefaults) {
         {UIDataUtils::GetGoldSprite("4"), "Icon_GoldPile_4"},
         {UIDataUtils::GetMonthlyCardIcon(0), "Icon_Monthly_Card_1"},
         {UIDataUtils::GetVipIcon(5), "Vip_5"},
-        {UIDataUtils::GetIAPResAmount("diamond", 60), "<color=#ED93E0FF>60</color>"},
-        {UIDataUtils::GetIAPResAmount("gold", 5), "<color=#FFDC3CFF>5</color>"},
+        {UIDataUtils::GetIAPResAmount("diamond", 60), "60"},
+        {UIDataUtils::GetIAPResAmount("gold", 5), "5"},
         {UIDataUtils::GetIAPResAmount("T1", 5), "5"},
         {UIDataUtils::GetParticleName("LTJZ_S"), "UIEfx_BPbookSR"},
         {UIDataUtils::GetParticleName("LTJZ_RY"), "UIEfx_BPbookSR"},
@@ -124,8 +125,8 @@ TEST_F(RewardIconTest, StoreIconsResetScaleAndRotation) {
     EXPECT_EQ(scale, (engine::Vector3{1, 1, 1}));
     EXPECT_EQ(angles, (engine::Vector3{0, 0, 0}));
     const RewardContentItem diamonds{"R", "diamond", 1};
-    EXPECT_EQ(UIDataUtils::GetIAPResIcon(&diamonds, scale, angles), "IAP_1");
-    EXPECT_FLOAT_EQ(scale.y, 0.66f);
+    EXPECT_EQ(UIDataUtils::GetIAPResIcon(&diamonds, scale, angles), "Icon_Diamond");
+    EXPECT_FLOAT_EQ(scale.y, 0.88f);
     const RewardContentItem missile{"DD", "M3", 1};
     EXPECT_EQ(UIDataUtils::GetIAPResIcon(&missile, scale, angles), "RW_Missile_3");
     EXPECT_FLOAT_EQ(scale.x, 0.27f);

@@ -5,6 +5,9 @@
 #include "engine/ui/rect_mask_2d.h"
 #include "engine/ui/rect_transform.h"
 #include "game/data/local/sg_data.h"
+#include "game/data/profiles/profile_mgr.h"
+#include "game/tutorial/tutorial_profile.h"
+#include "game/tutorial/tutorial_utils.h"
 #include "game/world/map/camera/view_map_controller.h"
 #include "game/world/map/views/map_building_pos_mgr.h"
 
@@ -46,6 +49,11 @@ protected:
         cam->MapCanvas = &canvas;
         cam->Map = &map;
         cam->mapBuildingRoot = &layer;
+        // The pilot has every lesson behind him: no guide holds the map still.
+        std::string done;
+        for (const TutorialStage stage : TutorialUtils::AllTutorialStages())
+            done += (done.empty() ? "{\"" : ",\"") + TutorialProfile::StageName(stage) + "\":1";
+        ProfileMgr::Get<TutorialProfile>()->LoadProfile(done + "}");
         Frame(kFrame);
     }
     void TearDown() override {

@@ -11,6 +11,7 @@
 #include "game/core/base/messenger.h"
 #include "game/data/profiles/profile_mgr.h"
 #include "game/data/profiles/user_profile.h"
+#include "game/tutorial/tutorial_profile.h"
 #include "game/tutorial/tutorial_utils.h"
 #include "game/ui/pages/page_mgr.h"
 #include "game/world/map/anim/view_collection_res_anim_mgr.h"
@@ -263,6 +264,12 @@ TEST_F(MapViewsTest, LeavingTheMapDuringItsEntryFreesTheHangarGuides) {
     EXPECT_FALSE(TutorialUtils::BanChestKey_MapDialog) << "the stopped entry must not keep the guides out";
     EXPECT_FALSE(ZarnGUI::MapUIPage::DelayOpenCPAPage);
 
+    // With every lesson behind the pilot the entry runs to its end; a lesson that may start ends
+    // it early and leaves the activity pages shut.
+    std::string done;
+    for (const TutorialStage stage : TutorialUtils::AllTutorialStages())
+        done += (done.empty() ? "{\"" : ",\"") + TutorialProfile::StageName(stage) + "\":1";
+    ProfileMgr::Get<TutorialProfile>()->LoadProfile(done + "}");
     ZarnGUI::PageMgr::ShowBasePage("MapUIPage");
     Frames(60, 1.0 / 30.0);
     EXPECT_FALSE(TutorialUtils::BanChestKey_MapDialog) << "a finished entry clears it itself";

@@ -185,6 +185,7 @@ TEST_F(TBBattlePagesTest, TheCountdownNeverShowsLessThanNone) {
     page.SetTime(5);
     page.SetTime(5);
     EXPECT_EQ(page.Time(), 5);
+    EXPECT_EQ(page.TimeText(), "5 s") << "the seconds carry the language's short unit";
 }
 
 TEST_F(TBBattlePagesTest, TheLoadingPageSplitsTheRoomBySquadronAndComputerPilotsByCamp) {

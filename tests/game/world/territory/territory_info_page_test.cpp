@@ -4,6 +4,7 @@
 #include "game/data/profiles/user_profile.h"
 #include "game/teams/team_profile.h"
 #include "game/ui/binding/root_model_view.h"
+#include "game/ui/pages/i18n/language_manager.h"
 #include "game/world/territory/data/territory_profile.h"
 #include "game/world/territory/pages/pop_page_declare_war_fee.h"
 #include "game/world/territory/pages/territory_help_pages.h"
@@ -73,6 +74,36 @@ TEST_F(TerritoryInfoPageTest, ARegionWithoutARecordKeepsNothingOfTheRegionShownB
     EXPECT_EQ(panel->MaxCost(), 0);
     EXPECT_EQ(panel->OwnerId(), 0);
     EXPECT_EQ(panel->BidderId(), 0);
+}
+
+// Once the week's battle for a region is over its declaration is no longer named, and neither is
+// the bid that made it: "declared by nobody" beside a highest bid would contradict itself.
+TEST_F(TerritoryInfoPageTest, ABattleFoughtNamesNeitherItsDeclarerNorItsBid) {
+    JoinSquadron(30, 4);
+    Reply(R"({"#Territory": [[1001, 12, 3800, 1, 6, 231113, 4, 1699880000, 1699000000, 0, "Red Wings", 3, 2,
+        "Blue Sky", 4]]})");
+    panel->InitPage(1001);
+    EXPECT_FALSE(panel->DeclareVisible());
+    EXPECT_EQ(panel->MaxCost(), 0);
+    EXPECT_EQ(panel->BidderId(), 0);
+}
+
+// A declare button that takes no tap says why under it, in the words its tap would show.
+TEST_F(TerritoryInfoPageTest, AGreyedDeclareButtonSaysWhy) {
+    // 2001 is in the central zone, whose declarations have not opened yet.
+    Reply(R"({"#Territory": [[1001, 0, 0, 0, 0, 0, 0, 0, 0, 0, null, 0, 0],
+        [2001, 0, 0, 0, 0, 0, 0, 0, 0, 0, null, 0, 0]]})");
+    UserProfile::Inst().SetTeamId(0);
+    panel->InitPage(2001);
+    ASSERT_TRUE(panel->BidVisible());
+    ASSERT_FALSE(panel->CanDeclare());
+    EXPECT_EQ(panel->DeclareHint(), LanguageManager::GetValue("JoinEmpireWarFailedTip2")) << "no squadron";
+    JoinSquadron(30, 4);
+    panel->InitPage(2001);
+    EXPECT_EQ(panel->DeclareHint(), LanguageManager::GetValue("NotInDeclarationPeriod"));
+    panel->InitPage(1001);
+    EXPECT_TRUE(panel->CanDeclare());
+    EXPECT_EQ(panel->DeclareHint(), "") << "nothing to explain";
 }
 
 TEST_F(TerritoryInfoPageTest, TheDeclareStatusNamesTheFirstRuleABidBreaks) {

@@ -72,6 +72,24 @@ TEST_F(TerritoryTeamPagesTest, TheOwnLineFollowsEachReplyAndASquadronThatLeftThe
     EXPECT_TRUE(tab.NoList());
 }
 
+// The champions' line and the time left name their seasons, so that this season's table and the
+// champions of the one before never read as one season.
+TEST_F(TerritoryTeamPagesTest, TheStandingsNameTheSeasonOfTheirChampionsAndOfTheTimeLeft) {
+    auto& tab = Make<ZarnGUI::TerritoryRank_Current>("Current");
+    ProfileMgr::Get<SeasonProfile>()->SetTerritorySeasonId(40);
+    tab.RequestCallback(Ranking(R"([[2, "1", 30, 20, "A", 900, 3]])"));
+    EXPECT_TRUE(tab.IsNull());
+    EXPECT_EQ(tab.NoChampion(), LanguageManager::GetValue("TerritoryRankNoChampion", 39));
+    tab.RequestCallback(
+        JsonRPCResult(R"({"TopTeams": [[2, "1", 30, 20, "A", 900, 3]], "#LSBT": {"A": "5", "N": "Tide Wing"}})"));
+    EXPECT_FALSE(tab.IsNull());
+    EXPECT_EQ(tab.TeamName(), "Tide Wing");
+    EXPECT_EQ(tab.ChampionCaption(), LanguageManager::GetValue("TerritoryRankChampion", 39));
+    ProfileMgr::Get<SeasonProfile>()->SetTerritorySeasonId(1);
+    tab.RequestCallback(Ranking("[]"));
+    EXPECT_EQ(tab.NoChampion(), LanguageManager::GetValue("TerritoryRankFirstSeason")) << "no season 0";
+}
+
 TEST_F(TerritoryTeamPagesTest, TheCountdownPageGoesOnceNoListedGroupHoldsThePlayer) {
     using Countdown = ZarnGUI::TerritoryCountdown;
     using Action = Countdown::Action;
@@ -152,7 +170,8 @@ TEST_F(TerritoryTeamPagesTest, TheReviewNamesTheSeasonBeforeAndItsPlacesReward) 
         std::int32_t rank;
         std::int32_t diamonds;
     };
-    for (const Place p : {Place{0, 0}, Place{1, 3000}, Place{3, 1000}, Place{4, 400}, Place{60, 400}})
+    for (const Place p : {Place{0, 0}, Place{1, 3000}, Place{3, 1000}, Place{4, 600}, Place{10, 600}, Place{11, 400},
+                          Place{50, 250}, Place{51, 120}, Place{100, 120}, Place{160, 120}})
         EXPECT_EQ(ZarnGUI::TerritorySeasonReward::DiamondsForRank(p.rank), p.diamonds) << "place " << p.rank;
 }
 

@@ -1,4 +1,5 @@
 #include "game/ui/lookups/ui_data_utils.h"
+#include "game/ui/pages/i18n/date_text.h"
 #include "game/ui/pages/i18n/i18n.h"
 #include "game/ui/pages/i18n/language_manager.h"
 #include "game/world/territory/pages/pop_page_war_log.h"
@@ -76,8 +77,8 @@ TEST_F(WarLogPageTest, DaysFollowThePlayersZoneAndOnlyTheFirstTwoHundredShow) {
     const std::vector<ZarnGUI::WarLogData> data{{1710086401, "b", ""}, {1710086399, "a", ""}};
     const auto days = Page::GroupByDay(data, 28800);
     ASSERT_EQ(days.size(), 2u);
-    EXPECT_EQ(days[0].date, "2024.3.11");
-    EXPECT_EQ(days[1].date, "2024.3.10");
+    EXPECT_EQ(days[0].date, Zarn::DateText::Day(engine::DateTime(2024, 3, 11)));
+    EXPECT_EQ(days[1].date, Zarn::DateText::Day(engine::DateTime(2024, 3, 10)));
     const auto many = Page::GroupByDay(std::vector<ZarnGUI::WarLogData>(250, data[0]), 28800);
     ASSERT_EQ(many.size(), 1u);
     EXPECT_EQ(many[0].entries.size(), 200u);

@@ -307,7 +307,7 @@ TEST_F(CalcBattleResultTest, AResultIsPaidOnlyForABattleTheServerSawBeginAndOnly
 }
 
 // A battle begins only at a level of its mode's table, at a map position only as the map shows it,
-// or as the tutorial's one battle while its lesson is still to learn.
+// or as the tutorial's one battle.
 TEST_F(CalcBattleResultTest, ABattleBeginsOnlyAsTheMapOrTheTutorialOffersIt) {
     StartAt(1);
     struct Case {
@@ -322,10 +322,31 @@ TEST_F(CalcBattleResultTest, ABattleBeginsOnlyAsTheMapOrTheTutorialOffersIt) {
     for (const Case& c : cases)
         EXPECT_EQ(server.Call("BattleLogic:StartOfflineBattle", c.arguments, userId).At("code").ToInt32(), c.code)
             << c.arguments;
-    // The first battle's lesson, once learnt, is not flown again.
-    ASSERT_EQ(server.Call("TutorialLogic:CompleteTutorialStage", R"("LearnFight","1")", userId).At("code").ToInt32(),
-              0);
-    EXPECT_EQ(server.Call("BattleLogic:StartOfflineBattle", "0,0,null", userId).At("code").ToInt32(), -50501);
+}
+
+// The flight lesson, once learnt, is flown again from the settings as often as the player likes,
+// and pays nothing: its battle has no result to be paid, and the welcome gift is not given twice.
+TEST_F(CalcBattleResultTest, ALearntLessonFliesAgainWithNoPayAndNoSecondGift) {
+    const auto codeOf = [](const engine::ValueDict& reply) { return reply.At("code").ToInt32(); };
+    // This account has flown its first battle and had its welcome gift.
+    ASSERT_EQ(codeOf(server.Call("TutorialLogic:CompleteTutorialStage", R"("LearnFight","1")", userId)), 0);
+    ASSERT_EQ(codeOf(server.Call("TutorialLogic:GetFirstReward", "", userId)), -50211);
+    const auto gifted = server.Call("Login", R"({"version":"1.0.0"},"device-b")", userId);
+    for (int flight = 2; flight <= 3; ++flight) {
+        EXPECT_EQ(codeOf(server.Call("BattleLogic:StartOfflineBattle", "0,0,null", userId)), 0) << flight;
+        EXPECT_EQ(codeOf(server.Call("BattleLogic:StartOfflineBattle", "0,2,null", userId)), -50501) << flight;
+        // A result posted for it, as a client could forge one, is refused: the lesson has no pay.
+        const std::string lesson =
+            R"({"GameMode":"Tutorial","Seed":)" + std::to_string(flight) +
+            R"(,"Events":[{"e":1,"t":5,"m":1},{"e":50,"t":20,"m":1}],"MissionID":0,)"
+            R"("PosID":"","Players":{"1":{"pln":"C01"}},"Offline":1,"extra_rgrc":1,"extra_ts":1})";
+        EXPECT_NE(codeOf(PostStatus(lesson, "0123456789abcdef0123456789abcde" + std::to_string(flight))), 0) << flight;
+        EXPECT_EQ(codeOf(server.Call("TutorialLogic:GetFirstReward", "", userId)), -50211) << flight;
+    }
+    const auto after = server.Call("Login", R"({"version":"1.0.0"},"device-b")", userId);
+    EXPECT_EQ(after.At("Gold").ToInt32(), gifted.At("Gold").ToInt32());
+    EXPECT_EQ(after.At("Diamond").ToInt32(), gifted.At("Diamond").ToInt32());
+    EXPECT_EQ(after.At("Exp").ToInt32(), gifted.At("Exp").ToInt32());
 }
 
 // The first chest opens free, so a first-mission win brings it only while the player has none and

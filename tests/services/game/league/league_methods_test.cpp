@@ -230,6 +230,18 @@ TEST_F(LeagueTest, AnAbsentPlayerForfeitsOnceAndTheSeasonRanksRewardsAndRemember
     EXPECT_EQ(records[2].state, 9);
     EXPECT_EQ(records[0].riser, records[0].defender);
     EXPECT_TRUE(records[0].attackerPlane.empty());
+    // The pilots' own battles: each was won by the side that flew the higher score.
+    int flown = 0;
+    for (const LeagueRecord& round : records) {
+        if (round.state != 7)
+            continue;
+        ++flown;
+        const bool attackerWon = round.winner == round.attacker;
+        EXPECT_GT(attackerWon ? round.attackerScore : round.defenderScore,
+                  attackerWon ? round.defenderScore : round.attackerScore)
+            << "battle " << round.battleId;
+    }
+    EXPECT_GT(flown, 0);
 
     MoveTo(season.End() + kHour);
     auto reply = pilot.Call("ChampionsLeagueLogic:GetChampionsStake", "");

@@ -112,6 +112,7 @@ TEST_F(TaskMethodsTest, FreeChestsComeInOrderAfterTheirWaitAndTheScoreOpensTheCh
     ASSERT_EQ(opened.At("code").ToInt32(), 0);
     EXPECT_TRUE(opened.Contains("TempChestContent"));
     EXPECT_EQ(Object(opened, "ScoreChest").At("score").ToInt32(), 0);
+    EXPECT_EQ(Object(opened, "ScoreChest").At("got").ToInt32(), 1) << "the bar starts again on a chest opened";
     EXPECT_EQ(Code("TaskLogic:ReceiveScoreChest", ""), Zarn::RPCCode::ScoreChestNotEnough) << "opened once";
 }
 

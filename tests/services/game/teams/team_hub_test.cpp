@@ -10,6 +10,7 @@
 #include "engine/base/value_list.h"
 #include "game/core/time/time_util.h"
 #include "game/data/tables/cfg_data_collection.h"
+#include "game/data/tables/misc_cfg_data.h"
 #include "game/planes/progression/plane_upgrade_cfg_data.h"
 
 #include <gtest/gtest.h>
@@ -103,6 +104,35 @@ TEST(TeamHub, AMateDonatesABlueprintToARequestForItsGoldAndTheRulesRefuseTheRest
         << "a donation without stock";
     EXPECT_EQ(MemberText(bob.Call("TeamLogic:GetTeam"), bob.IdText(), "DR").At("rn").ToInt32(), 1)
         << "nothing was given twice";
+}
+
+TEST(TeamHub, ABlueprintAServerPilotGivesAtOnceStaysInTheRequestersStock) {
+    TestServer server;
+    Mate cal(server, "hub-cal-stock");
+    const auto found = cal.Call("TeamLogic:SearchTeam", R"("Name","Skyhook",0,0,50,0)");
+    ASSERT_EQ(found.At("code").ToInt32(), 0) << found.At("errorMsg").ToString();
+    const std::string team = found.At("SearchTeams").AsList()->Items().front().AsList()->Items().at(4).ToString();
+    ASSERT_EQ(cal.Code("TeamLogic:RequestJoinTeam", team), 0);
+    const std::string plane = FirstPlane(cal);
+    const std::int64_t wait = Zarn::CfgDataCollection::GetMiscCfgData()->DonationRequestDuration() + 1;
+    server.Clock().Advance((kHour + 1) * 1000);
+    // The server's pilots answer every other request: a few tries meet one of them.
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        const std::int32_t before = Blueprints(cal, plane);
+        const auto asked = cal.Call("TeamLogic:DonationRequest", "\"" + plane + "\"");
+        ASSERT_EQ(asked.At("code").ToInt32(), 0) << asked.At("errorMsg").ToString();
+        const std::int32_t given = MemberText(asked, cal.IdText(), "DR").At("rn").ToInt32();
+        if (given == 0) {
+            server.Clock().Advance((wait + attempt + 1) * 1000);
+            continue;
+        }
+        EXPECT_EQ(Blueprints(cal, plane), before + given) << "what the pilot gave is kept";
+        const auto stock = engine::Json::Parse(asked.At("Blueprint").ToString()).AsDict();
+        ASSERT_NE(stock, nullptr) << "the reply carries the grown stock";
+        EXPECT_EQ(stock->At(plane).ToInt32(), before + given);
+        return;
+    }
+    FAIL() << "no server pilot answered four requests";
 }
 
 TEST(TeamHub, AGiftOfTheServersOwnPilotsSharesOneShareToEachMateOnce) {

@@ -1,6 +1,8 @@
 #include "game/world/territory/battle/pages/pop_page_territory_count_time.h"
 
 #include "game/audio/units_audio_helper.h"
+#include "game/core/text/number_text.h"
+#include "game/ui/pages/i18n/language_manager.h"
 
 #include <algorithm>
 
@@ -11,6 +13,8 @@ void PopPage_TerritoryCountTime::SetTime(std::int32_t seconds) {
     if (seconds != _privateTimeProperty.Value)
         Zarn::AudioUtils::TerritoryBattleStartTick();
     _privateTimeProperty.SetValue(seconds);
+    _privateTimeTextProperty.SetValue(Zarn::NumberText::Count(seconds) + Zarn::LanguageManager::GetLanguageSpace() +
+                                      Zarn::LanguageManager::GetValue("s"));
 }
 
 } // namespace ZarnGUI

@@ -5,6 +5,7 @@
 #include "game/ui/pages/abstract_page.h"
 
 #include <cstdint>
+#include <string>
 
 namespace ZarnGUI {
 
@@ -17,6 +18,8 @@ public:
     /// Shows the seconds left, never fewer than none; a new number ticks.
     void SetTime(std::int32_t seconds);
     std::int32_t Time() const { return _privateTimeProperty.Value; }
+    /// The seconds with the language's short unit: "9 s", "9秒".
+    std::string TimeText() const { return _privateTimeTextProperty.Value; }
     bool Silence() const { return _privateSilenceProperty.Value; }
 
 protected:
@@ -25,6 +28,7 @@ protected:
 
 private:
     Zarn::IntProperty _privateTimeProperty{-1};
+    Zarn::Property<std::string> _privateTimeTextProperty;
     Zarn::BoolProperty _privateSilenceProperty;
 };
 

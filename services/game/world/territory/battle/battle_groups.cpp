@@ -396,7 +396,8 @@ void BattleGroups::OpenRoom(const TerritoryBattle& battle) {
     }
 }
 
-void BattleGroups::RoomDecided(ServerContext& server, const std::string& roomName, std::uint8_t winner) {
+void BattleGroups::RoomDecided(ServerContext& server, const std::string& roomName, std::uint8_t winner,
+                               RoomOutcomes::Scores) {
     std::optional<Room> found;
     {
         std::lock_guard guard(Shared().lock);

@@ -19,6 +19,7 @@
 
 #include "engine/base/ordered_dict.h"
 #include "engine/base/value.h"
+#include "services/relay/plugin/room_outcomes.h"
 
 #include <cstdint>
 #include <optional>
@@ -64,7 +65,8 @@ public:
     /// the members into it ("StartGame").
     void OpenRoom(const TerritoryBattle& battle);
     /// Settles the battle whose room ended: camp 1 is the attacker's, 2 the defender's, 0 a draw.
-    static void RoomDecided(ServerContext& server, const std::string& roomName, std::uint8_t winner);
+    static void RoomDecided(ServerContext& server, const std::string& roomName, std::uint8_t winner,
+                            RoomOutcomes::Scores scores);
 
     /// Forgets the groups of battles that are settled.
     static void Sweep(ServerContext& server);

@@ -181,8 +181,8 @@ TEST_F(LanguageTest, AChosenLanguagePersistsAndItsTextsComeBack) {
     Reset();
     engine::GameObject::Create("Level0").AddComponent<LanguageManager>();
     EXPECT_EQ(LanguageManager::CurrentLanguage, SystemLanguage::ChineseSimplified);
-    // Plane names are their Latin names in every language; the time shows the language came back.
-    EXPECT_EQ(LocalizeUtils::GetPlaneName("C01"), "Sparrow");
+    // The plane's Chinese name and the time show the language came back.
+    EXPECT_EQ(LocalizeUtils::GetPlaneName("C01"), "麻雀");
     EXPECT_EQ(TimeFormatter::FormatTime(86400 + 3600, TimeFormatter::TimeUnitType::t2), "1天1小时");
 
     // The launch copies the shipped bundle manifest into the data folder before it loads.

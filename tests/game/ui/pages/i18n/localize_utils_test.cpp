@@ -29,7 +29,8 @@ protected:
             "PremiumDesc_Attack": "Damage", "PremiumDesc_Exp": "Experience", "PremiumDesc_Armor": "Armour",
             "RankLevel": "Rank {0}", "Ago": "{0} ago", "s": "s", "m": "m",
             "ActRwd_Avatar202": "Champion\\nGold frame", "1stPlaceTrophy_Des": "Season {0} cup",
-            "Result_OccupySuccess": "{0} ({1}) taken"})");
+            "Result_OccupySuccess": "{0} ({1}) taken", "DateDay": "{3} {2}, {0}", "DateRange": "{0} – {1}",
+            "DateMonthNames": "Jan|Feb|Mar|Apr|May|Jun|Jul|Aug|Sep|Oct|Nov|Dec"})");
         LanguageManager::CurrentLanguage = engine::SystemLanguage::English;
     }
     void TearDown() override { I18N::LoadLanguage(std::shared_ptr<LanguageDictionary>()); }
@@ -106,7 +107,7 @@ TEST_F(LocalizeTest, EquipmentAndPremiumTexts) {
     const Case cases[] = {
         {PremiumType::Attack, 0.15f, "Damage +15%"},    {PremiumType::Attack, 0.53f, "Damage +53%"},
         {PremiumType::Attack, 0.155f, "Damage +15%"},   {PremiumType::Attack, 1.2f, "Damage +120%"},
-        {PremiumType::Exp, 1.5f, "Experience x1"},      {PremiumType::Armor, 12.5f, "Armour +12.5"},
+        {PremiumType::Exp, 1.5f, "Experience ×1"},      {PremiumType::Armor, 12.5f, "Armour +12.5"},
         {PremiumType::None, 3.0f, "PremiumDesc_None "},
     };
     for (const Case& c : cases) {
@@ -182,14 +183,15 @@ TEST_F(LocalizeTest, ResultsAndTimes) {
     LanguageManager::CurrentLanguage = engine::SystemLanguage::English;
 
     EXPECT_EQ(LocalizeUtils::FormatTimeScope(engine::DateTime(2024, 1, 5), engine::DateTime(2024, 1, 12)),
-              "2024-01-05 ~ 2024-01-12");
+              "Jan 5, 2024 – Jan 12, 2024");
     EXPECT_EQ(LocalizeUtils::GetCorrespondenceTime(1000.0, 1250.0), "4 m 10 s ago");
     EXPECT_EQ(LocalizeUtils::GetCorrespondenceTime(2000.0, 1000.0), "0 s ago");
 }
 
 TEST_F(LocalizeTest, PlaneCharacterAndSeasonTextsFallBackToTheirFamily) {
     I18N::LoadLanguage(R"({"PC_Spd1": "Swift", "PC_Spd1_S": "Swift S", "PC_Spd1_Des": "Faster", "PC_Spd1_Des_Other":
-        "Their speed", "EquipNature_Special": "Special", "TeamLeaderboardSeasonTitle_2": "{0}/{1} second half"})");
+        "Their speed", "EquipNature_Special": "Special", "TeamLeaderboardSeasonTitle_2": "{0}/{1}: {2}", "DateDayShort": "{3} {2}",
+        "DateRange": "{0} - {1}", "DateMonthNames": "Jan|Feb|Mar|Apr|May|Jun|Jul|Aug|Sep|Oct|Nov|Dec"})");
     EXPECT_EQ(UIDataUtils::GetPlaneCharName("PC_Spd1_S"), "Swift S");
     EXPECT_EQ(UIDataUtils::GetPlaneCharName("PC_Spd1_A"), "Swift");
     EXPECT_EQ(UIDataUtils::GetPlaneCharAttrDes("PC_Spd1_A"), "Faster");
@@ -197,9 +199,12 @@ TEST_F(LocalizeTest, PlaneCharacterAndSeasonTextsFallBackToTheirFamily) {
     EXPECT_EQ(UIDataUtils::GetPlaneCharAddrDesInGame("PC_Spd1_A", false), "Their speed");
     EXPECT_EQ(UIDataUtils::GetPlaneCharRequirePlaneNatureName(6), "Special");
     EXPECT_EQ(UIDataUtils::GetPlaneCharRequirePlaneNatureName(7), "");
-    EXPECT_EQ(UIDataUtils::GetSeasonTime("2024-03-16 00:00:00"), "2024/03 second half");
+    // A medal season is named by its days: the second half runs to the month's end.
+    EXPECT_EQ(UIDataUtils::GetSeasonTime("2024-03-16 00:00:00"), "2024/03: Mar 16 - Mar 31");
+    EXPECT_EQ(UIDataUtils::GetSeasonTime("2024-02-16 00:00:00"), "2024/02: Feb 16 - Feb 29");
     EXPECT_EQ(UIDataUtils::GetSeasonTime("2024-03-01 00:00:00"), "TeamLeaderboardSeasonTitle_1");
-    EXPECT_EQ(UIDataUtils::GetSeasonTime(""), "NoData");
+    for (const char* malformed : {"", "2024-13-01 00:00:00", "abcd-ef-gh"})
+        EXPECT_EQ(UIDataUtils::GetSeasonTime(malformed), "NoData") << malformed;
 }
 
 } // namespace

@@ -85,6 +85,41 @@ TEST_F(WorldMapCameraTest, OverviewBeginsPastTheCriticalLevelAndLevelsSwitchOneA
     EXPECT_EQ(levels, (std::vector<std::int32_t>{2, 1, 0}));
 }
 
+// Seen whole, the map's four corners lie within the view, in a window of any shape, and a window
+// resized while the map is seen whole shows it whole again, centred, at the next frame.
+TEST_F(WorldMapCameraTest, TheOverviewShowsTheWholeMapInEveryShape) {
+    const engine::Rect rect = interaction->MapRect();
+    const auto whole = [&] {
+        for (const engine::Vector3 corner :
+             {engine::Vector3{rect.XMin(), rect.YMin(), 0.0f}, engine::Vector3{rect.XMax(), rect.YMax(), 0.0f}}) {
+            const engine::Vector3 view = camera->WorldToViewportPoint(corner);
+            if (view.x < -0.01f || view.x > 1.01f || view.y < -0.01f || view.y > 1.01f)
+                return false;
+        }
+        return true;
+    };
+    for (const float aspect : {4.0f / 3.0f, 16.0f / 9.0f, 21.0f / 9.0f}) {
+        camera->SetAspect(aspect);
+        interaction->ReloadLimitScale();
+        interaction->CenterMap();
+        interaction->Step(0.0f);
+        EXPECT_TRUE(whole()) << "at aspect " << aspect;
+    }
+    // Seen whole by the zoom's last level, or by the map's opening view whatever the level says.
+    for (const std::int32_t level : {interaction->scaleLevel - 1, 0}) {
+        camera->SetAspect(21.0f / 9.0f);
+        interaction->ReloadLimitScale();
+        interaction->CenterMap();
+        interaction->CurrentFocusLevel = level;
+        camera->SetAspect(4.0f / 3.0f);
+        interaction->Step(0.0f);
+        EXPECT_TRUE(whole()) << "after a resize to 4:3 at level " << level;
+        const engine::Vector3 middle = camera->WorldToViewportPoint({rect.Center().x, rect.Center().y, 0.0f});
+        EXPECT_NEAR(middle.x, 0.5f, 0.01f);
+        EXPECT_NEAR(middle.y, 0.5f, 0.01f);
+    }
+}
+
 TEST_F(WorldMapCameraTest, PinchesKeepBetweenTheClosestLevelAndTheFitDistance) {
     const float fit = interaction->MaxFitScreenDistance();
     ASSERT_GT(fit, 16.0f);

@@ -36,11 +36,12 @@ std::string OwnAvatarsAfter(GamePilot& pilot) {
     return pilot.Stored().At("OwnAvatar").ToString();
 }
 
-TEST(ProfileMethods, ANewPilotWearsTheDefaultAvatarAndOwnsOnlyTheFreeOnes) {
+TEST(ProfileMethods, ANewPilotWearsAFreeAvatarOfItsOwnAndOwnsOnlyTheFreeOnes) {
     TestServer server;
     GamePilot pilot(server);
     const auto stored = pilot.Stored();
-    EXPECT_EQ(stored.At("UserAvatar").ToString(), "1");
+    // The free avatars are 1 to 4, worn by the player id's turn (the next pilot's is below).
+    EXPECT_EQ(stored.At("UserAvatar").ToString(), std::to_string(pilot.PlayerId() % 4 + 1));
     EXPECT_EQ(stored.At("OwnAvatar").ToString(), "[]");
     // 20 lies among the avatars older accounts kept for free; a new pilot buys it.
     EXPECT_EQ(pilot.Call("ProfileLogic:ChangeAvatar", R"("20")").At("code").ToInt32(), -51705);
@@ -100,7 +101,7 @@ TEST(ProfileMethods, ATimeLimitedAvatarRunsOutAndItsWearerFallsBackToTheDefault)
     const auto refreshed = pilot.Call("ProfileLogic:RefreshAvatar", "");
     ASSERT_EQ(refreshed.At("code").ToInt32(), 0);
     EXPECT_EQ(refreshed.At("OwnAvatar").ToString(), R"(["20"])");
-    EXPECT_EQ(refreshed.At("UserAvatar").ToString(), "1");
+    EXPECT_EQ(refreshed.At("UserAvatar").ToString(), std::to_string(pilot.PlayerId() % 4 + 1));
     EXPECT_EQ(OwnAvatarsAfter(pilot), R"(["20"])");
 }
 
@@ -115,7 +116,8 @@ TEST(ProfileMethods, AnotherPilotsSummaryComesByPlayerIdWithoutHisUserId) {
     ASSERT_NE(summary, nullptr);
     EXPECT_EQ(summary->At("id").ToInt64(), other.playerId);
     EXPECT_EQ(summary->At("UserAlias").ToString(), "Pilot" + std::to_string(other.playerId));
-    EXPECT_EQ(summary->At("UserAvatar").ToString(), "1");
+    EXPECT_EQ(summary->At("UserAvatar").ToString(), std::to_string(other.playerId % 4 + 1));
+    EXPECT_NE(summary->At("UserAvatar").ToString(), pilot.Stored().At("UserAvatar").ToString());
     const std::string text = engine::Json::Write(engine::Value(std::make_shared<engine::ValueDict>(reply)));
     EXPECT_EQ(text.find(other.userId), std::string::npos);
     EXPECT_FALSE(summary->Contains("Gold"));

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <future>
@@ -319,6 +320,27 @@ TEST_F(War, RulesTheOwnerReplacesReachTheFollowingClients) {
     ASSERT_TRUE(push);
     EXPECT_EQ(push->At("host").ToString(), HostOf(me));
     EXPECT_EQ(push->At("content").ToString(), rules);
+}
+
+TEST_F(War, AnEditedRulesFileIsPlayedByAtOnce) {
+    // Each edit keeps the file's size and gets a time of its own, well in the past, so that only
+    // the changed time tells the server to read it again.
+    const auto file = server.Data().Path() / "config" / "territoryMisc.json";
+    const auto edit = [&](const char* limit, int hoursAgo) {
+        std::string rules = kRules;
+        rules.replace(rules.find("\"bidCntLimit\": 2"), 16, std::string("\"bidCntLimit\": ") + limit);
+        std::ofstream(file) << rules;
+        std::filesystem::last_write_time(file,
+                                         std::filesystem::file_time_type::clock::now() - std::chrono::hours(hoursAgo));
+    };
+    edit("1", 3);
+    MoveToWeekHour(server, 64);
+    const auto first = me.Call("TerritoryLogic:BidTerritory", "1001,3000");
+    ASSERT_EQ(Code(first), 0) << static_cast<int>(Reason(first));
+    EXPECT_EQ(Reason(me.Call("TerritoryLogic:BidTerritory", "1003,3000")), TerritoryDeclare::OutLimitDeclareRegion);
+    edit("2", 2);
+    EXPECT_EQ(Code(me.Call("TerritoryLogic:BidTerritory", "1003,3000")), 0);
+    EXPECT_EQ(Reason(me.Call("TerritoryLogic:BidTerritory", "1004,3000")), TerritoryDeclare::OutLimitDeclareRegion);
 }
 
 TEST_F(War, ADissolvedSquadronsRegionsGoBackToTheirGuards) {

@@ -1,0 +1,252 @@
+// The hangar guide's later stages, from the academy's tip to the season manual: each a few
+// dialogs and fingers over the pages of the feature that has just opened, and the unlock bubbles
+// that the main page shows for the stages that wait for a page of their own.
+#include "game/tutorial/hangar/hangar_guider.h"
+
+#include "game/chests/chest_workflows.h"
+#include "game/chests/reward_content_item.h"
+#include "game/data/profiles/profile_mgr.h"
+#include "game/data/tables/cfg_data_collection.h"
+#include "game/data/tables/cfg_data_utils.h"
+#include "game/data/tables/misc_cfg_data.h"
+#include "game/store/res_cost.h"
+#include "game/tutorial/story/story_dialog_view.h"
+#include "game/tutorial/tutorial_profile.h"
+#include "game/tutorial/tutorial_utils.h"
+#include "game/ui/pages/bubble_direction.h"
+#include "game/ui/pages/bubble_unit.h"
+#include "game/ui/pages/i18n/language_manager.h"
+#include "game/ui/pages/page_mgr.h"
+#include "game/ui/pages/page_param.h"
+
+#include <string>
+
+namespace Zarn {
+
+namespace {
+
+using S = TutorialStep;
+
+/// What the keyed-chest lesson and the laboratory's lesson show on their reward pages; the server
+/// gives the same when the stage is reached.
+constexpr std::int32_t kLessonChestKeys = 30;
+
+std::shared_ptr<TutorialProfile> Progress() {
+    return ProfileMgr::Get<TutorialProfile>();
+}
+
+/// The main page's areas that the unlock bubbles point at.
+constexpr const char* kMapArea = "BaseParent/MainPage/Bottom/Btns/Map";
+constexpr const char* kMissileArea = "BaseParent/MainPage/Bottom/Weapon/Missile";
+constexpr const char* kSocialArea = "BaseParent/MainPage/Right/Btns/Btn_Social";
+constexpr const char* kOnlineMatchArea = "BaseParent/MainPage/State/Owned/Versus";
+/// The territory war is entered from the campaign's map.
+constexpr const char* kWorldArea = kMapArea;
+
+} // namespace
+
+void HangarGuider::RunLaterStep(TutorialStep step) {
+    switch (step) {
+    // Stage 10: the academy's checkpoints.
+    case S::PilotAcademyTip_01:
+        Dialog({"tHint_PilotAcademyTip"});
+        return;
+    case S::PilotAcademyTip_02:
+        // The finger stays on the academy's button without a mask; the guide goes on at once.
+        Finger(step, PopPageWaitTm, true);
+        EnterNextStage(step);
+        return;
+    // Stage 11: the plane's special attributes.
+    case S::ShowPlaneChar_01:
+        Dialog({"tHint_SpecialAttribute", "tHint_UnlockSpecialAttribute"});
+        return;
+    case S::ShowPlaneChar_02:
+        Finger(step, NormalWaitTm, true);
+        return;
+    // Stage 12: the map after the first wins.
+    case S::MapRefresh_01:
+        Dialog({"tHint_BaseDestroyed", "tHint_FoundBase", "tHint_EliminateDevilLegion"}, ReturnMapWaitTm);
+        return;
+    // Stage 13: a chest opened with keys.
+    case S::OpenChestByKey_01:
+        Dialog({"tHint_OpenChest"}, ReturnMapWaitTm);
+        return;
+    case S::OpenChestByKey_02:
+        Progress()->CompleteStage(TutorialStage::OpenChestByKey, 0);
+        ChestWorkflows::Workflow_ShowRewardBalance({RewardContentItem("R", "CKey", kLessonChestKeys, "")},
+                                                   [this] { OnRewardClosed(); });
+        return;
+    case S::OpenChestByKey_03:
+        Finger(step, NormalWaitTm, true);
+        return;
+    case S::OpenChestByKey_04:
+        Finger(step, PopPageWaitTm, true);
+        return;
+    case S::OpenChestByKey_05:
+        Finger(step, PopPageWaitTm, false);
+        return;
+    // Stage 14: the class challenge, told once its page is up; the stage is done on entering.
+    case S::LevelChallenge_01:
+        CompleteStep(step);
+        DialogWithoutHandler({"tHint_ClassChallenge", "tHint_ClassChallengeIntro"}, NormalWaitTm);
+        return;
+    // Stages 15 to 17: the features that have just opened.
+    case S::PrototypeEquip_01:
+        Dialog({"tHint_UnlockPrototype"}, NormalWaitTm);
+        return;
+    case S::TeamUnlock_01:
+        Dialog({"tHint_UnlockTeam", "tHint_TeamIntro"}, NormalWaitTm);
+        return;
+    case S::FriendUnlock_01:
+        Dialog({"tHint_UnlockFriend", "tHint_FriendIntro"}, NormalWaitTm);
+        return;
+    // Stage 18: the laboratory's first piece of equipment.
+    case S::Laboratory_01:
+        Dialog({"tHint_UnlockResearch"});
+        return;
+    case S::Laboratory_02:
+        _uiCtrl.ShowClickGuiderPage(step, NormalWaitTm, [this](TutorialStep tapped) {
+            // Reached on an earlier login: its parts were given, the creation comes next.
+            if (Progress()->IsWaitComplete(TutorialStage::Laboratory))
+                CompleteStep(S::Laboratory_04);
+            else
+                ClickCallback(tapped);
+        });
+        return;
+    case S::Laboratory_03:
+        Dialog({"tHint_PartsIntro", "tHint_CreateEngine"});
+        return;
+    case S::Laboratory_04:
+        Progress()->CompleteStage(TutorialStage::Laboratory, 0);
+        ChestWorkflows::Workflow_ShowRewardBalance(
+            {RewardContentItem("LJ", kLaboratoryLessonPart, kLaboratoryLessonPartCount, "")},
+            [this] { OnRewardClosed(); });
+        return;
+    case S::Laboratory_05:
+    case S::Laboratory_07:
+    case S::Laboratory_09:
+        Finger(step, NormalWaitTm, true);
+        return;
+    case S::Laboratory_06:
+        Finger(step, PopPageWaitTm, true);
+        return;
+    case S::Laboratory_06_2:
+        Finger(step, kConfirmWaitTm, true);
+        return;
+    case S::Laboratory_08:
+        Dialog({"tHint_InstallEngine", "tHint_GetPartsTip"});
+        return;
+    case S::Laboratory_10:
+        Dialog({"tHint_InstaIlEngine"});
+        return;
+    // Stage 19: four a side.
+    case S::VS_4_01:
+        Dialog({"tHint_Unlock4v4", "tHint_4v4Intro"}, NormalWaitTm);
+        return;
+    case S::VS_4_02:
+        Finger(step, PopPageWaitTm, true);
+        return;
+    // Stages 20 and 21: group battles and the territory war.
+    case S::GroupUnlock_01:
+        Dialog({"tHint_UnlockGroupBattle", "tHint_GroupBattleIntro"}, NormalWaitTm);
+        return;
+    case S::TerritoryUnlock_01:
+        Dialog({"tHint_UnlockWorldWar", "tHint_WorldWarIntro"}, NormalWaitTm);
+        return;
+    // Stage 22: blueprint props.
+    case S::BpProp_01:
+        Dialog({"tHint_BlueprintItems"});
+        return;
+    case S::BpProp_02:
+    case S::BpProp_05:
+        Finger(step, NormalWaitTm, true);
+        return;
+    case S::BpProp_02_A: {
+        RewardList list;
+        for (const ResCost& prop :
+             CfgDataUtils::ParseResCostList(CfgDataCollection::GetMiscCfgData()->InitBpProp(), ','))
+            list.emplace_back((prop.CostType + ":" + std::to_string(prop.CostValue)).c_str());
+        ChestWorkflows::Workflow_ShowRewardBalance(list, [this] { OnRewardClosed(); });
+        return;
+    }
+    case S::BpProp_03:
+        Dialog({"tHint_CheckBlueprintItems"});
+        return;
+    case S::BpProp_04:
+        Dialog({"tHint_UseBlueprintItems"});
+        return;
+    // Stage 23: the season manual.
+    case S::SznManUnlock_01:
+        Dialog({"tHint_UnlockSeasonGuide"});
+        Progress()->CompleteStage(TutorialStage::SznManUnlock, 1);
+        return;
+    case S::SznManUnlock_02:
+        Dialog({"tHint_SeasonGuideIntro"});
+        return;
+    default:
+        return;
+    }
+}
+
+void HangarGuider::StartTutorialTip(TutorialStage stage, bool canStart) {
+    if (!ZarnGUI::PageMgr::IsPageActive("MainPage"))
+        return;
+    const auto text = [](const char* key) { return LanguageManager::GetValue(key); };
+    const auto formatted = [&text](const char* key, const std::string& argument) {
+        std::string message = text(key);
+        if (const std::size_t at = message.find("{0}"); at != std::string::npos)
+            message.replace(at, 3, argument);
+        return message;
+    };
+    const auto progress = Progress();
+    const char* area = nullptr;
+    std::string message;
+    switch (stage) {
+    case TutorialStage::PilotAcademyTip:
+        if (!canStart)
+            return;
+        area = kMapArea;
+        message = text("JoinBattle");
+        break;
+    case TutorialStage::PrototypeEquip:
+        if (canStart)
+            return;
+        area = kMissileArea;
+        message = formatted("FunctionUnlocked", text("Premium"));
+        break;
+    case TutorialStage::GroupUnlock:
+    case TutorialStage::FriendUnlock:
+    case TutorialStage::TeamUnlock:
+        if (canStart)
+            return;
+        // The social area's one bubble stands for the newest of its features.
+        if (stage != TutorialStage::TeamUnlock && !progress->IsComplete(TutorialStage::TeamUnlock))
+            progress->CompleteStage(TutorialStage::TeamUnlock, 1);
+        if (stage == TutorialStage::GroupUnlock && !progress->IsComplete(TutorialStage::FriendUnlock))
+            progress->CompleteStage(TutorialStage::FriendUnlock, 1);
+        area = kSocialArea;
+        message = text("NewFunctionUnlocked");
+        break;
+    case TutorialStage::VS_4:
+        if (canStart)
+            return;
+        area = kOnlineMatchArea;
+        message = formatted("FunctionUnlocked", "4 vs 4");
+        break;
+    case TutorialStage::TerritoryUnlock:
+        if (canStart)
+            return;
+        area = kWorldArea;
+        message = formatted("NewFunctionUnlocked", text("Premium"));
+        break;
+    default:
+        return;
+    }
+    ZarnGUI::PageParam param;
+    param.Set("msg", engine::Value(message));
+    param.Set("bodySize", engine::Value(engine::Vector2{300.0f, 100.0f}));
+    param.Set("bodyPosOffset", engine::Value(23.0f));
+    ZarnGUI::BubbleUnit::ShowBubbleByPath(area, param, ZarnGUI::BubbleDirection::Top);
+}
+
+} // namespace Zarn

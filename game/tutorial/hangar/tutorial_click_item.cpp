@@ -1,0 +1,194 @@
+#include "game/tutorial/hangar/tutorial_click_item.h"
+
+#include "engine/render/camera.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/transform.h"
+#include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/rect_transform_utility.h"
+#include "game/core/extensions/transform_extensions.h"
+#include "game/tutorial/hangar/pop_page_hot_area_mask.h"
+#include "game/ui/pages/page_mgr.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Zarn {
+
+ZarnGUI::PopPage_HotAreaMask* Tutorial_ClickItem::HotAreaPage() {
+    if (!_hotAreaPage)
+        _hotAreaPage = dynamic_cast<ZarnGUI::PopPage_HotAreaMask*>(
+            ZarnGUI::PageMgr::GetPage(ZarnGUI::PopPage_HotAreaMask::kPageName, ZarnGUI::PageType::TipPage));
+    return _hotAreaPage.Get();
+}
+
+engine::RectTransform* Tutorial_ClickItem::GetUiRectTransform(const std::string& path) {
+    if (path.empty())
+        return nullptr;
+    const engine::Transform* root = nullptr;
+    std::string_view rest = path;
+    if (rest.starts_with(kMapPrefix)) {
+        rest.remove_prefix(kMapPrefix.size());
+        if (const engine::GameObject* canvas = ZarnGUI::PageMgr::MapCanvas.Get())
+            root = &canvas->GetTransform();
+    } else {
+        root = ZarnGUI::PageMgr::UIParent();
+    }
+    if (root == nullptr)
+        return nullptr;
+    engine::Transform* found = Extensions::FindChildByPath(*root, rest);
+    return found != nullptr ? found->GetGameObject().GetComponent<engine::RectTransform>() : nullptr;
+}
+
+engine::Vector2 Tutorial_ClickItem::GetPosOffset(const std::string& targetUIPath) {
+    return targetUIPath == kRefitBackPath ? kRefitBackOffset : engine::Vector2{0.0f, 0.0f};
+}
+
+engine::Vector2 Tutorial_ClickItem::WorldToViewPosition(const engine::RectTransform& rect,
+                                                        engine::Vector3 worldPosition) {
+    const engine::Camera* camera = ZarnGUI::PageMgr::UICam.Get();
+    const engine::Vector2 screen = engine::RectTransformUtility::WorldToScreenPoint(camera, worldPosition);
+    return engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(rect, screen, camera)
+        .value_or(engine::Vector2{0.0f, 0.0f});
+}
+
+engine::RectTransform* Tutorial_ClickItem::RefreshHotArea(const std::string& targetUIPath, float angle,
+                                                          TutorialStep state, bool isHang,
+                                                          const std::string& clickPath) {
+    engine::RectTransform* frame = hotArea.Get();
+    engine::RectTransform* target = GetUiRectTransform(targetUIPath);
+    if (frame == nullptr || target == nullptr)
+        return nullptr;
+    const engine::Vector2 offset = GetPosOffset(targetUIPath);
+
+    engine::RectTransform& own = engine::RectTransform::Of(GetGameObject());
+    engine::Transform& transform = GetTransform();
+    ZarnGUI::PopPage_HotAreaMask* page = isHang ? HotAreaPage() : nullptr;
+    transform.SetParent(page != nullptr ? &page->GetTransform() : &target->GetTransform(), false);
+    transform.SetLocalScale({1.0f, 1.0f, 1.0f});
+    transform.SetLocalPosition({0.0f, 0.0f, 0.0f});
+    own.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    _hungOn.Reset();
+    _hangSpace.Reset();
+    own.SetAnchoredPosition({0.0f, 0.0f});
+    if (page != nullptr) {
+        // Placed in the space of the page it hangs under: the UI root and the map canvas may be
+        // scaled otherwise than the page layer when the window is not 16:9.
+        _hangSpace = engine::RectTransform::Of(page->GetGameObject());
+        _hungOn = target;
+        FollowTarget();
+    }
+    frame->GetGameObject().SetActive(false);
+    frame->SetSizeDelta({0.0f, 0.0f});
+    SetClickCallBack(clickPath.empty() ? targetUIPath : clickPath, state);
+
+    frame->SetSizeDelta(target->GetRect().Size());
+    if (engine::RectTransform* holder = targetRectTf.Get())
+        holder->SetAnchoredPosition(offset);
+    if (engine::RectTransform* pivot = anchorRectTf.Get())
+        pivot->GetTransform().SetLocalEulerAngles({0.0f, 0.0f, angle});
+    frame->GetGameObject().SetActive(true);
+    GetGameObject().SetActive(true);
+    return target;
+}
+
+void Tutorial_ClickItem::FollowTarget() {
+    const engine::RectTransform* target = _hungOn.Get();
+    const engine::RectTransform* space = _hangSpace.Get();
+    if (target == nullptr || space == nullptr)
+        return;
+    // Placed on the control's centre, whatever the control's pivot.
+    const auto corners = target->GetWorldCorners();
+    const engine::Vector3 centre = (corners[0] + corners[2]) * 0.5f;
+    const engine::Vector2 mid = WorldToViewPosition(*space, centre);
+    engine::RectTransform::Of(GetGameObject()).SetAnchoredPosition(mid);
+    const engine::Vector2 low = WorldToViewPosition(*space, corners[0]);
+    const engine::Vector2 high = WorldToViewPosition(*space, corners[2]);
+    const engine::Vector2 half{std::abs(high.x - low.x) / 2.0f, std::abs(high.y - low.y) / 2.0f};
+    const Approach way = ChooseApproach(space->GetRect(), mid, half);
+    if (engine::RectTransform* holder = targetRectTf.Get())
+        holder->SetAnchoredPosition(way.tip);
+    // From the right the hand is mirrored rather than turned over, so it keeps its thumb up.
+    if (engine::RectTransform* pivot = anchorRectTf.Get()) {
+        const bool fromRight = way.angle == 180.0f;
+        pivot->GetTransform().SetLocalEulerAngles({0.0f, 0.0f, fromRight ? 0.0f : way.angle});
+        pivot->GetTransform().SetLocalScale({fromRight ? -1.0f : 1.0f, 1.0f, 1.0f});
+    }
+    if (engine::RectTransform* frame = hotArea.Get();
+        frame != nullptr && frame->GetSizeDelta() != target->GetRect().Size())
+        frame->SetSizeDelta(target->GetRect().Size());
+}
+
+Tutorial_ClickItem::Approach Tutorial_ClickItem::ChooseApproach(const engine::Rect& screen, engine::Vector2 centre,
+                                                                engine::Vector2 half) {
+    // The fingertip rests just inside the control's edge and the hand lies outside it, so the
+    // control's own words stay readable. A control high on the screen is pointed at from below;
+    // one low on it, whose price or hint often sits underneath, from beside: from the side of the
+    // nearer screen edge when the hand fits there, else from the other.
+    // A small control takes the tip at its centre.
+    const float inX = half.x - std::min(kTipInset, half.x);
+    const float inY = half.y - std::min(kTipInset, half.y);
+    if (centre.y > screen.Center().y && centre.y - inY - kHandReach >= screen.YMin())
+        return {{0.0f, -inY}, 90.0f};
+    const bool rightNearer = screen.XMax() - centre.x < centre.x - screen.XMin();
+    const bool rightFits = centre.x + inX + kHandReach <= screen.XMax();
+    const bool leftFits = centre.x - inX - kHandReach >= screen.XMin();
+    if ((rightNearer && rightFits) || (!leftFits && rightFits))
+        return {{inX, 0.0f}, 180.0f};
+    return {{-inX, 0.0f}, 0.0f};
+}
+
+void Tutorial_ClickItem::OnLateFrame() {
+    if (_hungOn)
+        FollowTarget();
+}
+
+void Tutorial_ClickItem::SetClickCallBack(const std::string& path, TutorialStep state) {
+    if (path.empty())
+        return;
+    Unhook();
+    const engine::RectTransform* rect = GetUiRectTransform(path);
+    engine::Button* button = rect != nullptr ? rect->GetGameObject().GetComponent<engine::Button>() : nullptr;
+    _targetButton = button;
+    if (button == nullptr)
+        return;
+    _state = state;
+    // Added after the button's own action, so the page it opens is there when the step moves on.
+    button->OnClick().Add({this, &Tutorial_ClickItem::OnClick});
+}
+
+void Tutorial_ClickItem::OnClick() {
+    if (!completeStep)
+        return;
+    // The callback may enter a step that places this item again: it is read out first.
+    const auto report = completeStep;
+    const TutorialStep state = _state;
+    GetGameObject().SetActive(false);
+    report(state);
+}
+
+void Tutorial_ClickItem::Unhook() {
+    if (engine::Button* button = _targetButton.Get())
+        button->OnClick().Remove({this, &Tutorial_ClickItem::OnClick});
+    _targetButton.Reset();
+}
+
+void Tutorial_ClickItem::HideClickItem() {
+    completeStep = nullptr;
+    _hungOn.Reset();
+    GetGameObject().SetActive(false);
+    _state = TutorialStep::None;
+    Unhook();
+}
+
+void Tutorial_ClickItem::OnObjectCreated() {
+    constexpr float kIconToRight = -90.0f;
+    if (engine::RectTransform* hand = finger.Get())
+        hand->GetTransform().SetLocalEulerAngles({0.0f, 0.0f, kIconToRight});
+}
+
+void Tutorial_ClickItem::OnObjectDestroyed() {
+    Unhook();
+}
+
+} // namespace Zarn

@@ -1,0 +1,101 @@
+#pragma once
+
+#include "engine/base/delegate.h"
+#include "engine/math/vector.h"
+#include "engine/scene/component.h"
+#include "engine/scene/ref.h"
+#include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
+#include "game/tutorial/tutorial_stage.h"
+
+#include <string>
+
+namespace engine {
+class GameObject;
+} // namespace engine
+
+namespace ZarnGUI {
+class PopPage_HotAreaMask;
+}
+
+namespace Zarn {
+
+/// The guide's pointing finger and the frame around the control it points at. It hangs either
+/// under the mask page or under the control itself (a map building, which moves with the map),
+/// and listens to the control's button beside the button's own action: a tap reports the step.
+/// Everything it holds of other pages is a weak handle, since those pages and buildings may go
+/// while it waits.
+class Tutorial_ClickItem : public engine::Component {
+public:
+    static constexpr const char* kTemplate = "Tutorial_ClickItem";
+    /// The refit page's back button sits in the top-left corner; a finger hung under it points at
+    /// the button's lower right, where the screen's corner leaves it room.
+    static constexpr const char* kRefitBackPath = "BaseParent/PopPage_Alteration/FullScreenTop/BackButton";
+    static constexpr engine::Vector2 kRefitBackOffset{40.0f, -20.0f};
+    /// Paths into the campaign map's own canvas begin with this.
+    static constexpr std::string_view kMapPrefix = "MapUI/";
+
+    /// The frame, sized like the target.
+    engine::Ref<engine::RectTransform> hotArea;
+    /// Moved by the finger offset.
+    engine::Ref<engine::RectTransform> targetRectTf;
+    /// Turned by the finger angle.
+    engine::Ref<engine::RectTransform> anchorRectTf;
+    /// The hand, whose icon points up; it is turned once so that angle 0 points right.
+    engine::Ref<engine::RectTransform> finger;
+    /// Where a tap on the target is reported; none once the item is hidden.
+    engine::Delegate<void(TutorialStep)> completeStep;
+
+    /// The mask page, made when missing.
+    ZarnGUI::PopPage_HotAreaMask* HotAreaPage();
+    /// Places the finger on the control at the path and hooks its button (or the button at
+    /// `clickPath`, when given) for `state`. Returns the target's rectangle, or null when the path
+    /// leads nowhere; nothing changes then.
+    engine::RectTransform* RefreshHotArea(const std::string& targetUIPath, float angle, TutorialStep state, bool isHang,
+                                          const std::string& clickPath = {});
+    void HideClickItem();
+    void OnClick();
+
+    /// The rectangle at a target path, below the map canvas for "MapUI/" paths and below the UI
+    /// root otherwise; null when there is none.
+    static engine::RectTransform* GetUiRectTransform(const std::string& path);
+    static engine::Vector2 GetPosOffset(const std::string& targetUIPath);
+    /// Where a hanging finger's tip goes, from the control's centre, and how the hand is turned.
+    struct Approach {
+        engine::Vector2 tip;
+        float angle = 0.0f;
+    };
+    /// How far the hand reaches back from the point it is placed at (its drawn tip lies some way
+    /// short of it), and how far inside the control's edge that point rests.
+    static constexpr float kHandReach = 170.0f;
+    static constexpr float kTipInset = 56.0f;
+    /// The side a finger comes at a control from, in the space of the screen it lies on.
+    static Approach ChooseApproach(const engine::Rect& screen, engine::Vector2 centre, engine::Vector2 half);
+    /// A world point in the local space of a rectangle, through the UI camera; (0, 0) if it misses.
+    /// A hanging finger is placed in the space of the mask page it hangs under.
+    static engine::Vector2 WorldToViewPosition(const engine::RectTransform& rect, engine::Vector3 worldPosition);
+
+    TutorialStep State() const { return _state; }
+    engine::Button* TargetButton() const { return _targetButton.Get(); }
+
+protected:
+    void OnObjectCreated() override;
+    void OnObjectDestroyed() override;
+    /// A hanging finger keeps to its control when the layout moves it (a resized window).
+    void OnLateFrame() override;
+
+private:
+    void SetClickCallBack(const std::string& path, TutorialStep state);
+    void Unhook();
+
+    void FollowTarget();
+
+    engine::Ref<engine::Button> _targetButton;
+    /// The control a hanging finger sits on, and the rectangle whose space it is placed in.
+    engine::Ref<engine::RectTransform> _hungOn;
+    engine::Ref<engine::RectTransform> _hangSpace;
+    TutorialStep _state = TutorialStep::None;
+    engine::Ref<ZarnGUI::PopPage_HotAreaMask> _hotAreaPage;
+};
+
+} // namespace Zarn

@@ -1,0 +1,79 @@
+-- The main page's unlock bubbles, over the campaign, missile, social and versus buttons, read
+-- whole in every window shape: a bubble over a button at the screen's edge slides back inside
+-- the screen, its arrow still on the button, and it stands over the buttons the page draws after
+-- its own.
+host.patch("Zarn::Level1", "HotfixCheck", function(self) end)
+
+local here = debug.getinfo(1, "S").source:gsub("^@", ""):match("(.*/)") or "tests/walks/"
+local screen = dofile(here .. "lib/screen.lua")
+local shapes = dofile(here .. "lib/shapes.lua")
+local Bubble = host.type("ZarnGUI::BubbleUnit")
+local Language = host.type("Zarn::LanguageManager")
+local check = dofile(here .. "lib/page_check.lua")
+-- A bubble points at its button from above, over the buttons beside it.
+check.allow("BubbleUnit/Body/Msg", ".+", "an unlock bubble over the buttons beside its own")
+check.allow(".+", "BubbleUnit/Body", "an unlock bubble over the buttons beside its own")
+local Top = 3
+local pages = dofile(here .. "lib/pages.lua")
+local guest_login = dofile(here .. "lib/guest_login.lua")
+
+local areas = {
+    "MainPage/Bottom/Btns/Map",
+    "MainPage/Bottom/Weapon/Missile",
+    "MainPage/Right/Btns/Btn_Social",
+    "MainPage/State/Owned/Versus",
+}
+
+local function param(entries)
+    local p = host.new("ZarnGUI::PageParam")
+    for key, value in pairs(entries) do
+        p:Set(key, value)
+    end
+    return p
+end
+
+launch_game()
+guest_login()
+wait_until(pages.up("MainPage"), 40, "the hangar's main page")
+
+local message = Language.GetValue("NewFunctionUnlocked")
+for _, shape in ipairs(shapes.list) do
+    window_size(shape[2], shape[3])
+    wait(0.3)
+    local whole = screen.world("BaseParent")
+    for _, area in ipairs(areas) do
+        if visible(area) then
+            Bubble.ShowBubbleByPath("BaseParent/" .. area, param({ msg = message }), Top)
+            wait(0.1)
+            local body = screen.world(area .. "/BubbleUnit/Body")
+            assert(body.left >= whole.left - 1 and body.right <= whole.right + 1
+                       and body.bottom >= whole.bottom - 1 and body.top <= whole.top + 1,
+                   string.format("the bubble over %s at %s stands inside the screen (%.0f..%.0f of %.0f..%.0f)",
+                                 area, shape[1], body.left, body.right, whole.left, whole.right))
+            local arrow = screen.world(area .. "/BubbleUnit/Arrow")
+            local button = screen.world(area)
+            local middle = (arrow.left + arrow.right) / 2
+            assert(middle >= button.left and middle <= button.right,
+                   "the arrow of the bubble over " .. area .. " still points at its button at " .. shape[1])
+            -- The bubble stands over every control near it, those the page draws after its
+            -- button too: nothing covers its line, and each text under its body is drawn first.
+            shot("unlock_bubble_" .. area:match("([^/]+)$") .. "_" .. shape[1])
+            local plate = drawn(area .. "/BubbleUnit/Body")
+            for _, t in ipairs(texts()) do
+                if t.path:find("BubbleUnit/Body/Msg", 1, true) then
+                    assert(t.over == "", "the line of the bubble over " .. area .. " at " .. shape[1]
+                               .. " lies under " .. t.over)
+                elseif t.path:find("MainPage/", 1, true) and not t.path:find("BubbleUnit", 1, true) then
+                    local x, y = (t.left + t.right) / 2, (t.bottom + t.top) / 2
+                    if x > plate.left and x < plate.right and y > plate.bottom and y < plate.top then
+                        assert(t.over:find("BubbleUnit", 1, true) ~= nil, "the bubble over " .. area .. " at "
+                                   .. shape[1] .. " lies under " .. t.path)
+                    end
+                end
+            end
+            host.type("engine::Object").DestroyImmediate(find(area .. "/BubbleUnit"))
+            wait(0.1)
+        end
+    end
+end
+window_size(1280, 720)
