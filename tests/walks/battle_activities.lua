@@ -357,6 +357,49 @@ local User = host.type("Zarn::UserProfile")
 local page_up = pages.up
 local story = dofile(here .. "lib/story.lua")
 
+-- Flies an officer's stage for real until it is won: the room brings its three waves, the last
+-- with the officer, and the pilot on the blue side shoots them down. The scripted pilot has one
+-- plane and no second life, and now and then it is shot down before the last wave, as a player
+-- is; a lost stage counts nothing, and the pilot flies it again from the officer's page, as a
+-- player would. `o` names the battle (`what`), its controller (`ctl`), its result page, the fight
+-- button, what to check on the field of the first try (`on_field`) and how to get back to the
+-- fight button after a loss (`reopen`). Gives the won battle's result page, at rest.
+local function fly_officer_stage(o)
+    local Data, Result = host.type("Zarn::FightStatusDataMgr"), host.type("Zarn::GameResult")
+    for attempt = 1, 3 do
+        pages.tap(o.fight, "the fight")
+        local units, camp = battle_steps.meet(o.what)
+        assert(camp == 2, "the pilot flies on the blue side")
+        local run = function() return component("/Level4/BattlefieldMgr", "Zarn::" .. o.ctl) end
+        wait_until(function() return run() ~= nil and run():MaxWaveCount() == 3 end, 20, "the level's three waves")
+        if attempt == 1 then o.on_field() end
+        pilot.settings.enemy_camp = 1
+        pilot.settings.pursuit = true
+        battle_steps.result_page = o.result
+        local boss_seen = false
+        battle_steps.fly_to_result(pilot, units, o.what, 320, function()
+            if host.isnull(units) then return end
+            for _, unit in ipairs(units:GetAllUnits()) do
+                if unit.SpecificType == 2 then boss_seen = true end
+            end
+        end)
+        local page
+        wait_until(function()
+            page = component(o.result, "ZarnGUI::" .. o.result)
+            return page ~= nil and page:IsAnimationFinished()
+        end, 10, "the result shown")
+        if Data.GameResult() == Result.Win then
+            assert(boss_seen, "the officer came with the last wave")
+            return page
+        end
+        print(string.format("%s: lost on try %d; flown again", o.what, attempt))
+        battle_steps.back_to_hangar("MapUIPage")
+        battle_steps.result_page = "PopPage_GameOverVersus"
+        o.reopen()
+    end
+    error(o.what .. ": the stage is won (lost three times)", 0)
+end
+
 local function enter_map()
     tap("MainPage/Bottom/Btns/Map")
     wait_until(page_up("MapUIPage"), 5, "the map page")
@@ -533,32 +576,25 @@ local function col_sato()
     assert(sato():State() == 2 and sato():CurWin() == 1, "the run at its second stage")
     wait_until(function() return sato():PlaneName() ~= "" end, 5, "the plane remembered for the run")
     if not sanitized() then
-        pages.tap(sato_body .. "Actions/Step/Fight/Fight", "the fight")
-        local units, camp = battle_steps.meet("Col Sato's battle")
-        assert(camp == 2, "the pilot flies on the blue side")
-        local run = function() return component("/Level4/BattlefieldMgr", "Zarn::GameCtl_ColSato") end
-        wait_until(function() return run() ~= nil and run():MaxWaveCount() == 3 end, 20, "the level's three waves")
-        shot("col_sato_battle")
-        pilot.settings.enemy_camp = 1
-        pilot.settings.pursuit = true
-        battle_steps.result_page = "PopPage_GameOverColSato"
-        local boss_seen = false
-        battle_steps.fly_to_result(pilot, units, "Col Sato's battle", 320, function()
-            if host.isnull(units) then return end
-            for _, unit in ipairs(units:GetAllUnits()) do
-                if unit.SpecificType == 2 then boss_seen = true end
-            end
-        end)
-        battle_steps.result_page = "PopPage_GameOverVersus"
-        assert(boss_seen, "the officer came with the last wave")
-        wait_until(function()
-            local page = component("PopPage_GameOverColSato", "ZarnGUI::PopPage_GameOverColSato")
-            return page ~= nil and page:IsAnimationFinished()
-        end, 10, "the result shown")
+        fly_officer_stage({
+            what = "Col Sato's battle",
+            ctl = "GameCtl_ColSato",
+            result = "PopPage_GameOverColSato",
+            fight = sato_body .. "Actions/Step/Fight/Fight",
+            on_field = function() shot("col_sato_battle") end,
+            reopen = function()
+                if not came_back(sato_page) then
+                    wait_until(function() return not visible("MapMaskPage") end, 10, "the map settling")
+                    camera():FocusBuildingImmediate("v4", 10)
+                    wait(1)
+                    tap("MapUI/UIMapBuildingMgr/v4/Activity/Building")
+                end
+                wait_until(page_up(sato_page), 5, "Col Sato's page after a lost stage")
+                wait_until(function() return sato():State() == 2 and sato():CurWin() == 1 end, 5,
+                           "the run still at its second stage")
+            end,
+        })
         shot("col_sato_result")
-        assert(host.type("Zarn::FightStatusDataMgr").GameResult() == host.type("Zarn::GameResult").Win,
-               "the stage is won")
-        battle_steps.result_page = "PopPage_GameOverColSato"
         battle_steps.back_to_hangar("MapUIPage")
         battle_steps.result_page = "PopPage_GameOverVersus"
     else
@@ -639,32 +675,24 @@ victor = open(Victor)
 assert(victor:State() == 2 and victor:CurWin() == 1, "his run at its second stage")
 wait_until(function() return victor:PlaneName() ~= "" end, 5, "the plane remembered for the run")
 if not sanitized() then
-    pages.tap(victor_body .. "Actions/Step/Fight/Fight", "the fight")
-    local units, camp = battle_steps.meet("Lt Gen Victor's battle")
-    assert(camp == 2, "the pilot flies on the blue side")
-    local run = function() return component("/Level4/BattlefieldMgr", "Zarn::GameCtl_LtGenVictor") end
-    wait_until(function() return run() ~= nil and run():MaxWaveCount() == 3 end, 20, "the level's three waves")
-    local status = "HUDPage/TopLeft/PosAdapter/Container/FightStatus/Status1"
-    wait_until(function() return text_of(status) == "1/3" end, 10, "the HUD's wave count")
-    in_shapes("lt_gen_victor_battle_hud")
-    pilot.settings.enemy_camp = 1
-    pilot.settings.pursuit = true
-    battle_steps.result_page = "PopPage_GameOverLtGenVictor"
-    local boss_seen = false
-    battle_steps.fly_to_result(pilot, units, "Lt Gen Victor's battle", 320, function()
-        if host.isnull(units) then return end
-        for _, unit in ipairs(units:GetAllUnits()) do
-            if unit.SpecificType == 2 then boss_seen = true end
-        end
-    end)
-    assert(boss_seen, "the officer came with the last wave")
-    local page
-    wait_until(function()
-        page = component("PopPage_GameOverLtGenVictor", "ZarnGUI::PopPage_GameOverLtGenVictor")
-        return page ~= nil and page:IsAnimationFinished()
-    end, 10, "the result shown")
+    local page = fly_officer_stage({
+        what = "Lt Gen Victor's battle",
+        ctl = "GameCtl_LtGenVictor",
+        result = "PopPage_GameOverLtGenVictor",
+        fight = victor_body .. "Actions/Step/Fight/Fight",
+        on_field = function()
+            local status = "HUDPage/TopLeft/PosAdapter/Container/FightStatus/Status1"
+            wait_until(function() return text_of(status) == "1/3" end, 10, "the HUD's wave count")
+            in_shapes("lt_gen_victor_battle_hud")
+        end,
+        reopen = function()
+            if not came_back(Victor) then open(Victor) end
+            victor = component(Victor, "ZarnGUI::" .. Victor)
+            wait_until(function() return victor:State() == 2 and victor:CurWin() == 1 end, 5,
+                       "his run still at its second stage")
+        end,
+    })
     local data = host.type("Zarn::FightStatusDataMgr")
-    assert(data.GameResult() == host.type("Zarn::GameResult").Win, "the stage is won")
     assert(page:HasBounds(), "the result lists what his chest gains")
     assert(data.ChestIncreaseGold() > 0, "his chest gains gold")
     in_shapes("lt_gen_victor_result")
