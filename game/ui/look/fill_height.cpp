@@ -1,7 +1,7 @@
 #include "game/ui/look/fill_height.h"
 
-#include "engine/scene/transform.h"
 #include "engine/ui/rect_transform.h"
+#include "game/ui/look/stretch_scale.h"
 
 #include <algorithm>
 
@@ -15,16 +15,13 @@ float FillHeight::ScaleFor(float room) const {
 
 void FillHeight::Fit() {
     auto* rect = GetComponent<engine::RectTransform>();
-    const engine::RectTransform* parent = rect != nullptr ? rect->GetParentRect() : nullptr;
     // Only a part stretched over its parent is fitted.
-    if (_fitting || parent == nullptr || rect->GetAnchorMin() != engine::Vector2{0.0f, 0.0f} ||
-        rect->GetAnchorMax() != engine::Vector2{1.0f, 1.0f})
+    const engine::RectTransform* parent = StretchedParent(rect);
+    if (_fitting || parent == nullptr)
         return;
     const engine::Vector2 room = parent->GetRect().Size();
-    const float scale = ScaleFor(room.y);
     _fitting = true;
-    GetTransform().SetLocalScale({scale, scale, 1.0f});
-    rect->SetSizeDelta({room.x / scale - room.x, room.y / scale - room.y});
+    ScaleCovering(*rect, ScaleFor(room.y), room);
     _fitting = false;
 }
 

@@ -4,6 +4,7 @@
 #include "engine/scene/transform.h"
 #include "engine/ui/rect_transform.h"
 #include "game/ui/look/pop_backdrop.h"
+#include "game/ui/look/stretch_scale.h"
 
 #include <algorithm>
 
@@ -58,10 +59,9 @@ bool PageFit::InsideAnotherPage() const {
 
 void PageFit::Fit() {
     auto* rect = GetComponent<engine::RectTransform>();
-    const engine::RectTransform* parent = rect != nullptr ? rect->GetParentRect() : nullptr;
     // Only a page that covers its parent is fitted; a bubble is placed by its own code.
-    if (_fitting || parent == nullptr || rect->GetAnchorMin() != engine::Vector2{0.0f, 0.0f} ||
-        rect->GetAnchorMax() != engine::Vector2{1.0f, 1.0f})
+    const engine::RectTransform* parent = StretchedParent(rect);
+    if (_fitting || parent == nullptr)
         return;
     const engine::Vector2 room = parent->GetRect().Size();
     float scale = 1.0f;
@@ -71,8 +71,7 @@ void PageFit::Fit() {
             scale = room.x / needed;
     }
     _fitting = true;
-    GetTransform().SetLocalScale({scale, scale, 1.0f});
-    rect->SetSizeDelta({room.x / scale - room.x, room.y / scale - room.y});
+    ScaleCovering(*rect, scale, room);
     _fitting = false;
 }
 
