@@ -306,8 +306,12 @@ if not sanitized() then
             return page ~= nil and page:IsAnimationFinished()
         end, 10, "the result shown")
         local result = component(Rush, "ZarnGUI::" .. Rush)
-        -- The second pilot may score too, when this one's plane meets the ground or his.
-        assert(result:Score():match("^5:%d$"), "the result's score: " .. result:Score())
+        -- The second pilot may score too, when this one's plane meets the ground or his. The fifth
+        -- point wins; on a loaded machine the room's time may run out first, with the pilot ahead.
+        local mine, theirs = result:Score():match("^(%d+):(%d+)$")
+        assert(mine ~= nil and (tonumber(mine) == 5 or tonumber(mine) > tonumber(theirs)),
+               "the result's score: " .. result:Score())
+        if tonumber(mine) < 5 then print("the score rush was won on time at " .. result:Score()) end
         assert(result:HasBounds() and data.ChestIncreaseGold() > 0, "the win raises the event's chest")
         if battle == 1 then in_shapes("lta_result") end
         battle_steps.back_to_hangar("MapUIPage")

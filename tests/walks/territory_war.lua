@@ -260,12 +260,20 @@ while not exists("/Level3") and not battle.in_battle() do
     if left <= 25 and not synced then
         -- The count waits for the reply that sets the clock, however long a loaded machine takes
         -- to answer, so that no second is skipped by a late correction.
+        -- A client slowed by a loaded machine runs its clock behind the server's between replies;
+        -- when the reply shows the count already under way, the server's clock goes back to 25 s
+        -- before the hour (nothing is due in those seconds) and the client's is set again.
         local clock = TimeManager.InstAC()
-        local before = clock:LastSyncServerTimestamp_MS()
-        host.type("Zarn::SeasonProfile").GetTerritoryInfo()
-        wait_until(function() return clock:LastSyncServerTimestamp_MS() > before end, 10, "the client's clock set")
+        for _ = 1, 3 do
+            local before = clock:LastSyncServerTimestamp_MS()
+            host.type("Zarn::SeasonProfile").GetTerritoryInfo()
+            wait_until(function() return clock:LastSyncServerTimestamp_MS() > before end, 10, "the client's clock set")
+            left = row:GetLeftTime()
+            if left > 15 then break end
+            print(string.format("the client's clock was %d s from the hour when set: the server's goes back", left))
+            set_server_clock(left - 25)
+        end
         synced = true
-        left = row:GetLeftTime()
         assert(left > 10, "the clock was set before the count: " .. left .. " s left")
     end
     if exists("PopPage_TerritoryCountTime") and visible("PopPage_TerritoryCountTime") then

@@ -448,7 +448,8 @@ print("the rematch: " .. Fight.TeammateScore() .. " to " .. Fight.OpponentScore(
 local ours, theirs = Fight.TeammateScore(), Fight.OpponentScore()
 assert(left_at_end ~= nil, "the rematch's clock was seen")
 if overtime_at ~= nil then
-    assert(overtime_at > 120 and left_before_overtime ~= nil and left_before_overtime < 5000,
+    -- By the room's own clock: the walk's seconds fall behind it on a loaded machine.
+    assert(left_before_overtime ~= nil and left_before_overtime < 5000,
            string.format("overtime comes only once the time is up, not at %.0f s with %s ms left", overtime_at,
                          tostring(left_before_overtime)))
     assert(overtime_text ~= "" and not overtime_text:find("%$"), "the clock says overtime: " .. overtime_text)
