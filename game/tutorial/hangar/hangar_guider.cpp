@@ -30,12 +30,12 @@
 #include "game/ui/pages/i18n/language_manager.h"
 #include "game/ui/pages/page_hepler.h"
 #include "game/ui/pages/page_mgr.h"
+#include "game/ui/pages/page_param.h"
 #include "game/world/map/camera/view_map_controller.h"
 #include "game/world/map/views/view_map_building_mgr.h"
 #include "game/world/territory/map/particle_unit.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace Zarn {
 
@@ -131,6 +131,7 @@ void HangarGuider::OnObjectDestroyed() {
 // --- The automatic start -------------------------------------------------------------------
 
 void HangarGuider::TutorialRefresh() {
+    KeepSkipClear();
     if (_step != S::None || TutorialUtils::BanChestKey_MapDialog)
         return;
     const auto progress = Progress();
@@ -531,47 +532,6 @@ void HangarGuider::SkipTutorial() {
 void HangarGuider::SkipActive(bool active) {
     if (engine::GameObject* skip = skipGo.Get())
         skip->SetActive(active);
-}
-
-void HangarGuider::PlaceSkipClearOf(const engine::RectTransform* target) {
-    engine::GameObject* skip = skipGo.Get();
-    if (skip == nullptr)
-        return;
-    engine::RectTransform& button = engine::RectTransform::Of(*skip);
-    if (!_skipHome)
-        _skipHome = button.GetAnchoredPosition();
-    button.SetAnchoredPosition(*_skipHome);
-    if (target == nullptr)
-        return;
-    // Both boxes in the guide's own space, where the button's anchors and offsets are counted.
-    const engine::RectTransform& space = engine::RectTransform::Of(GetGameObject());
-    const engine::Matrix4x4 toSpace = space.WorldToLocal();
-    const auto box = [&](const engine::RectTransform& rect) {
-        engine::Vector2 low{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
-        engine::Vector2 high{std::numeric_limits<float>::lowest(), std::numeric_limits<float>::lowest()};
-        for (const engine::Vector3& corner : rect.GetWorldCorners()) {
-            const engine::Vector3 p = toSpace.MultiplyPoint3x4(corner);
-            low = {std::min(low.x, p.x), std::min(low.y, p.y)};
-            high = {std::max(high.x, p.x), std::max(high.y, p.y)};
-        }
-        return std::pair{low, high};
-    };
-    // Clear of the frame drawn round the control too, which reaches past its box.
-    constexpr float kGap = 64.0f;
-    const auto [skipLow, skipHigh] = box(button);
-    const auto [low, high] = box(*target);
-    const bool apart = skipHigh.x + kGap <= low.x || high.x + kGap <= skipLow.x || skipHigh.y + kGap <= low.y ||
-                       high.y + kGap <= skipLow.y;
-    if (apart)
-        return;
-    // To the side of the control with the more room, kept on the screen.
-    const engine::Rect area = space.GetRect();
-    const float width = skipHigh.x - skipLow.x;
-    const bool left = low.x - area.XMin() >= area.XMax() - high.x;
-    float centre = left ? low.x - kGap - width / 2.0f : high.x + kGap + width / 2.0f;
-    centre = std::clamp(centre, area.XMin() + width / 2.0f, area.XMax() - width / 2.0f);
-    const float shift = centre - (skipLow.x + skipHigh.x) / 2.0f;
-    button.SetAnchoredPosition({_skipHome->x + shift, _skipHome->y});
 }
 
 // --- Events and stacking -------------------------------------------------------------------

@@ -68,9 +68,12 @@ public:
     void OnTapSkip();
     void SkipTutorial();
     void SkipActive(bool active);
-    /// Moves the skip button along the top of the screen, off the control the hole lies over;
-    /// without a control it stands in its own place.
+    /// Puts the skip button in its own corner, or, when something lies there, in the nearest
+    /// place that hides no control, text or part of the guide's dialog and keeps clear of the
+    /// control the hole lies over (none for a step without a hole).
     void PlaceSkipClearOf(const engine::RectTransform* target);
+    /// Moves the skip button again when something has come to lie under it since.
+    void KeepSkipClear();
     /// Brings the guide in front of every page layer (behind the disconnect page when offline).
     void SetSibling();
     void AutoPop();
@@ -96,10 +99,13 @@ private:
     void OnUpgradeTechDialogEnd();
     void OnRewardClosed();
     void WaitForMapBuildings();
+    void PlaceSkip(bool fromHome);
 
     HangarGuiderUICtl _uiCtrl;
     /// The skip button's own place, taken the first time it is moved.
     std::optional<engine::Vector2> _skipHome;
+    /// The control the hole lies over, which the skip button keeps clear of.
+    engine::Ref<engine::RectTransform> _skipTarget;
     TutorialStep _step = TutorialStep::None;
     TutorialStage _stage = TutorialStage::LearnFight;
     bool _stopTutorial = false;

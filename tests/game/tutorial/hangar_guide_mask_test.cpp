@@ -160,6 +160,43 @@ TEST_F(HangarGuideMaskTest, TheSkipButtonMovesOffAControlUnderItsPlace) {
     EXPECT_EQ(next->taps, 1) << "the control takes its tap";
 }
 
+TEST_F(HangarGuideMaskTest, TheSkipButtonHidesNoDimmedControlAndMovesWhenOneComesUnderIt) {
+    // A control of the page beneath, dimmed by the mask, stands where the skip button would.
+    constexpr Vector2 kCorner{-520, -300};
+    engine::RectTransform::Of(other->rect->GetGameObject()).SetAnchoredPosition(kCorner);
+    Guide().EnterStep(TutorialStep::SwitchPlane_02);
+    Seconds(HangarGuider::PopPageWaitTm + PopPage_HotAreaMask::kHoleDelay + 0.2);
+    ASSERT_EQ(Mask()->Target(), next->rect);
+    engine::GameObject* skip = Guide().skipGo.Get();
+    ASSERT_TRUE(skip != nullptr && skip->IsActiveInHierarchy()) << "the stage may be skipped";
+    const auto box = [](const engine::RectTransform& rect) {
+        const auto corners = rect.GetWorldCorners();
+        return std::pair{Vector2{corners[0].x, corners[0].y}, Vector2{corners[2].x, corners[2].y}};
+    };
+    const auto apart = [&box](const engine::RectTransform& a, const engine::RectTransform& b) {
+        const auto [aLow, aHigh] = box(a);
+        const auto [bLow, bHigh] = box(b);
+        return aHigh.x <= bLow.x || bHigh.x <= aLow.x || aHigh.y <= bLow.y || bHigh.y <= aLow.y;
+    };
+    engine::RectTransform& button = engine::RectTransform::Of(*skip);
+    EXPECT_TRUE(apart(button, *other->rect)) << "the button leaves the dimmed control in view";
+    EXPECT_TRUE(apart(button, *next->rect)) << "and the lit one";
+    const auto [screenLow, screenHigh] = box(canvas->GetRectTransform());
+    const auto [skipLow, skipHigh] = box(button);
+    EXPECT_TRUE(skipLow.x >= screenLow.x && skipHigh.x <= screenHigh.x && skipLow.y >= screenLow.y &&
+                skipHigh.y <= screenHigh.y)
+        << "on the screen";
+
+    // A control laid out later under the button's new place sends it on again.
+    const auto [low, high] = box(button);
+    const Vector2 centre = (low + high) * 0.5f;
+    const Vector2 canvasCentre = (screenLow + screenHigh) * 0.5f;
+    engine::RectTransform::Of(other->rect->GetGameObject()).SetAnchoredPosition(centre - canvasCentre);
+    Seconds(HangarGuider::NormalWaitTm * 2);
+    EXPECT_TRUE(apart(button, *other->rect)) << "the button keeps clear of a control that comes under it";
+    EXPECT_TRUE(apart(button, *next->rect));
+}
+
 TEST_F(HangarGuideMaskTest, AStepWhoseControlIsMissingLeavesNoMaskThatTakesEveryTouch) {
     engine::Object::DestroyImmediate(&next->rect->GetGameObject());
     next = nullptr;
