@@ -1,5 +1,6 @@
 #include "game/tutorial/hangar/hangar_guider.h"
 
+#include "engine/reflect/convert.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/button.h"
@@ -20,6 +21,7 @@
 #include "game/missions/academy/pop_page_pilot_academy.h"
 #include "game/net/client.h"
 #include "game/planes/weapons/weapon_profile.h"
+#include "game/tutorial/hangar/pop_page_hot_area_mask.h"
 #include "game/tutorial/hangar/tutorial_click_item.h"
 #include "game/tutorial/story/story_dialog_view.h"
 #include "game/tutorial/tutorial_mgr.h"
@@ -180,6 +182,23 @@ void HangarGuider::Dialog(const std::vector<std::string>& keys, float delay) {
 
 void HangarGuider::DialogWithoutHandler(const std::vector<std::string>& keys, float delay) {
     ZarnGUI::PageAdapter::ShowFriendlyDialog({}, delay, keys);
+}
+
+void HangarGuider::LitDialog(const std::vector<std::string>& keys, const char* litPath, float delay) {
+    // The page stays readable round the light: the dialog's own backdrop is all but clear, and
+    // still takes the taps that read on.
+    constexpr float kClearBackdrop = 0.02f;
+    engine::RectTransform* lit = Tutorial_ClickItem::GetUiRectTransform(litPath);
+    if (lit == nullptr) {
+        Dialog(keys, delay);
+        return;
+    }
+    auto param = ZarnGUI::PageParam::Hash("hideMask", false);
+    param->Set("targetRect", engine::ToValue(engine::Ref<engine::RectTransform>(*lit)));
+    ZarnGUI::PageMgr::ShowTipPage(ZarnGUI::PopPage_HotAreaMask::kPageName, param.get());
+    _litDialog = true;
+    ZarnGUI::PageAdapter::ShowFriendlyDialogOver([this] { OnDialogEnd(); }, std::max(delay, NormalWaitTm), keys,
+                                                 kClearBackdrop);
 }
 
 void HangarGuider::OnDialogEnd() {
@@ -377,7 +396,8 @@ void HangarGuider::RunStep(TutorialStep step) {
 }
 
 void HangarGuider::CompleteStep(TutorialStep step) {
-    _uiCtrl.HideFingerTween(true);
+    // The steps that end as their lit dialog begins leave its light up until it closes.
+    _uiCtrl.HideFingerTween(!(_litDialog && PageOn("StoryDialog_View")));
     SkipActive(false);
     ViewMapController::IgnoreFinger(false);
 
@@ -544,6 +564,11 @@ void HangarGuider::OnStopWork(bool closeHotArea) {
 }
 
 void HangarGuider::OnPageDismiss(std::string pageName) {
+    if (pageName == "StoryDialog_View" && _litDialog) {
+        _litDialog = false;
+        if (_step == S::None)
+            _uiCtrl.HideFingerTween(true);
+    }
     // The skip question answered "Cancel" or closed: the button comes back while the step offers it.
     if (pageName == "ConfirmPage" && !_stopTutorial && !GetSkipStage(_step).empty())
         SkipActive(true);

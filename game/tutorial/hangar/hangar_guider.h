@@ -93,6 +93,9 @@ private:
     void RunLaterStep(TutorialStep step);
     void Dialog(const std::vector<std::string>& keys, float delay = 0.0f);
     void DialogWithoutHandler(const std::vector<std::string>& keys, float delay);
+    /// Lines that introduce the page beneath them: the mask lights the control at `litPath` (from
+    /// the UI root), what the lines speak of, and the dialog shades the page no further.
+    void LitDialog(const std::vector<std::string>& keys, const char* litPath, float delay = 0.0f);
     void Finger(TutorialStep step, float delay, bool tap);
     void RewardPage(const std::string& rewards);
     void OnDialogEnd();
@@ -110,6 +113,8 @@ private:
     TutorialStage _stage = TutorialStage::LearnFight;
     bool _stopTutorial = false;
     bool _refreshing = false;
+    /// A lit dialog is up: the mask with its light stays until the dialog closes.
+    bool _litDialog = false;
     /// `BpProp_02_A` shows its reward once per login.
     bool _bpPropRewardShown = false;
 };
