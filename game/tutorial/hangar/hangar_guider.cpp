@@ -11,6 +11,7 @@
 #include "game/core/time/invoker.h"
 #include "game/data/assets/loader.h"
 #include "game/data/local/local_user_profile.h"
+#include "game/data/local/sg_data.h"
 #include "game/data/profiles/kv_rep_lite.h"
 #include "game/data/profiles/profile_mgr.h"
 #include "game/data/tables/cfg_data_collection.h"
@@ -134,7 +135,7 @@ void HangarGuider::OnObjectDestroyed() {
 
 void HangarGuider::TutorialRefresh() {
     KeepSkipClear();
-    if (_step != S::None || TutorialUtils::BanChestKey_MapDialog)
+    if (_step != S::None || TutorialUtils::BanChestKey_MapDialog || BattleRewardsOnShow())
         return;
     const auto progress = Progress();
     bool allComplete = true;
@@ -154,6 +155,19 @@ void HangarGuider::TutorialRefresh() {
     }
     if (allComplete)
         CancelInvoke(kRefreshInvoke);
+}
+
+bool HangarGuider::BattleRewardsOnShow() {
+    // Back from a battle the map shows what it brought, its win and its chest flying to the
+    // chest button; a lesson that started meanwhile would talk over them, and point at a chest
+    // still on its way.
+    if (PageOn("PopPage_ChestAnim"))
+        return true;
+    // The map brought up after a battle takes the battle's building from this key on its first
+    // frame, and holds the flag until the chest has set out.
+    if (PageOn(kMapPage) && SGData::HasKey("FocusBuilding", SGData::DataScope::Game))
+        return true;
+    return ViewMapController::Exist() && ViewMapController::Inst()->ReturningFromBattle();
 }
 
 // --- Steps ---------------------------------------------------------------------------------

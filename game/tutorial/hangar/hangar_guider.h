@@ -79,6 +79,9 @@ public:
     void AutoPop();
     void TutorialRefresh();
     void StartTutorialTip(TutorialStage stage, bool canStart);
+    /// The map still shows what the last battle brought (its win, the chest flying to its
+    /// button): no lesson starts over it.
+    static bool BattleRewardsOnShow();
 
 protected:
     void OnObjectCreated() override;
