@@ -203,7 +203,7 @@ void HangarGuider::LitDialog(const std::vector<std::string>& keys, const char* l
     // still takes the taps that read on.
     constexpr float kClearBackdrop = 0.02f;
     engine::RectTransform* lit = Tutorial_ClickItem::GetUiRectTransform(litPath);
-    if (lit == nullptr) {
+    if (lit == nullptr || !lit->GetGameObject().IsActiveInHierarchy()) {
         Dialog(keys, delay);
         return;
     }
