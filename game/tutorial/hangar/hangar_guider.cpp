@@ -11,7 +11,6 @@
 #include "game/core/time/invoker.h"
 #include "game/data/assets/loader.h"
 #include "game/data/local/local_user_profile.h"
-#include "game/data/local/sg_data.h"
 #include "game/data/profiles/kv_rep_lite.h"
 #include "game/data/profiles/profile_mgr.h"
 #include "game/data/tables/cfg_data_collection.h"
@@ -163,11 +162,7 @@ bool HangarGuider::BattleRewardsOnShow() {
     // still on its way.
     if (PageOn("PopPage_ChestAnim"))
         return true;
-    // The map brought up after a battle takes the battle's building from this key on its first
-    // frame, and holds the flag until the chest has set out.
-    if (PageOn(kMapPage) && SGData::HasKey("FocusBuilding", SGData::DataScope::Game))
-        return true;
-    return ViewMapController::Exist() && ViewMapController::Inst()->ReturningFromBattle();
+    return PageOn(kMapPage) && ViewMapController::Exist() && ViewMapController::Inst()->ReturningFromBattle();
 }
 
 // --- Steps ---------------------------------------------------------------------------------

@@ -561,9 +561,9 @@ void ViewMapController::NoteEmptyChestSlots() {
 
 engine::Routine ViewMapController::ReturnFromBattle() {
     const engine::Value focus = SGData::Pop("FocusBuilding", SGData::DataScope::Game);
-    if (focus.Type() != engine::ValueType::String)
+    _returningFromBattle = focus.Type() == engine::ValueType::String;
+    if (!_returningFromBattle)
         co_return;
-    _returningFromBattle = true;
     const std::string posId = focus.ToString();
     curOrthographicSize = kReturnSize;
     _cameraSize = kReturnSize;
