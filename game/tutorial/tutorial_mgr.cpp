@@ -84,6 +84,9 @@ void TutorialMgr::StartGarageTutorial() {
 
 void TutorialMgr::InitTutorial() {
     HangarGuider::Init();
+    // Over a battle's rewards the guide's own round starts the lesson once they have been shown.
+    if (HangarGuider::BattleRewardsOnShow())
+        return;
     for (const TutorialStage stage : TutorialUtils::AllTutorialStages()) {
         if (TutorialUtils::CanStart(stage, true)) {
             StartWork(stage);

@@ -36,7 +36,7 @@ launch_game()
 guest_login()
 wait_until(pages.up("MainPage"), 40, "the hangar's main page")
 
-local message = Language.GetValue("NewFunctionUnlocked")
+local message = Language.GetValue("UnlockBubble_Squadrons")
 for _, shape in ipairs(shapes.list) do
     window_size(shape[2], shape[3])
     wait(0.3)

@@ -1,5 +1,6 @@
 #include "game/tutorial/hangar/hangar_guider.h"
 
+#include "engine/reflect/convert.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/button.h"
@@ -20,6 +21,7 @@
 #include "game/missions/academy/pop_page_pilot_academy.h"
 #include "game/net/client.h"
 #include "game/planes/weapons/weapon_profile.h"
+#include "game/tutorial/hangar/pop_page_hot_area_mask.h"
 #include "game/tutorial/hangar/tutorial_click_item.h"
 #include "game/tutorial/story/story_dialog_view.h"
 #include "game/tutorial/tutorial_mgr.h"
@@ -30,12 +32,12 @@
 #include "game/ui/pages/i18n/language_manager.h"
 #include "game/ui/pages/page_hepler.h"
 #include "game/ui/pages/page_mgr.h"
+#include "game/ui/pages/page_param.h"
 #include "game/world/map/camera/view_map_controller.h"
 #include "game/world/map/views/view_map_building_mgr.h"
 #include "game/world/territory/map/particle_unit.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace Zarn {
 
@@ -131,7 +133,8 @@ void HangarGuider::OnObjectDestroyed() {
 // --- The automatic start -------------------------------------------------------------------
 
 void HangarGuider::TutorialRefresh() {
-    if (_step != S::None || TutorialUtils::BanChestKey_MapDialog)
+    KeepSkipClear();
+    if (_step != S::None || TutorialUtils::BanChestKey_MapDialog || BattleRewardsOnShow())
         return;
     const auto progress = Progress();
     bool allComplete = true;
@@ -151,6 +154,15 @@ void HangarGuider::TutorialRefresh() {
     }
     if (allComplete)
         CancelInvoke(kRefreshInvoke);
+}
+
+bool HangarGuider::BattleRewardsOnShow() {
+    // Back from a battle the map shows what it brought, its win and its chest flying to the
+    // chest button; a lesson that started meanwhile would talk over them, and point at a chest
+    // still on its way.
+    if (PageOn("PopPage_ChestAnim"))
+        return true;
+    return PageOn(kMapPage) && ViewMapController::Exist() && ViewMapController::Inst()->ReturningFromBattle();
 }
 
 // --- Steps ---------------------------------------------------------------------------------
@@ -179,6 +191,23 @@ void HangarGuider::Dialog(const std::vector<std::string>& keys, float delay) {
 
 void HangarGuider::DialogWithoutHandler(const std::vector<std::string>& keys, float delay) {
     ZarnGUI::PageAdapter::ShowFriendlyDialog({}, delay, keys);
+}
+
+void HangarGuider::LitDialog(const std::vector<std::string>& keys, const char* litPath, float delay) {
+    // The page stays readable round the light: the dialog's own backdrop is all but clear, and
+    // still takes the taps that read on.
+    constexpr float kClearBackdrop = 0.02f;
+    engine::RectTransform* lit = Tutorial_ClickItem::GetUiRectTransform(litPath);
+    if (lit == nullptr || !lit->GetGameObject().IsActiveInHierarchy()) {
+        Dialog(keys, delay);
+        return;
+    }
+    auto param = ZarnGUI::PageParam::Hash("hideMask", false);
+    param->Set("targetRect", engine::ToValue(engine::Ref<engine::RectTransform>(*lit)));
+    ZarnGUI::PageMgr::ShowTipPage(ZarnGUI::PopPage_HotAreaMask::kPageName, param.get());
+    _litDialog = true;
+    ZarnGUI::PageAdapter::ShowFriendlyDialogOver([this] { OnDialogEnd(); }, std::max(delay, NormalWaitTm), keys,
+                                                 kClearBackdrop);
 }
 
 void HangarGuider::OnDialogEnd() {
@@ -376,7 +405,8 @@ void HangarGuider::RunStep(TutorialStep step) {
 }
 
 void HangarGuider::CompleteStep(TutorialStep step) {
-    _uiCtrl.HideFingerTween(true);
+    // The steps that end as their lit dialog begins leave its light up until it closes.
+    _uiCtrl.HideFingerTween(!(_litDialog && PageOn("StoryDialog_View")));
     SkipActive(false);
     ViewMapController::IgnoreFinger(false);
 
@@ -533,47 +563,6 @@ void HangarGuider::SkipActive(bool active) {
         skip->SetActive(active);
 }
 
-void HangarGuider::PlaceSkipClearOf(const engine::RectTransform* target) {
-    engine::GameObject* skip = skipGo.Get();
-    if (skip == nullptr)
-        return;
-    engine::RectTransform& button = engine::RectTransform::Of(*skip);
-    if (!_skipHome)
-        _skipHome = button.GetAnchoredPosition();
-    button.SetAnchoredPosition(*_skipHome);
-    if (target == nullptr)
-        return;
-    // Both boxes in the guide's own space, where the button's anchors and offsets are counted.
-    const engine::RectTransform& space = engine::RectTransform::Of(GetGameObject());
-    const engine::Matrix4x4 toSpace = space.WorldToLocal();
-    const auto box = [&](const engine::RectTransform& rect) {
-        engine::Vector2 low{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
-        engine::Vector2 high{std::numeric_limits<float>::lowest(), std::numeric_limits<float>::lowest()};
-        for (const engine::Vector3& corner : rect.GetWorldCorners()) {
-            const engine::Vector3 p = toSpace.MultiplyPoint3x4(corner);
-            low = {std::min(low.x, p.x), std::min(low.y, p.y)};
-            high = {std::max(high.x, p.x), std::max(high.y, p.y)};
-        }
-        return std::pair{low, high};
-    };
-    // Clear of the frame drawn round the control too, which reaches past its box.
-    constexpr float kGap = 64.0f;
-    const auto [skipLow, skipHigh] = box(button);
-    const auto [low, high] = box(*target);
-    const bool apart = skipHigh.x + kGap <= low.x || high.x + kGap <= skipLow.x || skipHigh.y + kGap <= low.y ||
-                       high.y + kGap <= skipLow.y;
-    if (apart)
-        return;
-    // To the side of the control with the more room, kept on the screen.
-    const engine::Rect area = space.GetRect();
-    const float width = skipHigh.x - skipLow.x;
-    const bool left = low.x - area.XMin() >= area.XMax() - high.x;
-    float centre = left ? low.x - kGap - width / 2.0f : high.x + kGap + width / 2.0f;
-    centre = std::clamp(centre, area.XMin() + width / 2.0f, area.XMax() - width / 2.0f);
-    const float shift = centre - (skipLow.x + skipHigh.x) / 2.0f;
-    button.SetAnchoredPosition({_skipHome->x + shift, _skipHome->y});
-}
-
 // --- Events and stacking -------------------------------------------------------------------
 
 void HangarGuider::OnStopWork(bool closeHotArea) {
@@ -584,6 +573,11 @@ void HangarGuider::OnStopWork(bool closeHotArea) {
 }
 
 void HangarGuider::OnPageDismiss(std::string pageName) {
+    if (pageName == "StoryDialog_View" && _litDialog) {
+        _litDialog = false;
+        if (_step == S::None)
+            _uiCtrl.HideFingerTween(true);
+    }
     // The skip question answered "Cancel" or closed: the button comes back while the step offers it.
     if (pageName == "ConfirmPage" && !_stopTutorial && !GetSkipStage(_step).empty())
         SkipActive(true);

@@ -68,14 +68,20 @@ public:
     void OnTapSkip();
     void SkipTutorial();
     void SkipActive(bool active);
-    /// Moves the skip button along the top of the screen, off the control the hole lies over;
-    /// without a control it stands in its own place.
+    /// Puts the skip button in its own corner, or, when something lies there, in the nearest
+    /// place that hides no control, text or part of the guide's dialog and keeps clear of the
+    /// control the hole lies over (none for a step without a hole).
     void PlaceSkipClearOf(const engine::RectTransform* target);
+    /// Moves the skip button again when something has come to lie under it since.
+    void KeepSkipClear();
     /// Brings the guide in front of every page layer (behind the disconnect page when offline).
     void SetSibling();
     void AutoPop();
     void TutorialRefresh();
     void StartTutorialTip(TutorialStage stage, bool canStart);
+    /// The map still shows what the last battle brought (its win, the chest flying to its
+    /// button): no lesson starts over it.
+    static bool BattleRewardsOnShow();
 
 protected:
     void OnObjectCreated() override;
@@ -90,20 +96,28 @@ private:
     void RunLaterStep(TutorialStep step);
     void Dialog(const std::vector<std::string>& keys, float delay = 0.0f);
     void DialogWithoutHandler(const std::vector<std::string>& keys, float delay);
+    /// Lines that introduce the page beneath them: the mask lights the control at `litPath` (from
+    /// the UI root), what the lines speak of, and the dialog shades the page no further.
+    void LitDialog(const std::vector<std::string>& keys, const char* litPath, float delay = 0.0f);
     void Finger(TutorialStep step, float delay, bool tap);
     void RewardPage(const std::string& rewards);
     void OnDialogEnd();
     void OnUpgradeTechDialogEnd();
     void OnRewardClosed();
     void WaitForMapBuildings();
+    void PlaceSkip(bool fromHome);
 
     HangarGuiderUICtl _uiCtrl;
     /// The skip button's own place, taken the first time it is moved.
     std::optional<engine::Vector2> _skipHome;
+    /// The control the hole lies over, which the skip button keeps clear of.
+    engine::Ref<engine::RectTransform> _skipTarget;
     TutorialStep _step = TutorialStep::None;
     TutorialStage _stage = TutorialStage::LearnFight;
     bool _stopTutorial = false;
     bool _refreshing = false;
+    /// A lit dialog is up: the mask with its light stays until the dialog closes.
+    bool _litDialog = false;
     /// `BpProp_02_A` shows its reward once per login.
     bool _bpPropRewardShown = false;
 };

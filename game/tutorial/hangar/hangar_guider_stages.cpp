@@ -2,6 +2,7 @@
 // dialogs and fingers over the pages of the feature that has just opened, and the unlock bubbles
 // that the main page shows for the stages that wait for a page of their own.
 #include "game/tutorial/hangar/hangar_guider.h"
+#include "game/tutorial/hangar/hangar_guider_ui_ctl.h"
 
 #include "game/chests/chest_workflows.h"
 #include "game/chests/reward_content_item.h"
@@ -42,6 +43,10 @@ constexpr const char* kSocialArea = "BaseParent/MainPage/Right/Btns/Btn_Social";
 constexpr const char* kOnlineMatchArea = "BaseParent/MainPage/State/Owned/Versus";
 /// The territory war is entered from the campaign's map.
 constexpr const char* kWorldArea = kMapArea;
+/// An unlock bubble's body: room for its two short lines, and the air between it and its entry.
+constexpr float kBubbleWidth = 360.0f;
+constexpr float kBubbleHeight = 112.0f;
+constexpr float kBubbleGap = 24.0f;
 
 } // namespace
 
@@ -49,7 +54,7 @@ void HangarGuider::RunLaterStep(TutorialStep step) {
     switch (step) {
     // Stage 10: the academy's checkpoints.
     case S::PilotAcademyTip_01:
-        Dialog({"tHint_PilotAcademyTip"});
+        LitDialog({"tHint_PilotAcademyTip"}, HangarGuiderUICtl::kAcademyPath);
         return;
     case S::PilotAcademyTip_02:
         // The finger stays on the academy's button without a mask; the guide goes on at once.
@@ -92,13 +97,14 @@ void HangarGuider::RunLaterStep(TutorialStep step) {
         return;
     // Stages 15 to 17: the features that have just opened.
     case S::PrototypeEquip_01:
-        Dialog({"tHint_UnlockPrototype"}, NormalWaitTm);
+        LitDialog({"tHint_UnlockPrototype"}, "BaseParent/Main_Weapon/BottomBtns/Button_Premium", NormalWaitTm);
         return;
     case S::TeamUnlock_01:
-        Dialog({"tHint_UnlockTeam", "tHint_TeamIntro"}, NormalWaitTm);
+        LitDialog({"tHint_UnlockTeam", "tHint_TeamIntro"}, "BaseParent/SocialPage/Frame/Body/Tabs/Tab1", NormalWaitTm);
         return;
     case S::FriendUnlock_01:
-        Dialog({"tHint_UnlockFriend", "tHint_FriendIntro"}, NormalWaitTm);
+        LitDialog({"tHint_UnlockFriend", "tHint_FriendIntro"}, "BaseParent/SocialPage/Frame/Body/Tabs/Tab3",
+                  NormalWaitTm);
         return;
     // Stage 18: the laboratory's first piece of equipment.
     case S::Laboratory_01:
@@ -148,10 +154,12 @@ void HangarGuider::RunLaterStep(TutorialStep step) {
         return;
     // Stages 20 and 21: group battles and the territory war.
     case S::GroupUnlock_01:
-        Dialog({"tHint_UnlockGroupBattle", "tHint_GroupBattleIntro"}, NormalWaitTm);
+        LitDialog({"tHint_UnlockGroupBattle", "tHint_GroupBattleIntro"}, "BaseParent/SocialPage/Frame/Body/Tabs/Tab4",
+                  NormalWaitTm);
         return;
     case S::TerritoryUnlock_01:
-        Dialog({"tHint_UnlockWorldWar", "tHint_WorldWarIntro"}, NormalWaitTm);
+        LitDialog({"tHint_UnlockWorldWar", "tHint_WorldWarIntro"}, "BaseParent/TerritoryPage/Frame/Body/ToMap",
+                  NormalWaitTm);
         return;
     // Stage 22: blueprint props.
     case S::BpProp_01:
@@ -191,28 +199,22 @@ void HangarGuider::RunLaterStep(TutorialStep step) {
 void HangarGuider::StartTutorialTip(TutorialStage stage, bool canStart) {
     if (!ZarnGUI::PageMgr::IsPageActive("MainPage"))
         return;
-    const auto text = [](const char* key) { return LanguageManager::GetValue(key); };
-    const auto formatted = [&text](const char* key, const std::string& argument) {
-        std::string message = text(key);
-        if (const std::size_t at = message.find("{0}"); at != std::string::npos)
-            message.replace(at, 3, argument);
-        return message;
-    };
     const auto progress = Progress();
+    // Each bubble names what has opened and the way to it.
     const char* area = nullptr;
-    std::string message;
+    const char* key = nullptr;
     switch (stage) {
     case TutorialStage::PilotAcademyTip:
         if (!canStart)
             return;
         area = kMapArea;
-        message = text("JoinBattle");
+        key = "JoinBattle";
         break;
     case TutorialStage::PrototypeEquip:
         if (canStart)
             return;
         area = kMissileArea;
-        message = formatted("FunctionUnlocked", text("Premium"));
+        key = "UnlockBubble_Prototype";
         break;
     case TutorialStage::GroupUnlock:
     case TutorialStage::FriendUnlock:
@@ -225,27 +227,30 @@ void HangarGuider::StartTutorialTip(TutorialStage stage, bool canStart) {
         if (stage == TutorialStage::GroupUnlock && !progress->IsComplete(TutorialStage::FriendUnlock))
             progress->CompleteStage(TutorialStage::FriendUnlock, 1);
         area = kSocialArea;
-        message = text("NewFunctionUnlocked");
+        key = stage == TutorialStage::TeamUnlock     ? "UnlockBubble_Squadrons"
+              : stage == TutorialStage::FriendUnlock ? "UnlockBubble_Friends"
+                                                     : "UnlockBubble_GroupBattles";
         break;
     case TutorialStage::VS_4:
         if (canStart)
             return;
         area = kOnlineMatchArea;
-        message = formatted("FunctionUnlocked", "4 vs 4");
+        key = "UnlockBubble_FourASide";
         break;
     case TutorialStage::TerritoryUnlock:
         if (canStart)
             return;
         area = kWorldArea;
-        message = formatted("NewFunctionUnlocked", text("Premium"));
+        key = "UnlockBubble_Territory";
         break;
     default:
         return;
     }
+    const std::string message = LanguageManager::GetValue(key);
     ZarnGUI::PageParam param;
     param.Set("msg", engine::Value(message));
-    param.Set("bodySize", engine::Value(engine::Vector2{300.0f, 100.0f}));
-    param.Set("bodyPosOffset", engine::Value(23.0f));
+    param.Set("bodySize", engine::Value(engine::Vector2{kBubbleWidth, kBubbleHeight}));
+    param.Set("bodyPosOffset", engine::Value(kBubbleGap));
     ZarnGUI::BubbleUnit::ShowBubbleByPath(area, param, ZarnGUI::BubbleDirection::Top);
 }
 

@@ -25,6 +25,8 @@ using Zarn::FigureTextureEnum;
 constexpr const char* kMask = "Mask";
 constexpr const char* kLevelChallengePage = "PopPage_CPA";
 constexpr const char* kLevelChallengeSwitch = "CompleteLevelChallengeRequest";
+/// The guide's lines shade the page beneath them, so that the speaker stands out.
+constexpr float kGuideBackdropAlpha = 0.8f;
 
 } // namespace
 
@@ -206,11 +208,26 @@ void PageAdapter::ShowStoryDialogSmall(PageParam& param, std::function<void()> f
 }
 
 void PageAdapter::ShowFriendlyDialog(std::function<void()> finishHandle, const std::vector<std::string>& logs) {
+    ShowGuideLines(std::move(finishHandle), logs, kGuideBackdropAlpha);
+}
+
+void PageAdapter::ShowGuideLines(std::function<void()> finishHandle, const std::vector<std::string>& logs,
+                                 float backdropAlpha) {
     StoryDialogLines lines;
     for (const std::string& key : logs)
         lines.lines.emplace_back(Zarn::LanguageManager::GetValue(key), DialogText::kLeft);
-    auto param = PageParam::Hash("dialogText", std::move(lines), "block", true, "alpha", 0.8f);
+    auto param = PageParam::Hash("dialogText", std::move(lines), "block", true, "alpha", backdropAlpha);
     ShowStoryDialog(*param, std::move(finishHandle));
+}
+
+void PageAdapter::ShowFriendlyDialogOver(std::function<void()> finishHandle, float delayTm,
+                                         const std::vector<std::string>& logs, float backdropAlpha) {
+    Zarn::Invoker* invoker = Zarn::Invoker::Inst();
+    invoker->CancelInvokeEventByGroupId(DelayInvokeGroup);
+    invoker->InvokeDelay(engine::Delegate<void()>([finishHandle, logs, backdropAlpha] {
+                             ShowGuideLines(finishHandle, logs, backdropAlpha);
+                         }),
+                         delayTm, DelayInvokeGroup);
 }
 
 void PageAdapter::ShowFriendlyDialog(std::function<void()> finishHandle, float delayTm,

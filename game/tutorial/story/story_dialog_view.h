@@ -77,6 +77,14 @@ public:
     /// The same after `delayTm` seconds of game time, in place of one still waiting.
     static void ShowFriendlyDialog(std::function<void()> finishHandle, float delayTm,
                                    const std::vector<std::string>& logs);
+    /// The guide alone over a page it introduces, after `delayTm` seconds: the backdrop is as
+    /// shaded as `backdropAlpha` says, and still takes the taps that read on.
+    static void ShowFriendlyDialogOver(std::function<void()> finishHandle, float delayTm,
+                                       const std::vector<std::string>& logs, float backdropAlpha);
+
+private:
+    static void ShowGuideLines(std::function<void()> finishHandle, const std::vector<std::string>& logs,
+                               float backdropAlpha);
 };
 
 } // namespace ZarnGUI

@@ -95,6 +95,20 @@ protected:
         return dynamic_cast<PopPage_HotAreaMask*>(PageMgr::GetExistedPage(PopPage_HotAreaMask::kPageName));
     }
     static bool MaskUp() { return PageMgr::IsPageActive(PopPage_HotAreaMask::kPageName); }
+    /// The rectangle's lower-left and upper-right corners in the world.
+    static std::pair<Vector2, Vector2> WorldBox(const engine::RectTransform& rect) {
+        const auto corners = rect.GetWorldCorners();
+        return std::pair{Vector2{corners[0].x, corners[0].y}, Vector2{corners[2].x, corners[2].y}};
+    }
+    /// The skip button, once the next-plane step's hole has opened over its control.
+    engine::RectTransform* SkipBesideTheHole() {
+        Guide().EnterStep(TutorialStep::SwitchPlane_02);
+        Seconds(HangarGuider::PopPageWaitTm + PopPage_HotAreaMask::kHoleDelay + 0.2);
+        EXPECT_EQ(Mask()->Target(), next->rect);
+        engine::GameObject* skip = Guide().skipGo.Get();
+        EXPECT_TRUE(skip != nullptr && skip->IsActiveInHierarchy()) << "the stage may be skipped";
+        return skip != nullptr ? &engine::RectTransform::Of(*skip) : nullptr;
+    }
     void Seconds(double seconds) {
         for (double t = 0; t < seconds; t += 0.05)
             Frame(0.05);
@@ -142,22 +156,45 @@ TEST_F(HangarGuideMaskTest, TheSkipButtonMovesOffAControlUnderItsPlace) {
     // The control stands where the skip button stands by itself, in the bottom-left corner.
     constexpr Vector2 kCorner{-520, -300};
     engine::RectTransform::Of(next->rect->GetGameObject()).SetAnchoredPosition(kCorner);
-    Guide().EnterStep(TutorialStep::SwitchPlane_02);
-    Seconds(HangarGuider::PopPageWaitTm + PopPage_HotAreaMask::kHoleDelay + 0.2);
-    ASSERT_EQ(Mask()->Target(), next->rect);
-    engine::GameObject* skip = Guide().skipGo.Get();
-    ASSERT_TRUE(skip != nullptr && skip->IsActiveInHierarchy()) << "the stage may be skipped";
-    const auto box = [](const engine::RectTransform& rect) {
-        const auto corners = rect.GetWorldCorners();
-        return std::pair{Vector2{corners[0].x, corners[0].y}, Vector2{corners[2].x, corners[2].y}};
-    };
-    const auto [skipLow, skipHigh] = box(engine::RectTransform::Of(*skip));
-    const auto [low, high] = box(*next->rect);
+    engine::RectTransform* skip = SkipBesideTheHole();
+    ASSERT_NE(skip, nullptr);
+    const auto [skipLow, skipHigh] = WorldBox(*skip);
+    const auto [low, high] = WorldBox(*next->rect);
     EXPECT_TRUE(skipHigh.x <= low.x || high.x <= skipLow.x) << "the button stands beside the control";
-    const auto [screenLow, screenHigh] = box(canvas->GetRectTransform());
+    const auto [screenLow, screenHigh] = WorldBox(canvas->GetRectTransform());
     EXPECT_TRUE(skipLow.x >= screenLow.x && skipHigh.x <= screenHigh.x) << "and on the screen";
     Tap(kCorner);
     EXPECT_EQ(next->taps, 1) << "the control takes its tap";
+}
+
+TEST_F(HangarGuideMaskTest, TheSkipButtonHidesNoDimmedControlAndMovesWhenOneComesUnderIt) {
+    // A control of the page beneath, dimmed by the mask, stands where the skip button would.
+    constexpr Vector2 kCorner{-520, -300};
+    engine::RectTransform::Of(other->rect->GetGameObject()).SetAnchoredPosition(kCorner);
+    engine::RectTransform* skip = SkipBesideTheHole();
+    ASSERT_NE(skip, nullptr);
+    const auto apart = [](const engine::RectTransform& a, const engine::RectTransform& b) {
+        const auto [aLow, aHigh] = WorldBox(a);
+        const auto [bLow, bHigh] = WorldBox(b);
+        return aHigh.x <= bLow.x || bHigh.x <= aLow.x || aHigh.y <= bLow.y || bHigh.y <= aLow.y;
+    };
+    engine::RectTransform& button = *skip;
+    EXPECT_TRUE(apart(button, *other->rect)) << "the button leaves the dimmed control in view";
+    EXPECT_TRUE(apart(button, *next->rect)) << "and the lit one";
+    const auto [screenLow, screenHigh] = WorldBox(canvas->GetRectTransform());
+    const auto [skipLow, skipHigh] = WorldBox(button);
+    EXPECT_TRUE(skipLow.x >= screenLow.x && skipHigh.x <= screenHigh.x && skipLow.y >= screenLow.y &&
+                skipHigh.y <= screenHigh.y)
+        << "on the screen";
+
+    // A control laid out later under the button's new place sends it on again.
+    const auto [low, high] = WorldBox(button);
+    const Vector2 centre = (low + high) * 0.5f;
+    const Vector2 canvasCentre = (screenLow + screenHigh) * 0.5f;
+    engine::RectTransform::Of(other->rect->GetGameObject()).SetAnchoredPosition(centre - canvasCentre);
+    Seconds(HangarGuider::NormalWaitTm * 2);
+    EXPECT_TRUE(apart(button, *other->rect)) << "the button keeps clear of a control that comes under it";
+    EXPECT_TRUE(apart(button, *next->rect));
 }
 
 TEST_F(HangarGuideMaskTest, AStepWhoseControlIsMissingLeavesNoMaskThatTakesEveryTouch) {

@@ -119,6 +119,7 @@ void PopPage_PlaneCharDev::RefreshEnough() {
     _privateCoinEnoughProperty.SetValue(ResHelper::IsResEnough("gold", CoinRequire(), false));
     _privateChipEnoughProperty.SetValue(ResHelper::IsResEnough("T1", ChipRequire(), false));
     _privateDiamondEnoughProperty.SetValue(ResHelper::IsResEnough("diamond", DiamondRequire(), false));
+    _privateAffordsDevelopmentProperty.SetValue(CoinEnough() && ChipEnough() && DiamondEnough());
 }
 
 void PopPage_PlaneCharDev::Refresh() {

@@ -52,6 +52,8 @@ public:
     bool ChipEnough() const { return _privateChipEnoughProperty.Value; }
     bool DiamondEnough() const { return _privateDiamondEnoughProperty.Value; }
     bool CanDevelopment() const { return _privateCanDevelopmentProperty.Value; }
+    /// Every part of a development's price is at hand: the button is the page's main action.
+    bool AffordsDevelopment() const { return _privateAffordsDevelopmentProperty.Value; }
     Zarn::Collection<PlaneCharDevItem>& CharItemList() { return _privateCharItemList; }
     std::int32_t BtnState() const { return _privateBtnStateProperty.Value; }
     std::string Tips() const { return _privateTipsProperty.Value; }
@@ -86,6 +88,7 @@ private:
     Zarn::BoolProperty _privateChipEnoughProperty;
     Zarn::BoolProperty _privateDiamondEnoughProperty;
     Zarn::BoolProperty _privateCanDevelopmentProperty;
+    Zarn::BoolProperty _privateAffordsDevelopmentProperty;
     Zarn::Collection<PlaneCharDevItem> _privateCharItemList;
     Zarn::IntProperty _privateBtnStateProperty;
     Zarn::Property<std::string> _privateTipsProperty;

@@ -192,6 +192,7 @@ void ViewMapController::OnDisabled() {
     // Stopped tweens never reach their end, so their flags would block every gesture.
     isTweeningOrthographicSize = false;
     isTweeningPosition = false;
+    _returningFromBattle = false;
 }
 
 void ViewMapController::OnFirstFrame() {
@@ -560,7 +561,8 @@ void ViewMapController::NoteEmptyChestSlots() {
 
 engine::Routine ViewMapController::ReturnFromBattle() {
     const engine::Value focus = SGData::Pop("FocusBuilding", SGData::DataScope::Game);
-    if (focus.Type() != engine::ValueType::String)
+    _returningFromBattle = focus.Type() == engine::ValueType::String;
+    if (!_returningFromBattle)
         co_return;
     const std::string posId = focus.ToString();
     curOrthographicSize = kReturnSize;
@@ -587,6 +589,7 @@ engine::Routine ViewMapController::ReturnFromBattle() {
         auto param = ZarnGUI::PageParam::Hash("chestId", chest, "posId", posId);
         ZarnGUI::PageMgr::ShowTipPage("PopPage_ChestAnim", param.get());
     }
+    _returningFromBattle = false;
 }
 
 } // namespace Zarn

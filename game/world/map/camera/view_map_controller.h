@@ -67,6 +67,9 @@ public:
     /// at the end of a touch that dragged the map, however long the finger rested before it lifted.
     bool IsBlockBuildingTap() const;
     bool IsMovingToFocus() const { return isTweeningOrthographicSize || isTweeningPosition; }
+    /// Until the map's first frame, and after a battle until the battle's chest has set out for
+    /// its button: the map is still showing what the battle brought.
+    bool ReturningFromBattle() const { return _returningFromBattle; }
     float CurrentCameraSize() const { return _cameraSize; }
     /// The size the camera is heading for.
     float TargetCameraSize() const { return curOrthographicSize; }
@@ -167,6 +170,7 @@ private:
     float baseScale = 0.0f;
     bool isTweeningOrthographicSize = false;
     bool isTweeningPosition = false;
+    bool _returningFromBattle = true;
     float curOrthographicSize = 10.0f;
     /// What the map shows: the camera's size and position in world units.
     float _cameraSize = 10.0f;
