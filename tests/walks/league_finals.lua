@@ -124,6 +124,8 @@ tap(Text("Ok"))
 wait_until(function() return gold() == held_before - kGold end, 10, "the stake placed")
 local held = server_call("ChampionsLeagueLogic:GetChampionsStake").ChampionsStake.ChampionsStakeInfos
 assert(#held == 1 and held[1].StakePlayerId == pilot_side and held[1].StakeGold == kGold, "the stake is held")
+local kHeldGold = "PopPage_ChampionsStake/Frame/Panel/Body/Economy/EconomyItem_0/Gold/Amount"
+wait_until(function() return text_of(kHeldGold) == Count(held_before - kGold) end, 5, "the hub's gold to show the stake taken")
 wait(0.5)
 shot("stake_placed")
 pages.tap("PopPage_ChampionsStake/Frame/Panel/Body/Close", "the stake hub closed")

@@ -213,16 +213,32 @@ wait(0.5)
 shapes("series_record")
 close_pop("PopPage_ChampionsBattleRecord")
 
--- The cup's tab of the profile and the honours, for a pilot who won rewards in four earlier seasons.
--- They are set on the client: a lone pilot earns a season reward only by flying a whole season.
-User.Inst():SetChampionsLeaguehRwd('{"rwd": {"S12": "JB-1", "S2": "JB-4", "S9": "AV-202", "S10": "diamond"}}')
-User.Inst():SetChampionsLeaguehHonour('{"s10": {"gc": {"gt": 1760000000, "rk": 2}, "fsc": {"gt": 1760400000, "rk": 6}},'
-    .. ' "s12": {"fsc": {"gt": 1763000000, "rk": 5}}}')
+-- The cup's tab of the profile and the honours, for a pilot who placed in six of the last eight
+-- seasons, as the server writes them: a placing at each season's end, and the keepsake of its reward
+-- (diamonds alone below the group stage). They are set on the client: a lone pilot earns a season
+-- reward only by flying a whole season.
+local current = cup:CfgItem().SeasonId
+local season_end = math.floor(host.type("Zarn::TimeManager").InstAC():ServerTimestamp())
+    + cup:CfgItem():GetFinalsCompetitionLeftTime()
+local kSeasonDays = 14
+local function placing(back, stage, rank)
+    return string.format('"s%d": {"%s": {"gt": %d, "rk": %d}}', current - back, stage,
+                         season_end - back * kSeasonDays * 86400 - 1, rank)
+end
+local function keepsake(back, code) return string.format('"S%d": "%s"', current - back, code) end
+User.Inst():SetChampionsLeaguehRwd('{"rwd": {' .. table.concat({ keepsake(1, "JB-4"), keepsake(2, "JB-6"),
+    keepsake(3, "JB-1"), keepsake(5, "JB-5"), keepsake(6, "JB-6"), keepsake(8, "diamond") }, ", ") .. '}}')
+User.Inst():SetChampionsLeaguehHonour('{' .. table.concat({ placing(1, "fsc", 4), placing(2, "gc", 2),
+    placing(3, "fsc", 5), placing(5, "fsc", 3), placing(6, "gc", 1) }, ", ") .. '}')
 pages.tap(Cup .. "Entries/Btn_Honour")
 wait_until(pages.up("PopPage_ChampionsHonour"), 5, "the honours")
 local Honours = "PopPage_ChampionsHonour/Frame/Panel/Body/RankList/Viewport/Content/"
-assert(text_of(Honours .. "ChampionsHonourItem_0/Title") == Text1("FinalMatchNumber", 12), "season 12 comes first")
-assert(text_of(Honours .. "ChampionsHonourItem_0/Rank") == Text("Final1stPlace"), "the season 12 champion")
+assert(text_of(Honours .. "ChampionsHonourItem_0/Title") == Text1("FinalMatchNumber", current - 1),
+       "the last season comes first")
+assert(text_of(Honours .. "ChampionsHonourItem_0/Rank") == Text("Final4thPlace"), "fourth in the last season")
+assert(text_of(Honours .. "ChampionsHonourItem_2/Rank") == Text("Final1stPlace"), "the champion three seasons ago")
+assert(visible(Honours .. "ChampionsHonourItem_4") and not exists(Honours .. "ChampionsHonourItem_5"),
+       "a row for each season placed in")
 shapes("honours")
 close_pop("PopPage_ChampionsHonour")
 pages.tap("ChampionsLeaguePage/Frame/TopBar/Back")
@@ -231,10 +247,12 @@ profile.open()
 wait_until(function() return visible(profile.tabs .. "Tab6") end, 5, "the cup's tab of the profile")
 profile.tab(6, "Person_ChampionsLeague")
 local Grid = profile.person .. "SubPage/Person_ChampionsLeague/Grid/Viewport/Content/"
-assert(text_of(Grid .. "PersonChampionsHonourItem_0/Reward/Season") == Text1("SeasonNumber", 2), "season 2 comes first")
-assert(text_of(Grid .. "PersonChampionsHonourItem_3/Reward/Season") == Text1("SeasonNumber", 12),
-       "season 12 comes last, after season 10")
-assert(not visible(Grid .. "PersonChampionsHonourItem_0/Wall") and visible(Grid .. "PersonChampionsHonourItem_3/Wall"),
+assert(text_of(Grid .. "PersonChampionsHonourItem_0/Reward/Season") == Text1("SeasonNumber", current - 8),
+       "the earliest season comes first")
+assert(text_of(Grid .. "PersonChampionsHonourItem_5/Reward/Season") == Text1("SeasonNumber", current - 1),
+       "the last season comes last")
+assert(text_of(Grid .. "PersonChampionsHonourItem_3/Reward/Name") ~= "", "a reward is named on its card")
+assert(not visible(Grid .. "PersonChampionsHonourItem_2/Wall") and visible(Grid .. "PersonChampionsHonourItem_3/Wall"),
        "the latest three seasons are on the wall")
 shapes("profile_cup_tab")
 -- A reward tells what it is.
@@ -249,8 +267,15 @@ wait_until(function() return visible(Grid .. "PersonChampionsHonourItem_0/Choose
 tap(Grid .. "PersonChampionsHonourItem_0/Choose")
 wait_until(function() return text_of("TipsParent/TipsTemplate/Label") == Text("MaxMedalShowTip") end, 5,
            "the wall holds three at most")
-pages.tap(Grid .. "PersonChampionsHonourItem_2/Choose")
-wait_until(function() return not visible(Grid .. "PersonChampionsHonourItem_2/Wall") end, 5, "season 10 off the wall")
+-- The wall's seasons are on the second row: the grid is scrolled up to it.
+local cell = drawn(Grid .. "PersonChampionsHonourItem_0/Reward")
+drag(Grid .. "PersonChampionsHonourItem_0/Reward", { x = (cell.left + cell.right) / 2, y = cell.top + 360 }, 0.6)
+wait_until(function() return drawn(Grid .. "PersonChampionsHonourItem_3/Choose").bottom > 60 end, 5,
+           "the second row in view")
+wait(0.6)
+pages.tap(Grid .. "PersonChampionsHonourItem_3/Choose")
+wait_until(function() return not visible(Grid .. "PersonChampionsHonourItem_3/Wall") end, 5,
+           "the season three back off the wall")
 wait(3)
 shot("profile_cup_choosing")
 profile.close()

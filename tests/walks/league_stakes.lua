@@ -198,7 +198,8 @@ end
 close_cup()
 for _, page in ipairs({ "PopPage_ChampionsStake", "PopPage_ChampionsHistory", "PopPage_ChampionsRankRwd",
                         "PopPage_LeagueChestInfo" }) do
-    PM.ShowPopPage(page, nil)
+    -- The chest page as a row of the ladder opens it, for that row's rank.
+    PM.ShowPopPage(page, page == "PopPage_LeagueChestInfo" and param({ Rank = 17 }) or nil)
     settled()
     shots("zh_" .. page)
     PM.Hide(page, false, true)

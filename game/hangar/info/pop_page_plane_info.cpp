@@ -10,7 +10,9 @@
 #include "game/core/text/number_text.h"
 #include "game/data/profiles/game_etc_profile.h"
 #include "game/data/profiles/profile_mgr.h"
+#include "game/data/profiles/user_profile.h"
 #include "game/data/tables/cfg_data_collection.h"
+#include "game/data/tables/misc_cfg_data.h"
 #include "game/hangar/camera/camera_close_up.h"
 #include "game/hangar/carousel/han.h"
 #include "game/hangar/info/plane_attr_display.h"
@@ -25,6 +27,7 @@
 #include "game/planes/progression/plane_level_profile.h"
 #include "game/planes/progression/plane_profile.h"
 #include "game/planes/progression/tech_profile.h"
+#include "game/platform/analytics/game_analysis.h"
 #include "game/realtime/groups/group_mgr.h"
 #include "game/realtime/groups/group_utils.h"
 #include "game/season/season_manual_profile.h"
@@ -181,7 +184,9 @@ void PopPage_PlaneInfo::Refresh() {
         Zarn::ResCost cost = Zarn::ResHelper::CreateEmptyRes();
         catalogue->GetPurchaseInfo(_planeCode, flag, cost);
         _privateCostValProperty.SetValue(cost.CostValue);
-        _privateMoneyEnoughProperty.SetValue(Zarn::ResHelper::IsResEnough(cost, false));
+        // A featured plane's trial is free: its page marks no price as short.
+        _privateMoneyEnoughProperty.SetValue(state == PlaneState::Featured ||
+                                             Zarn::ResHelper::IsResEnough(cost, false));
         _privateCostIconProperty.SetValue(Zarn::UIDataUtils::GetCostSprite(cost.CostType, false));
         _privateCostIsGoldProperty.SetValue(Zarn::ResHelper::UnifyResId(cost.CostType) != "diamond");
         _privateCostIsGoldProperty.SetValue(Zarn::ResHelper::UnifyResId(cost.CostType) != "diamond");
@@ -349,6 +354,32 @@ void PopPage_PlaneInfo::OnTapBuy() {
                     self->Hide(true);
             });
     });
+}
+
+void PopPage_PlaneInfo::ExperiencePlane() {
+    if (_buying || TrialStatus(_planeCode) != Zarn::ExperiencePlaneStatus::NotStarted)
+        return;
+    const auto category = Zarn::CfgDataCollection::GetPlaneEtcInfoCfgData()->GetPlaneCategory(_planeCode);
+    const std::int32_t level =
+        Zarn::CfgDataCollection::GetMiscCfgData<Zarn::MiscCfgData>()->GetThemePlaneExperienceLevel(category);
+    if (Zarn::UserProfile::Inst().Level() < level) {
+        TipsMgr::Inst()->Create("FreeTestRequirementTip", engine::Color{0, 0, 0, 0}, {std::to_string(level)});
+        return;
+    }
+    const std::string code = _planeCode;
+    const engine::Ref<PopPage_PlaneInfo> self(this);
+    _buying = true;
+    Zarn::AsyncRPCExtensions::OnRequestCompleted(
+        Zarn::SeasonManualProfile::StartExperiencePlane(code), [self, code](const Zarn::JsonRPCResult& reply) {
+            if (self)
+                self->_buying = false;
+            if (!reply.Success())
+                return;
+            TipsMgr::Inst()->Create("TestFeaturedPlaneSuccessTip", engine::Color{0, 0, 0, 0});
+            Zarn::GameAnalysis::GA_SeasonManualPlane(code, false);
+            if (self)
+                self->Hide(true);
+        });
 }
 
 void PopPage_PlaneInfo::OnTapSell() {

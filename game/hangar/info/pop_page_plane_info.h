@@ -80,6 +80,8 @@ public:
     void Refresh();
     void OnTapBuy();
     void OnTapSell();
+    /// Starts the free trial of a featured plane, from the pilot level its class asks.
+    void ExperiencePlane();
     void OnTapCamera();
     void ShowPlaneLockedPage();
     void SwitchNextPlane();

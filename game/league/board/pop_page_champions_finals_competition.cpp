@@ -104,8 +104,10 @@ void PopPage_ChampionsFinalsCompetition::MarkOpenSeeds() {
         const bool open = box->Avatar() == ChampionsLeagueAvatarItem::kQuestionMark && !box->Empty();
         const std::string label = rankNameInfos[static_cast<std::size_t>(i)];
         box->_privateSeedTextProperty.SetValue(open ? label : std::string());
-        if (open && box->Name() == label)
-            box->_privateNameProperty.SetValue(std::string());
+        // Until the group stage has placed its pilots, the seat says whose it will be.
+        if (open && (box->Name() == label || box->Name().empty()))
+            box->_privateNameProperty.SetValue(Zarn::LanguageManager::GetValue(
+                label[1] == '1' ? "CupSeedGroupWinner" : "CupSeedGroupRunnerUp", label.substr(0, 1)));
     }
 }
 

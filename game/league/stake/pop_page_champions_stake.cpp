@@ -5,6 +5,7 @@
 #include "game/hangar/settings/choice_buttons.h"
 #include "game/league/data/champions_league_cfg_data.h"
 #include "game/ui/pages/i18n/language_manager.h"
+#include "game/ui/pages/page_hepler.h"
 #include "game/ui/pages/page_param.h"
 
 namespace ZarnGUI {
@@ -15,12 +16,19 @@ void PopPage_ChampionsStake::OnCreate() {
     _privateBtnText2Property.SetValue(Zarn::LanguageManager::GetValue("ChampionGuess"));
     _privateBtnText3Property.SetValue(Zarn::LanguageManager::GetValue("GuessRecord"));
     ChoiceButtons::Bind(GetGameObject());
+    FollowProfiles(FollowedProfiles::User);
+    PageHepler::Init(_privateEconomyList, {"gold"});
+}
+
+void PopPage_ChampionsStake::OnProfileUpdated() {
+    PageHepler::RefreshVal(_privateEconomyList);
 }
 
 void PopPage_ChampionsStake::OnBringIn() {
     cfgItem = Param.TryGet<std::shared_ptr<Zarn::ChampionsLeagueCfgItem>>("cfgItem");
     if (cfgItem == nullptr)
         cfgItem = Zarn::CfgDataCollection::Get<Zarn::ChampionsLeagueCfgData>()->CheckActiveSeason();
+    PageHepler::RefreshVal(_privateEconomyList);
     ShowTab(0);
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/base/value_list.h"
+#include "game/hangar/main/economy_model.h"
+#include "game/ui/binding/collection.h"
 #include "game/ui/binding/property.h"
 #include "game/ui/binding/typed_properties.h"
 #include "game/ui/pages/abstract_page.h"
@@ -28,10 +30,13 @@ public:
     void OnTapClose() override;
 
     int ActiveIndex() const { return _privateActiveIndexProperty.Value; }
+    /// The gold held, in sight while it is staked.
+    Zarn::Collection<EconomyModel>& EconomyList() { return _privateEconomyList; }
 
 protected:
     void OnCreate() override;
     void OnBringIn() override;
+    void OnProfileUpdated() override;
 
 private:
     Zarn::Property<std::string> _privateBtnText1Property;
@@ -39,6 +44,7 @@ private:
     Zarn::Property<std::string> _privateBtnText3Property;
     Zarn::IntProperty _privateActiveIndexProperty;
     Zarn::BoolProperty _privateBackVisibleProperty;
+    Zarn::Collection<EconomyModel> _privateEconomyList;
     std::shared_ptr<Zarn::ChampionsLeagueCfgItem> cfgItem;
 };
 

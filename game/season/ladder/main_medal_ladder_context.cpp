@@ -55,7 +55,10 @@ void MainMedalLadderContext::Refresh() {
         _privateVisibleProperty.SetValue(false);
         return;
     }
-    _privateMinMedalProperty.SetValue(displayItemList.front().needMedal);
+    // A pilot below the stage's first node sees the bar from no medals, so that his own count,
+    // written beside it, lies on it.
+    const std::int32_t first = displayItemList.front().needMedal;
+    _privateMinMedalProperty.SetValue(medal < first ? 0 : first);
     _privateMaxMedalProperty.SetValue(displayItemList.back().needMedal);
     _privateCurMedalProperty.SetValue(std::min(medal, MaxMedal()));
     _privateMyMedalProperty.SetValue(medal);

@@ -2,6 +2,7 @@
 #include "game/chests/tables/chest_league_cfg_data.h"
 #include "game/chests/tables/mode_chest_reward_cfg_data.h"
 #include "game/chests/tables/special_chest_data_cfg_data.h"
+#include "game/season/rank_etc_cfg_data.h"
 
 #include "engine/device/paths.h"
 #include "game/data/tables/config_fixture.h"
@@ -15,6 +16,7 @@ using Zarn::CfgDataCollection;
 using Zarn::ChestCfgData;
 using Zarn::ChestLeagueCfgData;
 using Zarn::IntValueRange;
+using Zarn::RankEtcCfgData;
 using Zarn::SpecialChestDataCfgData;
 
 using Split = std::vector<std::pair<std::string, std::int32_t>>;
@@ -138,6 +140,24 @@ TEST_F(ShippedChests, EveryChestABattleCanAwardHasATimeAndContentsInEveryLeague)
     // One key replaces an hour; the first chest of the hangar guide is the first wooden chest.
     EXPECT_EQ(chests->GetNeedKeyAmt(3601), 2);
     EXPECT_EQ(leagues->GetLeagueLevelByCheckpoint(1), 1);
+}
+
+// The league chest page lists a rank's chests by the rank itself, so every rank of the ladder is a
+// league of the chest table, and the season chest is there from the rank that earns it.
+TEST_F(ShippedChests, EveryRankOfTheLadderIsALeagueWithItsChests) {
+    const auto leagues = CfgDataCollection::GetTextCfg<ChestLeagueCfgData>();
+    const std::int32_t ranks = CfgDataCollection::GetTextCfg<RankEtcCfgData>()->MaxRank();
+    ASSERT_GT(ranks, 16);
+    for (std::int32_t rank = 1; rank <= ranks; ++rank) {
+        for (std::int32_t chest = 11; chest <= 17; ++chest)
+            EXPECT_GT(leagues->GetRewardBlueprintAmountByLeague(rank, chest), 0) << chest << " at rank " << rank;
+        if (rank > 16)
+            EXPECT_GT(leagues->GetRewardBlueprintAmountByLeague(rank, 31), 0) << "season chest at rank " << rank;
+        if (rank > 1)
+            EXPECT_GT(leagues->GetRewardBlueprintAmountByLeague(rank, 17),
+                      leagues->GetRewardBlueprintAmountByLeague(rank - 1, 17))
+                << "a higher rank's chest holds more, rank " << rank;
+    }
 }
 
 } // namespace

@@ -221,6 +221,22 @@ TEST_F(MedalLadderTest, TheMainPageLadderShowsTheStageToReceiveAndThePlayersOwnM
     EXPECT_EQ(ladder.MyMedal(), 230) << "the label says the medals the player holds";
 }
 
+TEST_F(MedalLadderTest, APilotBelowTheFirstNodeSeesTheBarFromNoMedalsWithHisCountOnIt) {
+    engine::ManualClock clock;
+    engine::Engine running{&clock};
+    for (const std::int32_t medals : {0, 60}) {
+        ProfileMgr::Get<MedalProfile>()->LoadProfile(R"({"cur":{"T":)" + std::to_string(medals) +
+                                                     R"(,"startAt":"2026-12-16 00:00:00"}})");
+        auto& ladder = engine::GameObject::Create("Ladder").AddComponent<ZarnGUI::MainMedalLadderContext>();
+        ladder.Refresh();
+        ASSERT_TRUE(ladder.Visible()) << medals;
+        EXPECT_EQ(ladder.MinMedal(), 0) << medals;
+        EXPECT_LE(ladder.MinMedal(), ladder.MyMedal()) << "the count beside the bar lies on it";
+        EXPECT_EQ(ladder.CurMedal(), medals);
+        EXPECT_FLOAT_EQ(ladder.Progress(), static_cast<float>(medals) / static_cast<float>(ladder.MaxMedal()));
+    }
+}
+
 TEST_F(MedalLadderTest, NodesSitAlongTheirTrackAndRowsStackWithRankSixteenTaller) {
     ProfileMgr::Get<MedalProfile>()->LoadProfile(R"({"cur":{"T":160,"max":160,"startAt":"2026-12-16 00:00:00"}})");
     ZarnGUI::LeagueMedalStageRewardContext node;

@@ -61,6 +61,10 @@ void PersonChampionsHonourItem::SetReward(const std::string& seasonKey, const st
     ConstType = rewardType;
     _privateSeasonTitleProperty.SetValue(seasonKey);
     _privateSeasonNameProperty.SetValue(Zarn::LanguageManager::GetValue("SeasonNumber", SeasonNumber(seasonKey)));
+    std::string name;
+    std::string desc;
+    Zarn::LocalizeUtils::GetChampionsRewardNameAndDesc(rewardType, SeasonNumber(seasonKey), name, desc);
+    _privateRewardNameProperty.SetValue(name);
     _privateIconProperty.SetValue(Zarn::UIDataUtils::GetChampionsRewardIcon(rewardType, false));
     _privateCanSelectProperty.SetValue(false);
     _privateEmptyProperty.SetValue(false);
@@ -77,6 +81,7 @@ void PersonChampionsHonourItem::SetFiller() {
     _privateCanSelectProperty.SetValue(false);
     _privateSeasonTitleProperty.SetValue({});
     _privateSeasonNameProperty.SetValue({});
+    _privateRewardNameProperty.SetValue({});
 }
 
 void PersonChampionsHonourItem::OnTapIcon() {

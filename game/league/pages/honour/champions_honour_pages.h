@@ -29,6 +29,8 @@ public:
     const std::string& SeasonTitle() const { return _privateSeasonTitleProperty.Value; }
     /// "Season 12", as the cell names its season to the player.
     const std::string& SeasonName() const { return _privateSeasonNameProperty.Value; }
+    /// What the reward is ("Top four badge"), under its season.
+    const std::string& RewardName() const { return _privateRewardNameProperty.Value; }
     void SetSelected(bool value) { _privateSelectedProperty.SetValue(value); }
     void SetCanSelect(bool value) { _privateCanSelectProperty.SetValue(value); }
     void SetReward(const std::string& seasonKey, const std::string& rewardType);
@@ -42,6 +44,7 @@ private:
     Zarn::Property<engine::Vector3> _privateIconScaleProperty;
     Zarn::Property<std::string> _privateSeasonTitleProperty;
     Zarn::Property<std::string> _privateSeasonNameProperty;
+    Zarn::Property<std::string> _privateRewardNameProperty;
     Zarn::BoolProperty _privateSelectedProperty;
     Zarn::BoolProperty _privateCanSelectProperty;
 };

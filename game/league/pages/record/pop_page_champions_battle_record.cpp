@@ -1,6 +1,7 @@
 #include "game/league/pages/record/pop_page_champions_battle_record.h"
 
 #include "game/core/time/time_manager.h"
+#include "game/data/profiles/user_profile.h"
 #include "game/league/data/champions_league_profile.h"
 #include "game/league/groups/cl_group.h"
 #include "game/league/groups/cl_group_mgr.h"
@@ -65,6 +66,36 @@ void FillSide(const Side& side, const engine::ValueDict& record, const std::stri
     side.cannonName.SetValue(WeaponName(cannon));
     side.missileIcon.SetValue(WeaponIcon(missile));
     side.missileName.SetValue(WeaponName(missile));
+}
+
+/// The record seen from its defender's side: his keys under the attacker's names, and back.
+engine::ValueDict Mirrored(const engine::ValueDict& record) {
+    constexpr std::string_view kAttacker = "Attacker";
+    constexpr std::string_view kDefender = "Defender";
+    engine::ValueDict mirrored;
+    for (const auto& entry : record) {
+        std::string key = entry.key;
+        if (key.starts_with(kAttacker))
+            key = std::string(kDefender) + key.substr(kAttacker.size());
+        else if (key.starts_with(kDefender))
+            key = std::string(kAttacker) + key.substr(kDefender.size());
+        mirrored.Set(key, entry.value);
+    }
+    return mirrored;
+}
+
+/// Whether the player flies this series as its defender, by its records or by the series itself.
+bool PlayerDefends(const engine::ValueList& records, const Zarn::CLGroup* group) {
+    const std::int32_t me = Zarn::UserProfile::Inst().id();
+    if (me < 1)
+        return false;
+    if (group != nullptr && (group->Attacker == me || group->Defender == me))
+        return group->Defender == me;
+    for (const engine::Value& element : records)
+        if (const auto record = element.AsDict())
+            if (IntOf(*record, "DefenderId") == me)
+                return true;
+    return false;
 }
 
 } // namespace
@@ -182,6 +213,9 @@ void PopPage_ChampionsBattleRecord::OnRecordReply(std::int32_t battleId, const Z
 void PopPage_ChampionsBattleRecord::Refresh() {
     if (!_held.records)
         return;
+    // The player's own side stands left, so that every score reads his first, as the battle's
+    // result and the waiting room write it; the sides of other pilots' series are as the board has them.
+    const bool mirrored = PlayerDefends(*_held.records, Group.get());
     std::int32_t attacker = -1;
     std::int32_t defender = -1;
     std::int32_t attackerWins = 0;
@@ -190,9 +224,12 @@ void PopPage_ChampionsBattleRecord::Refresh() {
     for (const engine::Value& element : *_held.records) {
         if (static_cast<std::size_t>(rows) >= kFinalRecords)
             break;
-        const auto record = element.AsDict();
-        if (!record)
+        const auto held = element.AsDict();
+        if (!held)
             continue;
+        const std::optional<engine::ValueDict> flipped =
+            mirrored ? std::optional<engine::ValueDict>(Mirrored(*held)) : std::nullopt;
+        const engine::ValueDict* record = flipped ? &*flipped : held.get();
         const std::int32_t a = IntOf(*record, "AttackerId");
         const std::int32_t d = IntOf(*record, "DefenderId");
         if (attacker < 0 && a > 0)
@@ -211,8 +248,12 @@ void PopPage_ChampionsBattleRecord::Refresh() {
     // bracket does; the battles' own winners when the manager holds none of them.
     if (Group && Zarn::CLGroupMgr::Exist() && Zarn::CLGroupMgr::Inst()->CLGroups.contains(Group->Id)) {
         bool inBattle = false;
-        Group->GetDefenderScore2AttackerScoreIn3Group(Zarn::CLGroupMgr::Inst()->CLGroups, defenderWins, attackerWins,
-                                                      inBattle);
+        if (mirrored)
+            Group->GetDefenderScore2AttackerScoreIn3Group(Zarn::CLGroupMgr::Inst()->CLGroups, attackerWins,
+                                                          defenderWins, inBattle);
+        else
+            Group->GetDefenderScore2AttackerScoreIn3Group(Zarn::CLGroupMgr::Inst()->CLGroups, defenderWins,
+                                                          attackerWins, inBattle);
     }
     _privateScoreProperty.SetValue(std::to_string(attackerWins) + ":" + std::to_string(defenderWins));
     const std::int32_t w = WinnerByAvatarModel;

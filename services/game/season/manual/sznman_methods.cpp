@@ -19,6 +19,8 @@
 #include "game/data/tables/cfg_data_collection.h"
 #include "game/data/tables/cfg_data_utils.h"
 #include "game/data/tables/game_func_mgr.h"
+#include "game/data/tables/misc_cfg_data.h"
+#include "game/planes/catalogue/plane_etc_info_cfg_data.h"
 #include "game/season/season_manual_cfg_data.h"
 
 #include <algorithm>
@@ -33,9 +35,13 @@ constexpr std::int32_t kRareFlag = 1;
 /// The chests of the track hold what a chest of the first league holds.
 constexpr std::int32_t kChestLeague = 1;
 
-void RequireUnlocked(GameCall& call) {
+std::int32_t PilotLevel(GameCall& call) {
     const engine::Value* level = call.Player().profile.Find("Level");
-    if ((level != nullptr ? level->TryToInt32().value_or(0) : 0) < GameFuncMgr::SeasonManualLimit())
+    return level != nullptr ? level->TryToInt32().value_or(0) : 0;
+}
+
+void RequireUnlocked(GameCall& call) {
+    if (PilotLevel(call) < GameFuncMgr::SeasonManualLimit())
         Fail(SznManCodes::kLocked, "the season manual is not open at the pilot's level");
 }
 
@@ -146,12 +152,17 @@ void PurchaseLevel(GameCall& call) {
 void StartExperiencePlane(GameCall& call) {
     const std::string& planeCode = call.TextArg(0);
     SznManRecord record(call);
+    // A pilot who has not opened the season pass yet tries a plane of the running season all the same.
+    record.Refresh();
     RequireRunning(record);
     const std::vector<std::string> themes = SeasonCalendar::ThemePlaneList(record.RunningSeason());
     if (std::find(themes.begin(), themes.end(), planeCode) == themes.end())
         Fail(SznManCodes::kNoTrial, "the plane is no theme plane of the running season");
     if (record.TrialStart(planeCode) != 0.0)
         Fail(SznManCodes::kNoTrial, "the plane's trial was started already");
+    const PlaneCategory category = CfgDataCollection::GetPlaneEtcInfoCfgData()->GetPlaneCategory(planeCode);
+    if (PilotLevel(call) < CfgDataCollection::GetMiscCfgData<MiscCfgData>()->GetThemePlaneExperienceLevel(category))
+        Fail(SznManCodes::kLocked, "the plane's trial opens at a higher pilot level");
     record.StartTrial(planeCode);
     record.Save();
 }

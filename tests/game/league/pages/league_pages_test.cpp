@@ -215,6 +215,28 @@ TEST_F(LeaguePagesTest, ARecordReplyIsHeldForItsSeriesAndAFailedOneChangesNothin
     EXPECT_EQ(page.AttackerName(), "GiveUpMatch") << "an attacker the page has no name for did not show up";
 }
 
+TEST_F(LeaguePagesTest, ThePlayersOwnSeriesStandsHimLeftSoItsScoresReadHisFirstAsHisResultDoes) {
+    const std::string me = std::to_string(Zarn::UserProfile::Inst().id());
+    ASSERT_NE(me, "0");
+    const std::string battle = R"({"AttackerId": 11, "AttackerScore": 0, "AttackerPlane": "C02", "DefenderId": )" + me +
+                               R"(, "DefenderScore": 3, "DefenderPlane": "C01", "Winner": )" + me + "}";
+    auto& page = Bare<PopPage_ChampionsBattleRecord>();
+    page.OnRecordReply(0, Reply(R"({"ChampionsBattleRecord": [)" + battle + ", " + battle + "]}"));
+    page.Refresh();
+    ASSERT_EQ(page.BattleList().Count(), 2);
+    EXPECT_EQ(page.Score(), "2:0") << "the player won both battles";
+    const auto& first = *page.BattleList().GetItem(0);
+    EXPECT_EQ(first.Score(), "3:0") << "his own battle score first, as on his result";
+    EXPECT_TRUE(first.AttackerWin() && !first.DefenderWin()) << "his side is the left one";
+    EXPECT_EQ(first.AttackerEmptyTips(), "");
+
+    // Another pilot's series keeps its attacker left.
+    page.OnRecordReply(0, Reply(R"({"ChampionsBattleRecord": [{"AttackerId": 11, "AttackerScore": 1,
+        "AttackerPlane": "C02", "DefenderId": 12, "DefenderScore": 3, "DefenderPlane": "C01", "Winner": 12}]})"));
+    page.Refresh();
+    EXPECT_EQ(page.BattleList().GetItem(0)->Score(), "1:3");
+}
+
 TEST(ChampionsBattleRecordItem, ASideWithoutAPlaneSaysWhy) {
     struct Case {
         const char* record;

@@ -394,9 +394,10 @@ TEST_F(LeagueStakePagesTest, TheFinalsBoardWritesTheReviewedFinalsDateInThePlaye
     auto& page = Show<PopPage_ChampionsFinalsCompetition>("PopPage_ChampionsFinalsCompetition");
     page.SetSeason(Season());
     EXPECT_EQ(page.ArrangeAvatars().Count(), PopPage_ChampionsFinalsCompetition::kBoxes);
-    // An open seed shows its place label in its box, not beside it.
+    // An open seed shows its place label in its box, and beside it whose seat it will be.
     EXPECT_EQ(page.ArrangeAvatars().GetItem(1)->SeedText(), "B2");
-    EXPECT_EQ(page.ArrangeAvatars().GetItem(1)->Name(), "");
+    EXPECT_EQ(page.ArrangeAvatars().GetItem(1)->Name(),
+              Zarn::LanguageManager::GetValue("CupSeedGroupRunnerUp", std::string("B")));
 
     CLGroupTable table;
     AddSeries(table, 0, 41, 42, 7, 7, true, 41, 4, true, 82400);

@@ -143,6 +143,10 @@ TEST_F(SznManMethods, ANewSeasonEndsTheOldRecordAndItsTrialsAndThePageRecordFoll
     ASSERT_EQ(Code(pilot.Call("SznManLogic:TryRefreshSeason", "")), 0);
     const std::string theme = SeasonCalendar::ThemePlaneList(season)[0];
     const std::string args = "\"" + theme + "\"";
+    // A trial opens at the pilot level its plane's class asks.
+    pilot.Seed("Level", 1);
+    EXPECT_EQ(Code(pilot.Call("SznManLogic:StartExperiencePlane", args)), Codes::kLocked);
+    pilot.Seed("Level", 60);
     ASSERT_EQ(Code(pilot.Call("SznManLogic:StartExperiencePlane", args)), 0);
     EXPECT_EQ(Code(pilot.Call("SznManLogic:StartExperiencePlane", args)), Codes::kNoTrial);
     EXPECT_EQ(Code(pilot.Call("SznManLogic:StartExperiencePlane", R"("C01")")), Codes::kNoTrial);
