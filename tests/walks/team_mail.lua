@@ -26,6 +26,8 @@ launch_game()
 login()
 seed_res("exp", 4000)
 seed_wallet(100000, 0)
+-- The pilots go by names of their own, as players' do.
+server_call("ProfileLogic:ChangeAlias", "Ilsa Brandt")
 server_call("TeamLogic:CreateTeam", kTeam, "11", 0, 0, "Night flyers")
 restart()
 login.again()
@@ -43,6 +45,7 @@ local peer_id = tonumber(peer:run(string.format([[
     return host.type("Zarn::UserProfile").Inst():id()
 ]], here .. "lib/guest_login.lua"), 600))
 seed_res("exp", 4000, peer_id)
+server_call_as(peer_id, "ProfileLogic:ChangeAlias", "Owen Hale")
 local peer_name = peer:run(string.format([[
     local pages = dofile(%q)
     restart()
