@@ -305,8 +305,18 @@ assert(User.Inst():Gold() == my_gold, "the first pilot's gold unchanged by the g
 
 -- A longer conversation, then a restart: it is still there, and pulling down fetches older messages.
 local conv = Friends.Inst():GetFriendInfo(peer_id).convId
+local kLines = {
+    "Back from the canyon run", "Two kills, one close call", "Their leader dives on the turn",
+    "Next time we climb first", "Got the new missiles fitted", "They lock faster now",
+    "Storm coast tonight?", "Only if the wind drops", "Fuel tanks or armour?", "Armour, always",
+    "The desert map is rough", "Stay low over the dunes", "Nice save back there", "Owe you one",
+    "League starts at eight", "I will be there", "Bring your fastest plane", "Already tuned it",
+    "That last round was close", "Their tail gunner is good", "Watch the snow peaks", "Cloud cover helps",
+    "Heading to the hangar", "Repair costs hurt", "Fly the campaign for gold", "Good idea",
+    "Ready for another?", "One more, then sleep", "Wheels up", "See you up there",
+}
 for i = 1, 30 do
-    server_call("ChatLogic:SendFriendMsg", string.format('{"_c":"Check-in %d"}', i), conv)
+    server_call("ChatLogic:SendFriendMsg", string.format('{"_c":"%s"}', kLines[i]), conv)
 end
 -- The second client's part is over: it heard the first pilot's user id in no reply or push,
 -- though many of them named him. It leaves before the restart, which waits for one link online.

@@ -1,7 +1,7 @@
 -- The team's mail, log and leaderboard with two players. The first founds a team, the second
 -- joins it on a client of his own and is promoted: the log shows both, by name. The commander
 -- writes to the team; the mate's client hears of it over the realtime channel, lists it on the
--- mail page's team tab with its dot, and reads it, tags, quotes and all, as plain text. While
+-- mail page's team tab with its dot, and reads it; a second mail's tags and quotes read as typed. While
 -- still a mate he may not send (the page says so and so does the server). The rank button opens
 -- the top teams with the team's row; reopened within the throttle, the board fills from its
 -- cached list. When the season ends, the team's season reward is claimed once for its diamonds.
@@ -15,13 +15,19 @@ dofile(here .. "lib/page_check.lua").allow(".+", "TipsParent/TipsTemplate/Label"
 local User = host.type("Zarn::UserProfile")
 
 local kTeam = "Night Owls"
-local kTitle = "<i>Go</i> \"now\""
-local kText = "Meet at the 'north' strip; bring <color=red>fuel</color> & flares"
+-- The mail the pictures show, as a commander writes one.
+local kTitle = "Saturday's war"
+local kText = "Take off from the north strip at 19:50 and bring flares. We hold the coast first, then the islands."
+-- The one that checks that tags and quotes are shown as typed; read, but kept out of the pictures.
+local kMarkupTitle = "<i>Go</i> \"now\""
+local kMarkupText = "Meet at the 'north' strip; bring <color=red>fuel</color> & flares"
 
 launch_game()
 login()
 seed_res("exp", 4000)
 seed_wallet(100000, 0)
+-- The pilots go by names of their own, as players' do.
+server_call("ProfileLogic:ChangeAlias", "Ilsa Brandt")
 server_call("TeamLogic:CreateTeam", kTeam, "11", 0, 0, "Night flyers")
 restart()
 login.again()
@@ -39,6 +45,7 @@ local peer_id = tonumber(peer:run(string.format([[
     return host.type("Zarn::UserProfile").Inst():id()
 ]], here .. "lib/guest_login.lua"), 600))
 seed_res("exp", 4000, peer_id)
+server_call_as(peer_id, "ProfileLogic:ChangeAlias", "Owen Hale")
 local peer_name = peer:run(string.format([[
     local pages = dofile(%q)
     restart()
@@ -105,6 +112,19 @@ peer:run(string.format([[
 teams_mail.wait_mail(kTitle)
 teams_mail.read(kTitle, kText)
 store_walk.both_shapes("team_mail_tab", { width = 1920, height = 1080 })
+teams_mail.close_mail()
+
+-- Tags and quotes in a mail are read as typed, on the mate's client as on the commander's.
+teams_mail.send(kMarkupTitle, kMarkupText)
+teams_mail.close_send()
+peer:run(string.format([[
+    local teams_mail = dofile(%q)
+    teams_mail.wait_mail(%q)
+    teams_mail.read(%q, %q)
+    teams_mail.close_mail()
+]], here .. "lib/teams_mail.lua", kMarkupTitle, kMarkupTitle, kMarkupText), 120)
+teams_mail.wait_mail(kMarkupTitle)
+teams_mail.read(kMarkupTitle, kMarkupText)
 teams_mail.close_mail()
 
 -- The top teams, with the season rewards by rank.

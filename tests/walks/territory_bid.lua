@@ -20,6 +20,7 @@ local Utils = host.type("Zarn::TerritoryUtils")
 local TimeManager = host.type("Zarn::TimeManager")
 local Info = host.type("ZarnGUI::TerritoryInfoPage")
 
+local kTeam = "Sky Lancers"
 local kFunds = 20000
 local kWeek = 7 * 86400
 -- Wednesday 15:00 at UTC+8: an hour into the west zone's declarations.
@@ -31,7 +32,7 @@ seed_res("exp", 20000)
 seed_wallet(200000, 0)
 restart()
 login.again()
-server_call("TeamLogic:CreateTeam", "Bid Check", "61", 1, 0, "We declare war.")
+server_call("TeamLogic:CreateTeam", kTeam, "61", 1, 0, "We declare war.")
 seed_res("moneyT", kFunds)
 local now = TimeManager.InstAC():ServerTimestamp()
 local ahead = kInWestWindow - Utils.WeekOffset(now)
@@ -130,7 +131,7 @@ tap("PopPage_DeclareWarFee/Frame/Panel/Body/Actions/Declare")
 wait_until(function() return funds() == kFunds - bid end, 5, "the bid taken from the squadron's funds")
 wait_until(function() return not visible("PopPage_DeclareWarFee/Frame") end, 3, "the declaration closed")
 wait_until(function() return panel:DeclareVisible() end, 3, "the panel naming the declarer")
-if panel:Declarator() ~= "Bid Check" then
+if panel:Declarator() ~= kTeam then
     -- One of the server's squadrons outbid at once: the pop-up says so and the bid comes back.
     wait_until(function() return visible("PopPage_ReplaceDeclare/Frame") end, 5, "the outbid notice")
     shot("outbid_16x9")
@@ -164,16 +165,19 @@ local function log_names(name)
     return false
 end
 local function open_log(tag)
+    -- A moment on the map first, as a player takes: the declaration's tip speaks of the map, and
+    -- goes when the log comes over it.
+    wait(0.5)
     tap("TerritoryMapPage/Log")
     wait_until(function() return visible("PopPage_WarLog/Frame") end, 3, "the war log")
-    wait_until(function() return log_names("Bid Check") end, 5, "the declaration's line in the war log")
+    wait_until(function() return log_names(kTeam) end, 5, "the declaration's line in the war log")
     wait(0.3)
     shot("warlog_" .. tag)
 end
 open_log("16x9")
 tap(WarLog .. "/Tabs/Team")
 wait(0.3)
-assert(log_names("Bid Check"), "the squadron's tab lists its declaration")
+assert(log_names(kTeam), "the squadron's tab lists its declaration")
 assert(not visible(WarLog .. "/List/Empty"), "no empty notice over the lines")
 shot("warlog_team_16x9")
 tap(WarLog .. "/Close")
@@ -193,7 +197,7 @@ wait(0.5)
 
 -- Two minutes before the west zone's battles (Saturday 14:00 at UTC+8) the hangar tells the
 -- declaring squadron of its battle, and the map rolls the battles of the hour under its countdown.
-local held = panel:Declarator() == "Bid Check"
+local held = panel:Declarator() == kTeam
 window_size(1280, 720)
 local kWestBattle = 134 * 3600
 local soon = kWestBattle - 120 - Utils.WeekOffset(TimeManager.InstAC():ServerTimestamp())
@@ -229,7 +233,7 @@ local lines = rolling:Lines()
 local mine = false
 for _, line in ipairs(lines) do
     assert(line:find(":", 1, true) and line:find("Join_War_VS", 1, true), "time, region and the versus badge: " .. line)
-    if line:find("Bid Check", 1, true) then mine = true end
+    if line:find(kTeam, 1, true) then mine = true end
 end
 assert(mine or not held, "the squadron's own battle rolls with the others")
 for _, size in ipairs({ { 1280, 720, "16x9" }, { 1024, 768, "4x3" }, { 1680, 720, "21x9" } }) do

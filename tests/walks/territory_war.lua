@@ -66,6 +66,8 @@ launch_game()
 login()
 seed_res("exp", 20000)
 seed_wallet(200000, 0)
+-- The pilots go by names of their own, as players' do.
+server_call("ProfileLogic:ChangeAlias", "Mara Quill")
 restart()
 login.again()
 server_call("TeamLogic:CreateTeam", "Dawn Wing", "24", 1, 0, "We fly at dawn.")
@@ -84,6 +86,7 @@ local rival = tonumber(peer:run(string.format([[
 ]], here .. "lib/guest_login.lua"), 600))
 seed_res("exp", 20000, rival)
 seed_res("gold", 200000, rival)
+server_call_as(rival, "ProfileLogic:ChangeAlias", "Tomas Reyes")
 server_call_as(rival, "TeamLogic:CreateTeam", "Dusk Wing", "38", 1, 0, "We fly at dusk.")
 seed_res("moneyT", kFunds, rival)
 
@@ -118,6 +121,9 @@ local function log_names(name)
     end
     return false
 end
+-- A moment on the map first, as a player takes: the declaration's tip speaks of the map, and
+-- goes when the log comes over it.
+wait(0.5)
 pages.tap("TerritoryMapPage/Log", "the war log")
 wait_until(pages.up("PopPage_WarLog/Frame/Panel/Body/Close"), 5, "the war log")
 wait_until(function() return log_names(region_name) end, 5, "the declaration's line in the war log")

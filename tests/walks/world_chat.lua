@@ -42,7 +42,7 @@ local level = tostring(Funcs.WorldChatLev())
 wait_until(function() return exists(Tip) and visible(Tip) and text_of(Tip):find(level, 1, true) ~= nil end, 5,
            "the tip naming the world chat's level")
 assert(text_of(World .. "Chat/List/Empty"):find(level, 1, true) ~= nil, "the empty room says when he may speak")
-assert(text_of(Input .. "/Hint"):find(level, 1, true) ~= nil, "and so does the input")
+assert(text_of(Input .. "/Hint") == Text("WorldChatReadOnlyHint"), "the input says it takes nothing yet, without saying it again")
 shot("world_locked")
 -- The locked input takes no typing, and Send, unlit, still says why.
 local function tip_alpha() return host.type("engine::CanvasGroup").InheritedAlpha(find(Tip)) end

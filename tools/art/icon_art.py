@@ -429,9 +429,13 @@ def team_badge_layers(fill, ink, glyph="star", *_):
     def dist(x, y):
         return min(seg(x, y, a[0], a[1], b[0], b[1]) for a, b in strokes)
 
+    # The emblem fills its square, which the avatar centres on the flag, as far as its edge stays
+    # inside: a glyph with a star in its corner is drawn a little smaller than one without.
+    reach = max(abs(c - 0.5) for a, b in strokes for point in (a, b) for c in point) + 0.085
+    scale = min(1.25, 0.48 / reach)
+
     def at(x, y):
-        # The emblem fills its square, which the avatar centres on the flag.
-        u, v = (x - 0.5) / 1.25 + 0.5, (y - 0.5) / 1.25 + 0.5
+        u, v = (x - 0.5) / scale + 0.5, (y - 0.5) / scale + 0.5
         d = dist(u, v)
         if d < 0.05:
             return _mix(_shade(fill, -0.25), fill, min(1.0, max(0.0, v)))

@@ -46,7 +46,9 @@ void Social_Global::CheckBtnState() {
     const std::string lock =
         Zarn::LanguageManager::GetValue("GlobalChatUnlockTip", std::to_string(Zarn::GameFuncMgr::WorldChatLev()));
     _privateEmptyTextProperty.SetValue(unlocked ? Zarn::LanguageManager::GetValue("WorldChatEmpty") : lock);
-    _privateInputHintProperty.SetValue(unlocked ? Zarn::LanguageManager::GetValue("WorldChatHint") : lock);
+    // The list already says when he may speak; the input only says that it takes nothing yet.
+    _privateInputHintProperty.SetValue(
+        Zarn::LanguageManager::GetValue(unlocked ? "WorldChatHint" : "WorldChatReadOnlyHint"));
     if (!unlocked && InputField)
         InputField->SetTextWithoutNotify("");
     RefreshCanSend();

@@ -132,17 +132,28 @@ float TextTipData::Lift() const {
         lift = flightPanelLift;
     else if (PageMgr::IsPageActive("MapUIPage") && !PageMgr::AnyPopPageOn())
         lift = mapHintLift;
-    return std::max({lift, ClearOfControls(), ClearOfFrame()});
+    lift = std::max(lift, ClearOfControls());
+    return std::max(lift, ClearOfFrame(lift));
 }
 
 // How high the tip starts so that it stands over no control along the bottom edge of the screen (a
 // page's tabs or buttons there): above the highest one under the tip's width that reaches down
-// into the screen's bottom twentieth and that a tap at its centre reaches. Controls higher up (a
-// pop-up's own buttons), covered ones (a page under a pop-up) and full-screen ones (a pop-up's
+// into the screen's bottom twentieth and that a tap at its centre reaches, lit or not, or would
+// reach but for a pop-up over its page: the tip below a pop-up's frame lies over the page beneath,
+// whose labels show through the pop-up's mask. Controls higher up (a pop-up's own buttons), those
+// hidden otherwise (a list's rows scrolled out of its viewport) and full-screen ones (a pop-up's
 // mask) do not count.
 namespace {
 
-// Whether a tap at the centre of the object's rectangle reaches it (or something in it).
+bool Within(const engine::Transform* node, const engine::Transform* root) {
+    for (; node != nullptr; node = node->GetParent())
+        if (node == root)
+            return true;
+    return false;
+}
+
+// Whether a tap at the centre of the object's rectangle reaches it (or something in it), or a
+// pop-up shown over the page it is on.
 bool Reached(engine::GameObject& object) {
     engine::EventSystem* system = engine::EventSystem::Current();
     auto* rect = object.GetComponent<engine::RectTransform>();
@@ -156,11 +167,11 @@ bool Reached(engine::GameObject& object) {
     system->RaycastAll(data, results);
     if (results.empty() || results.front().gameObject.Get() == nullptr)
         return false;
-    for (const engine::Transform* node = &results.front().gameObject.Get()->GetTransform(); node != nullptr;
-         node = node->GetParent())
-        if (&node->GetGameObject() == &object)
-            return true;
-    return false;
+    const engine::Transform* hit = &results.front().gameObject.Get()->GetTransform();
+    if (Within(hit, &object.GetTransform()))
+        return true;
+    const engine::Transform* pops = PageMgr::GetPageRootParent(PageType::PopPage);
+    return pops != nullptr && pops != PageMgr::UIParent() && Within(hit, pops) && !Within(&object.GetTransform(), pops);
 }
 
 } // namespace
@@ -178,7 +189,9 @@ float TextTipData::ClearOfControls() const {
     for (engine::Selectable* control : engine::Selectable::AllSelectables()) {
         engine::GameObject& object = control->GetGameObject();
         auto* rect = object.GetComponent<engine::RectTransform>();
-        if (rect == nullptr || !object.IsActiveInHierarchy() || !control->IsInteractableInHierarchy())
+        // An unlit control (a Send that waits for a level, a Delete with nothing left to delete)
+        // still shows its label: the tip stands clear of it too.
+        if (rect == nullptr || !object.IsActiveInHierarchy())
             continue;
         float left = 1e9f, right = -1e9f, bottom = 1e9f, top = -1e9f;
         for (const engine::Vector3& corner : rect->GetWorldCorners()) {
@@ -196,7 +209,7 @@ float TextTipData::ClearOfControls() const {
     return lift;
 }
 
-float TextTipData::ClearOfFrame() const {
+float TextTipData::ClearOfFrame(float lift) const {
     engine::RectTransform* own = rectTransform.Get();
     engine::Transform* parent = own != nullptr ? own->GetTransform().GetParent() : nullptr;
     auto* area = parent != nullptr ? parent->GetGameObject().GetComponent<engine::RectTransform>() : nullptr;
@@ -228,10 +241,10 @@ float TextTipData::ClearOfFrame() const {
     const float half = own->GetRect().width / 2.0f;
     const float centre = room.x + room.width / 2.0f;
     const float edge = bottom - room.y;
-    const float top = moveEnd + own->GetRect().height;
+    const float top = moveEnd + lift + own->GetRect().height;
     // A panel that ends below the tip's path, or above it all the way up, leaves the tip where
     // it is: under the frame while there is room.
-    if (right < centre - half || left > centre + half || edge < moveStart - kTipClearance || edge >= top)
+    if (right < centre - half || left > centre + half || edge < moveStart + lift - kTipClearance || edge >= top)
         return 0.0f;
     return edge - moveStart + kTipClearance;
 }

@@ -63,8 +63,9 @@ public:
     /// The least lift that keeps the tip off every control along the bottom of the screen.
     float ClearOfControls() const;
     /// The least lift that keeps the tip inside the frame of the pop-up on top when that frame's
-    /// bottom edge would run through the tip: a tip read across a border reads as part of neither.
-    float ClearOfFrame() const;
+    /// bottom edge would run through the tip risen by `lift`: a tip read across a border reads as
+    /// part of neither.
+    float ClearOfFrame(float lift) const;
     static constexpr float kTipClearance = 8.0f;
     /// Builds the animation once; later calls jump a running one to its end.
     void Create();

@@ -1,6 +1,7 @@
 #include "game/world/territory/pages/territory_map_page.h"
 
 #include "engine/render/camera.h"
+#include "engine/text/html_color.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/rect_transform_utility.h"
 #include "game/audio/units_audio_helper.h"
@@ -22,6 +23,7 @@
 #include "game/ui/pages/bubble_manager.h"
 #include "game/ui/pages/i18n/language_manager.h"
 #include "game/ui/pages/i18n/localize_utils.h"
+#include "game/ui/pages/page_hepler.h"
 #include "game/ui/pages/page_mgr.h"
 #include "game/ui/pages/page_param.h"
 #include "game/ui/pages/tips_mgr.h"
@@ -113,6 +115,7 @@ void TerritoryMapPage::OnBringIn() {
     _privateCityBtnVisibleProperty.SetValue(inTeam);
     _privateOverViewProperty.SetValue(Zarn::MapMgr::Exist() && Zarn::MapMgr::Inst()->IsOverView());
     InitZoneList();
+    RefreshLegend();
     if (Zarn::MapMgr::Exist())
         Zarn::MapMgr::Inst()->OnBringIn();
     Zarn::Messenger<std::int32_t>::AddListener("MSG_ClickTerritory", {this, &TerritoryMapPage::OnClickTerritory});
@@ -410,9 +413,50 @@ void TerritoryMapPage::OnClickTerritory(std::int32_t regionId) {
         panel->InitPage(regionId);
 }
 
+void TerritoryMapPage::RefreshLegend() {
+    struct Holder {
+        std::int64_t team = 0;
+        std::string name;
+        std::int32_t colour = 0;
+        int regions = 0;
+    };
+    std::vector<Holder> holders;
+    for (const auto& record : Zarn::ProfileMgr::Get<Zarn::TerritoryProfile>()->Records()) {
+        if (!record || record->owner == 0 || record->ColorId == 0)
+            continue;
+        auto found =
+            std::find_if(holders.begin(), holders.end(), [&](const Holder& h) { return h.team == record->owner; });
+        if (found == holders.end())
+            found =
+                holders.insert(holders.end(), Holder{record->owner, record->TeamName.value_or(""), record->ColorId});
+        ++found->regions;
+    }
+    const std::int64_t own = Zarn::UserProfile::Inst().TeamId();
+    std::sort(holders.begin(), holders.end(), [own](const Holder& a, const Holder& b) {
+        if ((a.team == own) != (b.team == own))
+            return a.team == own;
+        return a.regions != b.regions ? a.regions > b.regions : a.team < b.team;
+    });
+    int shown = 0;
+    for (const Holder& holder : holders) {
+        if (shown == kLegendLines || holder.name.empty())
+            continue;
+        const auto text = Zarn::ProfileMgr::Get<Zarn::TerritoryProfile>()->ConvertToColor(holder.colour);
+        const auto colour = text ? engine::HtmlColor::Parse(*text) : std::nullopt;
+        if (!colour)
+            continue;
+        engine::Color swatch = colour->ToColor();
+        swatch.a = 1.0f; // the region's colour over the map, as the eye reads it
+        Zarn::UIBindingHelper::GetItem(shown++, _privateLegendList)->Set(swatch, holder.name, holder.team == own);
+    }
+    PageHepler::RemoveMoreoutItem(shown, &_privateLegendList);
+    _privateHasLegendProperty.SetValue(shown > 0);
+}
+
 void TerritoryMapPage::OnTerritoryUpdate() {
     ParseCities();
     InitZoneList();
+    RefreshLegend();
     if (Zarn::MapMgr::Exist()) {
         Zarn::MapMgr::Inst()->RefreshTerritoryTeam();
         Zarn::MapMgr::Inst()->RefreshTerritoryWar();

@@ -70,6 +70,25 @@ private:
     Zarn::Property<engine::Vector3> _privateScaleProperty;
 };
 
+/// One line of the map's legend: a squadron that holds regions, and the colour they are painted in.
+class TerritoryLegendItem : public Zarn::ItemContext {
+public:
+    engine::Color Swatch() const { return _privateSwatchProperty.Value; }
+    std::string Name() const { return _privateNameProperty.Value; }
+    bool Own() const { return _privateOwnProperty.Value; }
+
+    void Set(engine::Color swatch, std::string name, bool own) {
+        _privateSwatchProperty.SetValue(swatch);
+        _privateNameProperty.SetValue(std::move(name));
+        _privateOwnProperty.SetValue(own);
+    }
+
+private:
+    Zarn::ColorProperty _privateSwatchProperty;
+    Zarn::Property<std::string> _privateNameProperty;
+    Zarn::BoolProperty _privateOwnProperty;
+};
+
 /// The base page over the world map: the war week's period and its countdown, the player's
 /// currencies and squadron funds, the zoom slider, the war zones' labels over the overview, the
 /// panel of the tapped region, and the way to the map's help. Drags, pinches, the wheel and taps
@@ -86,6 +105,8 @@ public:
     Zarn::Collection<EconomyModel>& EconomyList() { return _privateEconomyList; }
     Zarn::Collection<TerritoryItem>& ZoneList() { return _privateZoneList; }
     Zarn::Collection<PeripheryItem>& PeripheryList() { return _privatePeripheryList; }
+    Zarn::Collection<TerritoryLegendItem>& LegendList() { return _privateLegendList; }
+    bool HasLegend() const { return _privateHasLegendProperty.Value; }
     bool SelectedRegion() const { return _privateSelectedRegionProperty.Value; }
     bool ShowHelp() const { return _privateShowHelpProperty.Value; }
     std::string OwnCashStr() const { return _privateOwnCashStrProperty.Value; }
@@ -117,6 +138,10 @@ public:
 
     /// The zones' labels from the capitals' holders.
     void InitZoneList();
+    /// The squadrons that hold regions, each with its colour: the player's own first, then the
+    /// others by the regions they hold, at most `kLegendLines`.
+    void RefreshLegend();
+    static constexpr int kLegendLines = 4;
     /// The hint of the week's period and the time left in it.
     void RefreshBattleTimeHint();
 
@@ -156,6 +181,8 @@ private:
     Zarn::Collection<EconomyModel> _privateEconomyList;
     Zarn::Collection<TerritoryItem> _privateZoneList;
     Zarn::Collection<PeripheryItem> _privatePeripheryList;
+    Zarn::Collection<TerritoryLegendItem> _privateLegendList;
+    Zarn::BoolProperty _privateHasLegendProperty;
     /// Which areas have outer regions, and so a label for them in the overview.
     std::array<bool, 3> _hasReaches{};
     Zarn::BoolProperty _privateSelectedRegionProperty;

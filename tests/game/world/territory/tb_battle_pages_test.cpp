@@ -213,6 +213,15 @@ TEST_F(TBBattlePagesTest, TheLoadingPageSplitsTheRoomBySquadronAndComputerPilots
     ASSERT_EQ(seats.Count(), 4);
     EXPECT_EQ(seats.GetItem(2)->SlotHint(), "");
     EXPECT_NE(seats.GetItem(3)->SlotHint(), "") << "the fourth seat is marked absent";
+    EXPECT_EQ(seats.GetItem(2)->SeatAvatar(), "") << "a pilot's seat shows his own portrait";
+    EXPECT_NE(seats.GetItem(3)->SeatAvatar(), "") << "the computer pilot's seat shows a portrait, not a silhouette";
+
+    // Opponents' computer pilots count on from the squadron's, so the two sides' faces differ.
+    Collection<ZarnGUI::ViewVersusItem> theirs;
+    ZarnGUI::PopPage_TerritoryBattleLoading::FillSeats(theirs, {}, false);
+    ASSERT_EQ(theirs.Count(), 4);
+    EXPECT_NE(theirs.GetItem(0)->SeatAvatar(), theirs.GetItem(1)->SeatAvatar());
+    EXPECT_NE(theirs.GetItem(0)->SeatAvatar(), "");
 }
 
 TEST_F(TBBattlePagesTest, TheQuickResultListsWhatTheBattlePaid) {

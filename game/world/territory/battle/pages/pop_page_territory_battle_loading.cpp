@@ -40,12 +40,17 @@ void PopPage_TerritoryBattleLoading::FillSeats(Zarn::Collection<ViewVersusItem>&
     const int count =
         Zarn::GameModeHelper::GetTotalPlayerCount(static_cast<std::int32_t>(Zarn::GameMode::Territory)) / 2;
     const std::string absent = Zarn::LanguageManager::GetValue("Absent");
+    // The room flies the seats nobody took with computer pilots: each shows a face of its own,
+    // as on the versus page, the opponents' after the squadron's.
+    std::int32_t computer = isFriend ? 0 : count;
     for (int i = 0; i < count; ++i) {
         const auto item = Zarn::UIBindingHelper::GetItem(i, seats);
-        if (i < static_cast<int>(members.size()))
+        if (i < static_cast<int>(members.size())) {
             item->TerritoryBattle(members[static_cast<std::size_t>(i)], isFriend, std::string());
-        else
+        } else {
             item->TerritoryBattle(nullptr, isFriend, absent);
+            item->SeatComputerPilot(absent, computer++);
+        }
     }
     for (int i = seats.Count() - 1; i >= count; --i)
         seats.Remove(i);
