@@ -41,9 +41,9 @@ local function enemy(name, hash, offset, velocity)
     unit.Velocity = velocity
     enemies[name] = { object = object, manager = manager, unit = unit }
 end
-enemy("Raptor", 21, { x = 0, y = 40, z = 900 }, { x = 0, y = 0, z = 200 })
-enemy("Hornet", 22, { x = 2600, y = 0, z = 400 }, { x = 0, y = 0, z = 200 })
-enemy("Viper", 23, { x = -300, y = -50, z = -900 }, { x = 0, y = 0, z = 200 })
+enemy("Flint", 21, { x = 0, y = 40, z = 900 }, { x = 0, y = 0, z = 200 })
+enemy("Raven", 22, { x = 2600, y = 0, z = 400 }, { x = 0, y = 0, z = 200 })
+enemy("Maverick", 23, { x = -300, y = -50, z = -900 }, { x = 0, y = 0, z = 200 })
 
 -- The HUD page and the battle's HUD layer, as the battle scene shows them.
 local page = scene.hud()
@@ -87,9 +87,9 @@ assert(radar:ArrowOf(23):RadialDistance() > 330, "the enemy behind sits farther 
 -- A second enemy just beyond the one ahead: their frames meet on the screen, and only the nearer
 -- keeps its name and distance, so that the two never read as one block. Shot down, it leaves
 -- the nearer's words as they were.
-enemy("Kestrel", 24, { x = 0, y = 0, z = 0 }, { x = 0, y = 0, z = 200 })
-local near = enemies.Raptor.object:GetTransform():GetPosition()
-enemies.Kestrel.object:GetTransform():SetPosition({ x = near.x + 40, y = near.y + 25, z = near.z + 500 })
+enemy("Cinder", 24, { x = 0, y = 0, z = 0 }, { x = 0, y = 0, z = 200 })
+local near = enemies.Flint.object:GetTransform():GetPosition()
+enemies.Cinder.object:GetTransform():SetPosition({ x = near.x + 40, y = near.y + 25, z = near.z + 500 })
 wait_until(function() return TRM:GetTargetRect(24) ~= nil end, 2, "a frame for the second enemy")
 wait(0.3)
 local function words(hash)
@@ -172,8 +172,8 @@ shot("locked")
 local eye = comp(find("Main Camera"), "engine::Camera")
 local boost = host.type("engine::RectTransformUtility").WorldToScreenPoint(nil,
     find("HUDPage/Right/PosAdapter/Container/RightSpeedBtns/SpeedUp"):GetTransform():GetPosition())
-enemies.Hornet.object:GetTransform():SetPosition(eye:ScreenToWorldPoint({ x = boost.x, y = boost.y, z = 900 }))
-enemies.Hornet.unit.Velocity = { x = 0, y = 0, z = 0 }
+enemies.Raven.object:GetTransform():SetPosition(eye:ScreenToWorldPoint({ x = boost.x, y = boost.y, z = 900 }))
+enemies.Raven.unit.Velocity = { x = 0, y = 0, z = 0 }
 wait(0.1)
 assert(faded_frames()[22], "the frame behind the boost button fades")
 shot("frame_behind_boost")
@@ -184,7 +184,7 @@ local warhead = ui.template(RT.Of(ui_parent), [[<Object name="EnemyMissile"><wal
 warhead:GetTransform():SetParent(nil, false)
 warhead:GetTransform():SetPosition({ x = p.x + 200, y = p.y, z = p.z - 1500 })
 local shell = comp(warhead, "walks::WalkMissile")
-shell.Shooter = enemies.Viper.manager
+shell.Shooter = enemies.Maverick.manager
 shell.Speed = 100
 warhead:GetTransform():SetRotation(host.type("engine::Quaternion").LookRotation({ x = -200, y = 0, z = 1500 },
                                                                                { x = 0, y = 1, z = 0 }))
@@ -236,7 +236,7 @@ notifier:UpdateFightStatus("1/3")
 notifier:DisplayRewardGold(120)
 -- Online the feed names the pilots; the walk's battle is offline, so it shows the line as the room would.
 local KillInfo = host.type("Zarn::KillInfoMgr")
-component("BattleHUD/KillFeed", "Zarn::KillInfoMgr"):ShowKillInfo(true, KillInfo.KillMessage(1, 2, "Raptor", 1, "Kestrel", 301))
+component("BattleHUD/KillFeed", "Zarn::KillInfoMgr"):ShowKillInfo(true, KillInfo.KillMessage(1, 2, "Flint", 1, "Cinder", 301))
 wait_until(function() return text_of("HUDPage/TopLeft/PosAdapter/Container/FightStatus/Status1") == "1/3" end, 3,
            "the status counting the kill")
 wait_until(function() return TRM:GetTargetRect(21) == nil end, 2, "the dead enemy's frame freed")
