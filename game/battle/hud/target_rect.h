@@ -70,6 +70,7 @@ public:
     void SetBlood(float progress);
     /// Shows or hides the name and the distance, leaving the brackets and the bars as they are.
     void ShowLabels(bool shown);
+    bool LabelsShown() const { return _labelsShown; }
     /// How far the unit was from the player's plane when the frame was last placed; none while
     /// it is off the screen or the player has no plane.
     std::optional<float> Range() const { return _range; }
