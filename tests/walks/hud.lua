@@ -194,6 +194,8 @@ assert(not faded_frames()[21], "the frame ahead stands clear of the controls")
 wait(1.0)
 rect:Locked()
 wait(0.1)
+-- The enemy 900 m off is a speck on the screen: its frame shows its outline in the middle.
+assert(rect.Silhouette:IsActiveInHierarchy(), "the far enemy's outline in its frame")
 shot("locked")
 -- The far enemy comes round into view behind the boost button: its frame fades there.
 local boost = host.type("engine::RectTransformUtility").WorldToScreenPoint(nil,

@@ -163,11 +163,16 @@ TEST(TargetFrames, AFrameFadesOutWhereItsBracketsOrWordsMeetAControl) {
     } cases[] = {
         {"in open sky", {600.0f, 200.0f, 80.0f, 80.0f}, {580.0f, 290.0f, 120.0f, 30.0f}, none, false},
         {"brackets on the button", {980.0f, 320.0f, 80.0f, 80.0f}, none, none, true},
-        {"only the name under the banner", {600.0f, 400.0f, 80.0f, 80.0f}, {580.0f, 490.0f, 120.0f, 30.0f}, none,
-         true},
-        {"the distance in the round button's empty corner", {880.0f, 380.0f, 80.0f, 80.0f}, none,
-         {940.0f, 384.0f, 70.0f, 14.0f}, false},
-        {"the distance on the button's disc", {880.0f, 320.0f, 80.0f, 80.0f}, none, {960.0f, 340.0f, 70.0f, 24.0f},
+        {"only the name under the banner", {600.0f, 400.0f, 80.0f, 80.0f}, {580.0f, 490.0f, 120.0f, 30.0f}, none, true},
+        {"the distance in the round button's empty corner",
+         {880.0f, 380.0f, 80.0f, 80.0f},
+         none,
+         {940.0f, 384.0f, 70.0f, 14.0f},
+         false},
+        {"the distance on the button's disc",
+         {880.0f, 320.0f, 80.0f, 80.0f},
+         none,
+         {960.0f, 340.0f, 70.0f, 24.0f},
          true},
     };
     for (const auto& c : cases)
@@ -178,6 +183,20 @@ TEST(TargetFrames, AFrameFadesOutWhereItsBracketsOrWordsMeetAControl) {
     EXPECT_FLOAT_EQ(Mgr::kOverControlAlpha, 0.0f) << "nothing of it left over the control";
     EXPECT_FLOAT_EQ(Mgr::FadeStep(0.0f, false, 0.05f), 0.4f);
     EXPECT_FLOAT_EQ(Mgr::FadeStep(0.9f, false, 0.5f), 1.0f) << "whole again, no further";
+}
+
+// A plane far enough off to be a speck at 720 lines shows its outline in its frame; one near
+// enough to make out does not.
+TEST(TargetFrames, AFarPlaneIsDrawnTooSmallToMakeOutAndANearOneIsNot) {
+    using Zarn::TargetRect;
+    const auto pixels = [](float distance) {
+        return TargetRect::DrawnPixels(TargetRect::kPlaneLength, distance, 60.0f, 720.0f);
+    };
+    EXPECT_NEAR(pixels(900.0f), 9.7f, 0.1f);
+    EXPECT_LT(pixels(900.0f), TargetRect::kSpeckPixels);
+    EXPECT_GT(pixels(200.0f), TargetRect::kSpeckPixels);
+    EXPECT_NEAR(pixels(450.0f) * 2.0f, pixels(225.0f) * 1.0f, 0.01f) << "half as far, twice as long";
+    EXPECT_GT(pixels(0.0f), TargetRect::kSpeckPixels) << "at the camera it is anything but a speck";
 }
 
 // The reticle rises only as far as the plane's outline needs to stand clear of its ring: a fin
