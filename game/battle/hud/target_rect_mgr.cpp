@@ -118,7 +118,8 @@ bool TargetRectMgr::Meets(const engine::Rect& rect, const std::vector<engine::Re
     });
 }
 
-std::vector<bool> TargetRectMgr::LabelsShown(const std::vector<LabelSpot>& spots) {
+std::vector<bool> TargetRectMgr::LabelsShown(const std::vector<LabelSpot>& spots,
+                                             const std::vector<bool>& hiddenBefore) {
     std::vector<std::size_t> order(spots.size());
     for (std::size_t i = 0; i < order.size(); ++i)
         order[i] = i;
@@ -130,8 +131,12 @@ std::vector<bool> TargetRectMgr::LabelsShown(const std::vector<LabelSpot>& spots
     std::vector<engine::Rect> taken;
     for (const std::size_t i : order) {
         const LabelSpot& spot = spots[i];
-        const bool clear = (!hasArea(spot.name) || !Overlaps(spot.name, taken)) &&
-                           (!hasArea(spot.distance) || !Overlaps(spot.distance, taken));
+        const float margin = i < hiddenBefore.size() && hiddenBefore[i] ? kLabelMargin : 0.0f;
+        const auto grown = [margin](const engine::Rect& r) {
+            return engine::Rect{r.x - margin, r.y - margin, r.width + 2.0f * margin, r.height + 2.0f * margin};
+        };
+        const bool clear = (!hasArea(spot.name) || !Overlaps(grown(spot.name), taken)) &&
+                           (!hasArea(spot.distance) || !Overlaps(grown(spot.distance), taken));
         shown[i] = clear;
         if (hasArea(spot.frame))
             taken.push_back(spot.frame);
@@ -178,7 +183,11 @@ void TargetRectMgr::PlaceLabels() {
             {ScreenBox(*box), WordsBox(rect->AliasText.Get()), WordsBox(rect->DistanceText.Get()), *rect->Range()});
         _spotRects.push_back(rect);
     }
-    const std::vector<bool> shown = LabelsShown(_spots);
+    std::vector<bool> hiddenBefore;
+    hiddenBefore.reserve(_spotRects.size());
+    for (const TargetRect* rect : _spotRects)
+        hiddenBefore.push_back(!rect->LabelsShown());
+    const std::vector<bool> shown = LabelsShown(_spots, hiddenBefore);
     for (std::size_t i = 0; i < shown.size(); ++i)
         _spotRects[i]->ShowLabels(shown[i]);
 }

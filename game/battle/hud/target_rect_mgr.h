@@ -62,8 +62,13 @@ public:
     };
     /// Whose name and distance show, one flag for each spot: nearest first, a frame's labels show
     /// unless they would run into the brackets or the shown labels of a nearer frame, so that
-    /// close frames never pile their words into one block.
-    static std::vector<bool> LabelsShown(const std::vector<LabelSpot>& spots);
+    /// close frames never pile their words into one block. Labels `hiddenBefore` (a flag for each
+    /// spot, or none) come back only once they stand `kLabelMargin` clear, so that words at the
+    /// edge of another frame's do not blink on and off as the frames drift.
+    static std::vector<bool> LabelsShown(const std::vector<LabelSpot>& spots,
+                                         const std::vector<bool>& hiddenBefore = {});
+    /// How far clear, in pixels, hidden labels must stand before they show again.
+    static constexpr float kLabelMargin = 12.0f;
 
     /// The frame of the unit with that hash code, or null.
     TargetRect* GetTargetRect(int actorNumber) const;

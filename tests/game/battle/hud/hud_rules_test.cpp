@@ -146,6 +146,14 @@ TEST(TargetFrames, TheNearerFrameKeepsItsWordsWhereTheyWouldMeet) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(Zarn::TargetRectMgr::LabelsShown(c.spots), c.shown) << c.what;
+
+    // Names a few pixels apart: shown ones stay shown, hidden ones wait until they stand clear.
+    const std::vector<Spot> edge{spot(0, 0, 900), spot(164, 0, 300)};
+    EXPECT_EQ(Zarn::TargetRectMgr::LabelsShown(edge), (std::vector<bool>{true, true}));
+    EXPECT_EQ(Zarn::TargetRectMgr::LabelsShown(edge, {true, false}), (std::vector<bool>{false, true}))
+        << "the far name hidden a frame ago does not come back at the very edge";
+    const std::vector<Spot> apart{spot(0, 0, 900), spot(190, 0, 300)};
+    EXPECT_EQ(Zarn::TargetRectMgr::LabelsShown(apart, {true, false}), (std::vector<bool>{true, true}));
 }
 
 // A frame gives way to the HUD: its brackets or its shown words on a control or a banner fade it
