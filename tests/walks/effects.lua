@@ -201,8 +201,9 @@ end)
 speed:SpeedUpAction(false)
 wait(2)
 
--- A crash into the ground: an enemy dives into the hills and throws up earth; then one out past
--- the islands dives into the sea and throws up spray. The crash check on each plane finds the
+-- A crash into the ground: an enemy dives into the hills, throws up earth and leaves its wreck
+-- burning under a column of smoke; then one out past the islands dives into the sea, throws up a
+-- column of water and leaves foam spreading where it went in. The crash check on each plane finds the
 -- ground or the sea as it does in a battle. The chase camera is left behind on the player's plane:
 -- a camera of the battle's own watches each crash from off to the side, once the plane is down.
 local watcher = find("Main Camera"):GetTransform()
@@ -226,19 +227,37 @@ local function crash(name, hashCode, start, pool)
     watcher:SetRotation(host.type("engine::Quaternion").LookRotation({ x = 150, y = -40, z = 170 }, { x = 0, y = 1, z = 0 }))
 end
 
-crash("GroundDiver", 30, { x = 0, y = 900, z = -1800 }, "MissileToTerrainExplosionPool")
-wait(0.3)
+-- The pieces of a crash's wreck drawn in the last frame.
+local function wreck_drawn(crash)
+    local wreck = crash:GetTransform():Find("PlaneWreck")
+    return wreck ~= nil and drawn_parts(wreck:GetGameObject()) or 0
+end
+crash("GroundDiver", 30, { x = 0, y = 900, z = -1800 }, "PlaneToTerrainCrashPool")
+wait(1.0)
 peak("crash_ground", function(shape)
     local dust = live("MissileToTerrainExplosion")
     assert(#dust == 1 and drawn_parts(dust[1]) >= 2, "the earth thrown up drawn at " .. shape)
+    local left = live("PlaneToTerrainCrash")
+    assert(#left == 1, "the crash leaves its mark (" .. #left .. ")")
+    assert(wreck_drawn(left[1]) >= 3, "the wreck lies drawn at " .. shape .. " (" .. wreck_drawn(left[1]) .. " pieces)")
+    for _, part in ipairs({ "Fire", "SmokeColumn" }) do
+        local t = left[1]:GetTransform():Find(part)
+        assert(t ~= nil and drawn_parts(t:GetGameObject()) >= 1, "the crash's " .. part .. " drawn at " .. shape)
+    end
 end)
 wait(2)
 
-crash("SeaDiver", 31, { x = 0, y = 500, z = 5600 }, "MissileToWaterPool")
-wait(0.3)
+crash("SeaDiver", 31, { x = 0, y = 500, z = 5600 }, "PlaneToWaterCrashPool")
+wait(0.5)
 peak("crash_sea", function(shape)
     local spray = live("MissileToWaterExplosion")
     assert(#spray == 1 and drawn_parts(spray[1]) >= 2, "the spray thrown up drawn at " .. shape)
+    local left = live("PlaneToWaterCrash")
+    assert(#left == 1, "the crash leaves its mark on the sea (" .. #left .. ")")
+    for _, part in ipairs({ "Column", "Foam" }) do
+        local t = left[1]:GetTransform():Find(part)
+        assert(t ~= nil and drawn_parts(t:GetGameObject()) >= 1, "the crash's " .. part .. " drawn at " .. shape)
+    end
 end)
 wait(1)
 

@@ -41,9 +41,9 @@ local function enemy(name, hash, offset, velocity)
     unit.Velocity = velocity
     enemies[name] = { object = object, manager = manager, unit = unit }
 end
-enemy("Raptor", 21, { x = 0, y = 40, z = 900 }, { x = 0, y = 0, z = 200 })
-enemy("Hornet", 22, { x = 2600, y = 0, z = 400 }, { x = 0, y = 0, z = 200 })
-enemy("Viper", 23, { x = -300, y = -50, z = -900 }, { x = 0, y = 0, z = 200 })
+enemy("Flint", 21, { x = 0, y = 40, z = 900 }, { x = 0, y = 0, z = 200 })
+enemy("Raven", 22, { x = 2600, y = 0, z = 400 }, { x = 0, y = 0, z = 200 })
+enemy("Maverick", 23, { x = -300, y = -50, z = -900 }, { x = 0, y = 0, z = 200 })
 
 -- The HUD page and the battle's HUD layer, as the battle scene shows them.
 local page = scene.hud()
@@ -87,9 +87,9 @@ assert(radar:ArrowOf(23):RadialDistance() > 330, "the enemy behind sits farther 
 -- A second enemy just beyond the one ahead: their frames meet on the screen, and only the nearer
 -- keeps its name and distance, so that the two never read as one block. Shot down, it leaves
 -- the nearer's words as they were.
-enemy("Kestrel", 24, { x = 0, y = 0, z = 0 }, { x = 0, y = 0, z = 200 })
-local near = enemies.Raptor.object:GetTransform():GetPosition()
-enemies.Kestrel.object:GetTransform():SetPosition({ x = near.x + 40, y = near.y + 25, z = near.z + 500 })
+enemy("Cinder", 24, { x = 0, y = 0, z = 0 }, { x = 0, y = 0, z = 200 })
+local near = enemies.Flint.object:GetTransform():GetPosition()
+enemies.Cinder.object:GetTransform():SetPosition({ x = near.x + 40, y = near.y + 25, z = near.z + 500 })
 wait_until(function() return TRM:GetTargetRect(24) ~= nil end, 2, "a frame for the second enemy")
 wait(0.3)
 local function words(hash)
@@ -99,6 +99,10 @@ local function words(hash)
 end
 assert(words(21), "the nearer enemy keeps its name and distance")
 assert(not words(24), "the farther enemy's words give way to the nearer's")
+-- The frames stand where the mode's title was: they show once it has gone.
+wait_until(function() return not visible("BattleHUD/Labels/GameMode/Body/Plate") end, 10, "the mode's title to go")
+wait_until(function() return comp(TRM:GetTargetRect(21):GetGameObject(), "engine::CanvasGroup"):GetAlpha() > 0.99 end, 2,
+           "the near frame clear of the title")
 shot("close_frames")
 local down = host.new("Zarn::CannonDamageData")
 down.HashCode = 24
@@ -132,34 +136,57 @@ local missiles = action.MissileProperty.Count
 tap("HUDPage/Right/PosAdapter/Container/FireBtns/MissileBtn")
 assert(action.MissileProperty.Count == missiles - 1, "a missile left its pylon")
 
--- The missile lock on the enemy ahead: the markers fly in, then flash.
+-- The missile lock on the enemy ahead: the markers fly in, then flash. The turn has left it at
+-- the screen's edge; it comes back into the open sky ahead first.
+local eye = comp(find("Main Camera"), "engine::Camera")
+enemies.Flint.object:GetTransform():SetPosition(eye:ScreenToWorldPoint({ x = 560, y = 430, z = 900 }))
+wait(0.1)
 local rect = TRM:GetTargetRect(21)
 rect:Locking(1300, 1.2)
 wait(0.5)
 shot("locking")
--- A frame over one of the HUD's controls or plates fades so that they read through it; the frame
--- on the enemy ahead, in open sky, shows whole.
+-- A frame whose brackets or words stand over one of the HUD's controls or plates fades out there,
+-- so that they read clear of it; the frame on the enemy ahead, in open sky, shows whole.
 local covers = { "Left/PosAdapter/Container/Joysticks/Joystick", "Right/PosAdapter/Container/RightSpeedBtns/SpeedUp",
     "Right/PosAdapter/Container/RightSpeedBtns/SpeedDown", "Right/PosAdapter/Container/FireBtns/CannonBtn",
     "Right/PosAdapter/Container/FireBtns/MissileBtn", "TopRight/PosAdapter/Container/PauseBtn",
     "TopLeft/PosAdapter/Container/FightStatus", "Top/Clock", "Bottom/PosAdapter/Container/SpeedAndAltitude" }
-local function faded_frames()
-    local faded = {}
-    for _, hash in ipairs({ 21, 22, 23 }) do
-        local frame = TRM:GetTargetRect(hash):GetGameObject()
-        local box, over = screen.world(frame), false
-        for _, path in ipairs(covers) do
-            if visible("HUDPage/" .. path) then
-                local c = screen.world("HUDPage/" .. path)
-                local inset = { left = c.left + c.width * 0.1, right = c.right - c.width * 0.1,
-                    bottom = c.bottom + c.height * 0.1, top = c.top - c.height * 0.1 }
-                over = over or screen.overlap(box, inset)
+-- Whether a box runs into a control: into a round button's disc, or a plate's box less a margin.
+local function over_controls(box)
+    for _, path in ipairs(covers) do
+        if visible("HUDPage/" .. path) then
+            local c = screen.world("HUDPage/" .. path)
+            local inset = { left = c.left + c.width * 0.1, right = c.right - c.width * 0.1,
+                bottom = c.bottom + c.height * 0.1, top = c.top - c.height * 0.1 }
+            if screen.overlap(box, inset) then
+                if math.abs(c.width - c.height) > 0.02 * c.width then return true end
+                local cx, cy, r = (c.left + c.right) / 2, (c.bottom + c.top) / 2, c.width * 0.4
+                local dx = math.max(box.left - cx, 0, cx - box.right)
+                local dy = math.max(math.min(box.bottom, box.top) - cy, 0, cy - math.max(box.bottom, box.top))
+                if dx * dx + dy * dy < r * r then return true end
             end
         end
+    end
+    return false
+end
+-- Each frame once its fade has settled: gone where its brackets meet a control, whole where
+-- neither its brackets nor its labels' boxes come near one.
+local function faded_frames()
+    wait(0.2)
+    local faded = {}
+    for _, hash in ipairs({ 21, 22, 23 }) do
+        local rect = TRM:GetTargetRect(hash)
+        local frame = rect:GetGameObject()
+        local brackets = over_controls(screen.world(frame))
+        local words = over_controls(screen.world(rect.AliasText:GetGameObject()))
+            or over_controls(screen.world(rect.DistanceText:GetGameObject()))
         local alpha = comp(frame, "engine::CanvasGroup"):GetAlpha()
-        assert(math.abs(alpha - (over and 0.25 or 1)) < 0.01,
-            string.format("frame %d %s a control shows at %.2f", hash, over and "over" or "clear of", alpha))
-        faded[hash] = over
+        if brackets then
+            assert(alpha < 0.01, string.format("frame %d over a control shows at %.2f", hash, alpha))
+        elseif not words then
+            assert(alpha > 0.99, string.format("frame %d clear of the controls shows at %.2f", hash, alpha))
+        end
+        faded[hash] = alpha < 0.01
     end
     return faded
 end
@@ -167,13 +194,14 @@ assert(not faded_frames()[21], "the frame ahead stands clear of the controls")
 wait(1.0)
 rect:Locked()
 wait(0.1)
+-- The enemy 900 m off is a speck on the screen: its frame shows its outline in the middle.
+assert(rect.Silhouette:IsActiveInHierarchy(), "the far enemy's outline in its frame")
 shot("locked")
 -- The far enemy comes round into view behind the boost button: its frame fades there.
-local eye = comp(find("Main Camera"), "engine::Camera")
 local boost = host.type("engine::RectTransformUtility").WorldToScreenPoint(nil,
     find("HUDPage/Right/PosAdapter/Container/RightSpeedBtns/SpeedUp"):GetTransform():GetPosition())
-enemies.Hornet.object:GetTransform():SetPosition(eye:ScreenToWorldPoint({ x = boost.x, y = boost.y, z = 900 }))
-enemies.Hornet.unit.Velocity = { x = 0, y = 0, z = 0 }
+enemies.Raven.object:GetTransform():SetPosition(eye:ScreenToWorldPoint({ x = boost.x, y = boost.y, z = 900 }))
+enemies.Raven.unit.Velocity = { x = 0, y = 0, z = 0 }
 wait(0.1)
 assert(faded_frames()[22], "the frame behind the boost button fades")
 shot("frame_behind_boost")
@@ -184,7 +212,7 @@ local warhead = ui.template(RT.Of(ui_parent), [[<Object name="EnemyMissile"><wal
 warhead:GetTransform():SetParent(nil, false)
 warhead:GetTransform():SetPosition({ x = p.x + 200, y = p.y, z = p.z - 1500 })
 local shell = comp(warhead, "walks::WalkMissile")
-shell.Shooter = enemies.Viper.manager
+shell.Shooter = enemies.Maverick.manager
 shell.Speed = 100
 warhead:GetTransform():SetRotation(host.type("engine::Quaternion").LookRotation({ x = -200, y = 0, z = 1500 },
                                                                                { x = 0, y = 1, z = 0 }))
@@ -236,7 +264,7 @@ notifier:UpdateFightStatus("1/3")
 notifier:DisplayRewardGold(120)
 -- Online the feed names the pilots; the walk's battle is offline, so it shows the line as the room would.
 local KillInfo = host.type("Zarn::KillInfoMgr")
-component("BattleHUD/KillFeed", "Zarn::KillInfoMgr"):ShowKillInfo(true, KillInfo.KillMessage(1, 2, "Raptor", 1, "Kestrel", 301))
+component("BattleHUD/KillFeed", "Zarn::KillInfoMgr"):ShowKillInfo(true, KillInfo.KillMessage(1, 2, "Flint", 1, "Cinder", 301))
 wait_until(function() return text_of("HUDPage/TopLeft/PosAdapter/Container/FightStatus/Status1") == "1/3" end, 3,
            "the status counting the kill")
 wait_until(function() return TRM:GetTargetRect(21) == nil end, 2, "the dead enemy's frame freed")

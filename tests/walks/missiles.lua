@@ -95,4 +95,8 @@ for _, t in ipairs(texts()) do
 end
 assert(said, "the battle says the special missiles are spent")
 assert(plane.Missile == "M1", "the free missile is back")
+-- The free missile never runs out, and the missile button says so rather than a count of none.
+local count = "HUDPage/Right/PosAdapter/Container/FireBtns/MissileBtn/Count/"
+wait_until(function() return visible(count .. "Unlimited") and not visible(count .. "Digits") end, 2,
+           "the free missile's count reading as unlimited")
 shot("special_missiles_spent")

@@ -2,12 +2,14 @@
 
 #include "engine/math/mathf.h"
 #include "engine/math/random.h"
+#include "engine/physics/physics_world.h"
 #include "engine/render/camera.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/time.h"
 #include "engine/scene/transform.h"
 #include "game/battle/effects/plane_debris.h"
 #include "game/battle/modes/battle_context.h"
+#include "game/battle/pools/explosion_manager.h"
 #include "game/battle/scenery/instance_obj_mgr.h"
 #include "game/battle/units/battlefield_units_mgr.h"
 #include "game/battle/units/unit_hierarchy_keeper.h"
@@ -45,6 +47,15 @@ constexpr float kBackAwaySeconds = 0.4f;
 // How quickly the backing-away camera turns after the falling wreck of the player's plane, as a
 // share of the way each second.
 constexpr float kWreckFollowRate = 4.0f;
+// After a crash into the ground or the sea the camera stands off from the place, on the side the
+// plane came from and above the ground there. It aims above the wreck, so that the wreck and its
+// fire stand below the middle of the screen, where the end of the battle is announced, and the
+// smoke climbs through it.
+constexpr float kCrashViewDistance = 170.0f;
+constexpr float kCrashViewRise = 55.0f;
+constexpr float kCrashViewClearance = 25.0f;
+constexpr float kCrashViewAim = 50.0f;
+constexpr float kGroundProbe = 3000.0f;
 
 void LookAt(engine::Transform& eye, const engine::Transform& target, Vector3 up) {
     const Vector3 direction = target.GetPosition() - eye.GetPosition();
@@ -162,6 +173,23 @@ engine::Transform* CameraManager::FindLookTarget() {
     return nullptr;
 }
 
+// Back along the plane's way as seen from above, raised until neither the ground under the camera
+// nor a hill between hides the site.
+Vector3 CameraManager::CrashViewpoint(Vector3 site, Vector3 from) {
+    Vector3 back{from.x - site.x, 0.0f, from.z - site.z};
+    back = back.SqrMagnitude() > 1.0f ? back.Normalized() : Vector3{0.0f, 0.0f, -1.0f};
+    Vector3 spot = site + back * kCrashViewDistance + Vector3::Up() * kCrashViewRise;
+    const int ground = LayerMgr::LayerMask_Terrain();
+    engine::RaycastHit hit;
+    const Vector3 above = spot + Vector3::Up() * kGroundProbe;
+    if (engine::PhysicsWorld::Main().Linecast(above, spot - Vector3::Up() * kGroundProbe, &hit, ground))
+        spot.y = std::fmax(spot.y, hit.point.y + kCrashViewClearance);
+    const Vector3 aim = site + Vector3::Up() * kCrashViewClearance;
+    for (int lift = 0; lift < 8 && engine::PhysicsWorld::Main().Linecast(spot, aim, &hit, ground); ++lift)
+        spot.y += kCrashViewRise;
+    return spot;
+}
+
 engine::Routine CameraManager::PlayerDieCameraMove(bool cameraShake) {
     Camera& temp = *TempCamera;
     engine::Transform& eye = temp.GetTransform();
@@ -172,7 +200,25 @@ engine::Routine CameraManager::PlayerDieCameraMove(bool cameraShake) {
     _tempParent->GetTransform().SetRotation(eye.GetRotation());
     eye.SetParent(&_tempParent->GetTransform());
 
-    if (cameraShake) {
+    Vector3 crash;
+    if (cameraShake && ExplosionManager::PlayerCrashSite(crash)) {
+        const Vector3 spot = CrashViewpoint(crash, diedAt);
+        const Vector3 aim = crash + Vector3::Up() * kCrashViewAim;
+        engine::Transform& rig = _tempParent->GetTransform();
+        float elapsed = 0.0f;
+        while (elapsed < kShakeStageSeconds && _currentCamera.Get() == &temp) {
+            elapsed += engine::Time::DeltaTime();
+            const float back = 1.0f - std::pow(1.0f - std::fmin(elapsed / kBackAwaySeconds, 1.0f), 3.0f);
+            rig.SetPosition(diedAt + (spot - diedAt) * back);
+            const Vector3 toCrash = aim - rig.GetPosition();
+            if (toCrash.SqrMagnitude() > 1.0f)
+                rig.SetRotation(Quaternion::LookRotation(toCrash, Vector3::Up()));
+            const float k = 1.0f - std::fmin(elapsed, 1.0f);
+            eye.SetLocalEulerAngles(
+                {k * std::sin(17.0f * elapsed), k * std::sin(20.0f * elapsed), k * std::sin(34.0f * elapsed)});
+            co_await engine::NextFrame{};
+        }
+    } else if (cameraShake) {
         const Vector3 away = eye.Forward() * -kBlastViewDistance + eye.Up() * kBlastViewRise;
         float elapsed = 0.0f;
         while (elapsed < kShakeStageSeconds && _currentCamera.Get() == &temp) {

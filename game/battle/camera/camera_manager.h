@@ -42,6 +42,9 @@ public:
     void ChangeToTempCamera(bool cameraShake);
     void ShowMovieCamera();
     void UnShowMovieCamera();
+    /// Where the death camera watches the player's crash at `site` from, the plane having come
+    /// from `from`: off to the side it came from and above the ground, with no hill between.
+    static engine::Vector3 CrashViewpoint(engine::Vector3 site, engine::Vector3 from);
 
 protected:
     void Construct() override;

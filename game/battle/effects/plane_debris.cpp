@@ -17,6 +17,9 @@ namespace {
 
 constexpr float kFadePerSecond = 0.5f;
 constexpr float kAfterFadeSeconds = 1.0f;
+// The death camera watches the player's own wreck from well back: its pieces are drawn larger, so
+// that they read as parts of a plane there rather than as sparks.
+constexpr float kPlayerShardScale = 3.5f;
 
 std::vector<engine::Ref<PlaneDebris>>& PlayerPieces() {
     static std::vector<engine::Ref<PlaneDebris>> pieces;
@@ -94,6 +97,8 @@ void PlaneDebris::StartMove(std::string pool, Vector3 startSpeed, bool isOnPlaye
     for (std::size_t i = 0; i < shards.size(); ++i) {
         if (engine::Transform* shard = shards[i].Get()) {
             shard->GetGameObject().SetActive(static_cast<int>(i) == shownShard);
+            const float scale = isOnPlayer ? kPlayerShardScale : 1.0f;
+            shard->SetLocalScale({scale, scale, scale});
             shard->SetLocalRotation(engine::Quaternion::Euler(
                 {looks.Range(0.0f, 360.0f), looks.Range(0.0f, 360.0f), looks.Range(0.0f, 360.0f)}));
         }

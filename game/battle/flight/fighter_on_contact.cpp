@@ -91,10 +91,7 @@ void FighterOnContact::ShowCrash(engine::Vector3 at, bool intoWater) {
     if (!_unitManager || _crashShownFor == _unitManager->DieCount)
         return;
     _crashShownFor = _unitManager->DieCount;
-    if (intoWater)
-        ExplosionManager::MissileToWaterExplosion(at);
-    else
-        ExplosionManager::MissileToTerrainExplosion(at);
+    ExplosionManager::PlaneCrash(at, intoWater, dynamic_cast<PlayerPlaneAction*>(_unitManager.Get()) != nullptr);
 }
 
 void FighterOnContact::ApplyDamage() {

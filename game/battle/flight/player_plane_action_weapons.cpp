@@ -175,7 +175,11 @@ void PlayerPlaneAction::UpdateCannonProperty(const Zarn::CannonProperty& record)
 
 void PlayerPlaneAction::SwitchToFreeCannon() {
     CannonProperty = _freeCannonProperty;
-    Cannon = CannonProperty.WeaponName.empty() ? kFreeCannon : CannonProperty.WeaponName;
+    // A free weapon the room named no properties for is still the starting one, that never runs
+    // out: the HUD reads its name for the count it shows.
+    if (CannonProperty.WeaponName.empty())
+        CannonProperty.WeaponName = kFreeCannon;
+    Cannon = CannonProperty.WeaponName;
     if (_keeper)
         _keeper->AssemblyGunFire(Cannon);
 }
@@ -290,7 +294,9 @@ void PlayerPlaneAction::RefreshTargetLockerManagerPara() {
 
 void PlayerPlaneAction::SwitchToFreeMissile() {
     MissileProperty = _freeMissileProperty;
-    Missile = MissileProperty.WeaponName.empty() ? kFreeMissile : MissileProperty.WeaponName;
+    if (MissileProperty.WeaponName.empty())
+        MissileProperty.WeaponName = kFreeMissile;
+    Missile = MissileProperty.WeaponName;
     if (_keeper)
         _keeper->AssemblyMissile(Missile);
     RefreshTargetLockerManagerPara();

@@ -255,7 +255,6 @@ void HUDPage::WarnEnergyNotEnough() {
     engine::ValueDict options;
     options.Set("sustain", 2.0f);
     options.Set("fadeout", 2.0f);
-    options.Set("color", engine::Color::Red());
     ZarnGUI::TipMsgMgr::PopTxtMsg(LanguageManager::GetValue("OutOfEnergy"), &options);
     HudBattleState::PlayUIClip("SpecialMoveBlock");
     if (OutEnergyAnimation)

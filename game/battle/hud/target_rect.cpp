@@ -30,6 +30,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace Zarn {
 
@@ -98,6 +99,8 @@ void TargetRect::InitTarget(UnitManager& unit) {
         AliasText->GetTransform().SetLocalPosition(AliasTextPosDefault);
     SetScoreBadge(unit);
     SetActive(TriangleTarget, HudBattleState::IsFlagTarget(&unit));
+    _isPlane = !IsGroundUnit(unit.SpecificType);
+    SetActive(Silhouette, false);
     if (BloodBarBKG)
         BloodBarBKG->GetGameObject().SetActive(true);
     SetBlood(unit.Action ? unit.Action->GetHpProgress() : 1.0f);
@@ -178,6 +181,7 @@ bool TargetRect::UpdateTargetRect() {
             const engine::Vector2 at = onScreen ? KeepInside(*local, {area.width, area.height}) : *local;
             GetTransform().SetLocalPosition({at.x, at.y, 0.0f});
             SetBlood(unit->Action->GetHpProgress());
+            PlaceSilhouette(*camera, screen);
             const engine::Transform* player = HudBattleState::PlayerRoot();
             _range = player != nullptr ? std::optional<float>(engine::Vector3::Distance(
                                              player->GetPosition(), _targetTransform->GetPosition()))
@@ -190,6 +194,32 @@ bool TargetRect::UpdateTargetRect() {
     }
     UpdateNetworkState();
     return true;
+}
+
+float TargetRect::DrawnPixels(float length, float distance, float fieldOfView, float screenHeight) {
+    if (distance <= 0.0f)
+        return std::numeric_limits<float>::infinity();
+    const float half = std::tan(0.5f * fieldOfView * engine::Mathf::kDeg2Rad);
+    return half > 0.0f ? length / distance * screenHeight / (2.0f * half) : 0.0f;
+}
+
+void TargetRect::PlaceSilhouette(const engine::Camera& camera, engine::Vector3 screen) {
+    if (!Silhouette)
+        return;
+    const float pixels =
+        DrawnPixels(kPlaneLength, screen.z, camera.fieldOfView, static_cast<float>(engine::Screen::height));
+    const bool shown = _isPlane && pixels < kSpeckPixels;
+    if (Silhouette->IsActiveSelf() != shown)
+        Silhouette->SetActive(shown);
+    if (!shown)
+        return;
+    // Its nose points the way the plane heads across the screen.
+    const engine::Vector3 ahead =
+        camera.WorldToScreenPoint(_targetTransform->GetPosition() + _targetTransform->Forward() * kPlaneLength);
+    const float dx = ahead.x - screen.x, dy = ahead.y - screen.y;
+    if (dx * dx + dy * dy > 0.01f)
+        Silhouette->GetTransform().SetLocalEulerAngles(
+            {0.0f, 0.0f, std::atan2(dy, dx) * engine::Mathf::kRad2Deg - 90.0f});
 }
 
 void TargetRect::ShowLabels(bool shown) {

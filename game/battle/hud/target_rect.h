@@ -37,6 +37,10 @@ public:
     static constexpr engine::Vector3 BloodBarPosDefault{0.0f, -55.0f, 0.0f};
     static constexpr engine::Vector3 BloodBarPosBoss{0.0f, -73.0f, 0.0f};
     static constexpr engine::Vector3 AliasTextPosDefault{0.0f, 68.0f, 0.0f};
+    /// A plane's length, in world units, for how large it is drawn.
+    static constexpr float kPlaneLength = 14.0f;
+    /// Drawn shorter than this, in screen pixels, a plane shows its outline in its frame.
+    static constexpr float kSpeckPixels = 28.0f;
 
     engine::Ref<engine::UIImage> NetworkState;
     /// The network icon's glyph inside `NetworkState`.
@@ -55,6 +59,9 @@ public:
     engine::Ref<engine::GameObject> RectFriend;
     engine::Ref<engine::GameObject> RectNormal;
     engine::Ref<engine::GameObject> TriangleTarget;
+    /// A plane's outline at the frame's middle, turned the way the plane flies, while the plane
+    /// itself is drawn too small to make out there.
+    engine::Ref<engine::GameObject> Silhouette;
     std::vector<engine::Color> BloodColors{engine::Color::Red(), {1.0f, 1.0f, 0.0f, 1.0f}, engine::Color::Green()};
     engine::Color OpponentColor{1.0f, 0.392f, 0.0f, 1.0f};
 
@@ -70,6 +77,7 @@ public:
     void SetBlood(float progress);
     /// Shows or hides the name and the distance, leaving the brackets and the bars as they are.
     void ShowLabels(bool shown);
+    bool LabelsShown() const { return _labelsShown; }
     /// How far the unit was from the player's plane when the frame was last placed; none while
     /// it is off the screen or the player has no plane.
     std::optional<float> Range() const { return _range; }
@@ -83,11 +91,17 @@ public:
     UnitManager* Unit() const;
     LockRectMove* LockDisplay() const;
 
+    /// How many pixels long a thing `length` long is drawn `distance` away through a camera with
+    /// that vertical field of view, on a screen that many pixels high.
+    static float DrawnPixels(float length, float distance, float fieldOfView, float screenHeight);
+
     /// The friendly bar's colour at a fill: a blend along the gradient, the last past its end.
     static engine::Color BloodColor(const std::vector<engine::Color>& colors, float progress);
 
 private:
     void ChooseFrame(UnitManager& unit);
+    /// Shows the outline for a plane drawn too small, turned by its heading on the screen.
+    void PlaceSilhouette(const engine::Camera& camera, engine::Vector3 screen);
     void SetScoreBadge(const UnitManager& unit);
     static void SetActive(const engine::Ref<engine::GameObject>& object, bool active);
     /// Shows the named icon, or hides it for none.
@@ -102,6 +116,7 @@ private:
     std::int32_t _shownDistance = -1;
     std::optional<float> _range;
     bool _labelsShown = true;
+    bool _isPlane = false;
     bool _hasPeak = false;
     float _peakDuration = 0.0f;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/base/log.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/time.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
@@ -18,6 +19,7 @@
 #include "game/ui/pages/page_mgr.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Zarn {
 
@@ -55,11 +57,45 @@ const std::vector<const char*>& TargetRectMgr::ControlPaths() {
         "Right/PosAdapter/Container/FireBtns/MissileBtn",
         "TopRight/PosAdapter/Container/PauseBtn",
         "TopLeft/PosAdapter/Container/FightStatus",
+        "TopLeft/PosAdapter/Container/FightStatus2",
+        "TopLeft/PosAdapter/Container/PlaneChars",
         // Not controls, but plates that would hide a frame's brackets.
         "Top/Clock",
         "Bottom/PosAdapter/Container/SpeedAndAltitude",
     };
     return paths;
+}
+
+const std::vector<const char*>& TargetRectMgr::BannerPaths() {
+    static const std::vector<const char*> paths{
+        "Labels/GameMode/Body/Plate",
+        "Labels/GameInfo/Body/Plate",
+        "Labels/NewEnemy/Body/Plate",
+        "Labels/AutoPilot/Body/Plate",
+        "Labels/ReduceDamage/Body/Plate",
+        "Labels/CountTime/Body/Plate",
+        "MissileWarning",
+    };
+    return paths;
+}
+
+engine::Rect TargetRectMgr::Cover(const engine::Rect& frame, const engine::Rect& name, const engine::Rect& distance) {
+    engine::Rect cover = frame;
+    for (const engine::Rect* label : {&name, &distance}) {
+        if (label->width <= 0.0f || label->height <= 0.0f)
+            continue;
+        const float left = std::min(cover.XMin(), label->XMin());
+        const float bottom = std::min(cover.YMin(), label->YMin());
+        cover = {left, bottom, std::max(cover.XMax(), label->XMax()) - left,
+                 std::max(cover.YMax(), label->YMax()) - bottom};
+    }
+    return cover;
+}
+
+float TargetRectMgr::FadeStep(float alpha, bool over, float seconds) {
+    const float target = over ? kOverControlAlpha : 1.0f;
+    const float step = kFadePerSecond * seconds;
+    return alpha < target ? std::min(target, alpha + step) : std::max(target, alpha - step);
 }
 
 bool TargetRectMgr::Overlaps(const engine::Rect& rect, const std::vector<engine::Rect>& others) {
@@ -68,7 +104,22 @@ bool TargetRectMgr::Overlaps(const engine::Rect& rect, const std::vector<engine:
     });
 }
 
-std::vector<bool> TargetRectMgr::LabelsShown(const std::vector<LabelSpot>& spots) {
+bool TargetRectMgr::Meets(const engine::Rect& rect, const std::vector<engine::Rect>& controls) {
+    return std::any_of(controls.begin(), controls.end(), [&](const engine::Rect& o) {
+        if (!Overlaps(rect, {o}))
+            return false;
+        // A square box holds a round button: only the disc inside it counts.
+        if (std::fabs(o.width - o.height) > kSquareTolerance * o.width)
+            return true;
+        const float cx = o.x + o.width * 0.5f, cy = o.y + o.height * 0.5f, r = o.width * 0.5f;
+        const float dx = std::max({rect.XMin() - cx, 0.0f, cx - rect.XMax()});
+        const float dy = std::max({rect.YMin() - cy, 0.0f, cy - rect.YMax()});
+        return dx * dx + dy * dy < r * r;
+    });
+}
+
+std::vector<bool> TargetRectMgr::LabelsShown(const std::vector<LabelSpot>& spots,
+                                             const std::vector<bool>& hiddenBefore) {
     std::vector<std::size_t> order(spots.size());
     for (std::size_t i = 0; i < order.size(); ++i)
         order[i] = i;
@@ -80,8 +131,12 @@ std::vector<bool> TargetRectMgr::LabelsShown(const std::vector<LabelSpot>& spots
     std::vector<engine::Rect> taken;
     for (const std::size_t i : order) {
         const LabelSpot& spot = spots[i];
-        const bool clear = (!hasArea(spot.name) || !Overlaps(spot.name, taken)) &&
-                           (!hasArea(spot.distance) || !Overlaps(spot.distance, taken));
+        const float margin = i < hiddenBefore.size() && hiddenBefore[i] ? kLabelMargin : 0.0f;
+        const auto grown = [margin](const engine::Rect& r) {
+            return engine::Rect{r.x - margin, r.y - margin, r.width + 2.0f * margin, r.height + 2.0f * margin};
+        };
+        const bool clear = (!hasArea(spot.name) || !Overlaps(grown(spot.name), taken)) &&
+                           (!hasArea(spot.distance) || !Overlaps(grown(spot.distance), taken));
         shown[i] = clear;
         if (hasArea(spot.frame))
             taken.push_back(spot.frame);
@@ -128,7 +183,11 @@ void TargetRectMgr::PlaceLabels() {
             {ScreenBox(*box), WordsBox(rect->AliasText.Get()), WordsBox(rect->DistanceText.Get()), *rect->Range()});
         _spotRects.push_back(rect);
     }
-    const std::vector<bool> shown = LabelsShown(_spots);
+    std::vector<bool> hiddenBefore;
+    hiddenBefore.reserve(_spotRects.size());
+    for (const TargetRect* rect : _spotRects)
+        hiddenBefore.push_back(!rect->LabelsShown());
+    const std::vector<bool> shown = LabelsShown(_spots, hiddenBefore);
     for (std::size_t i = 0; i < shown.size(); ++i)
         _spotRects[i]->ShowLabels(shown[i]);
 }
@@ -141,15 +200,23 @@ const std::vector<engine::Rect>& TargetRectMgr::ControlRects() {
     if (_controlsPage.Get() != &page->GetGameObject()) {
         _controlsPage = &page->GetGameObject();
         _controls.clear();
-        for (const char* path : ControlPaths()) {
-            const engine::Transform* control = page->GetTransform().Find(path);
-            if (auto* rect = control ? control->GetGameObject().GetComponent<engine::RectTransform>() : nullptr)
-                _controls.emplace_back(rect);
-        }
+        const auto keep = [this](const engine::Transform& root, const std::vector<const char*>& paths) {
+            for (const char* path : paths) {
+                const engine::Transform* control = root.Find(path);
+                if (auto* rect = control ? control->GetGameObject().GetComponent<engine::RectTransform>() : nullptr)
+                    _controls.emplace_back(rect);
+            }
+        };
+        keep(page->GetTransform(), ControlPaths());
+        // The banners stand on the battle's own HUD, that the frames hang in.
+        if (const engine::Transform* hud = GetTransform().GetParent())
+            keep(*hud, BannerPaths());
     }
     for (const engine::Ref<engine::RectTransform>& control : _controls) {
         const engine::RectTransform* rect = control.Get();
-        if (rect == nullptr || !rect->GetGameObject().IsActiveInHierarchy())
+        // A banner between its showings stays in place, faded out: it covers nothing then.
+        if (rect == nullptr || !rect->GetGameObject().IsActiveInHierarchy() ||
+            engine::CanvasGroup::InheritedAlpha(rect->GetGameObject()) <= 0.0f)
             continue;
         // Most controls are round: the corners of their boxes are empty sky.
         engine::Rect box = ScreenBox(*rect);
@@ -208,22 +275,40 @@ void TargetRectMgr::OnLateFrame() {
         rect->InitTarget(*unit);
         _targetRects[unit->HashCode] = rect;
     }
-    const std::vector<engine::Rect>& controls = ControlRects();
     for (auto it = _targetRects.begin(); it != _targetRects.end(); ++it) {
-        if (it->second && it->second->UpdateTargetRect()) {
-            if (auto* group = it->second->GetGameObject().GetComponent<engine::CanvasGroup>()) {
-                const auto* box = it->second->GetGameObject().GetComponent<engine::RectTransform>();
-                const bool over = box != nullptr && Overlaps(ScreenBox(*box), controls);
-                group->SetAlpha(over ? kOverControlAlpha : 1.0f);
-            }
+        if (it->second && it->second->UpdateTargetRect())
             continue;
-        }
         if (it->second)
             _availableTargetRects.push_back(it->second);
         _targetRects.erase(it);
         break;
     }
     PlaceLabels();
+    FadeOverControls();
+}
+
+void TargetRectMgr::FadeOverControls() {
+    const std::vector<engine::Rect>& controls = ControlRects();
+    const float seconds = engine::Time::DeltaTime();
+    for (auto& [hashCode, ref] : _targetRects) {
+        TargetRect* rect = ref.Get();
+        auto* group = rect != nullptr ? rect->GetGameObject().GetComponent<engine::CanvasGroup>() : nullptr;
+        const auto* box = rect != nullptr ? rect->GetGameObject().GetComponent<engine::RectTransform>() : nullptr;
+        if (group == nullptr || box == nullptr)
+            continue;
+        // The brackets and whichever words show: none of it draws over a control or a banner.
+        const bool words = rect->LabelsShown();
+        const engine::Rect cover = Cover(ScreenBox(*box), words ? WordsBox(rect->AliasText.Get()) : engine::Rect{},
+                                         words ? WordsBox(rect->DistanceText.Get()) : engine::Rect{});
+        const bool over = Meets(cover, controls);
+        // A frame new to its unit starts as it should stand; one that moves fades across.
+        const bool fresh = _fadedFrames.insert(rect).second;
+        group->SetAlpha(fresh ? (over ? kOverControlAlpha : 1.0f) : FadeStep(group->GetAlpha(), over, seconds));
+    }
+    std::erase_if(_fadedFrames, [this](const TargetRect* rect) {
+        return std::none_of(_targetRects.begin(), _targetRects.end(),
+                            [rect](const auto& entry) { return entry.second.Get() == rect; });
+    });
 }
 
 } // namespace Zarn

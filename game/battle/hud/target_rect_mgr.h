@@ -9,6 +9,7 @@
 
 #include <deque>
 #include <map>
+#include <set>
 #include <vector>
 
 namespace Zarn {
@@ -18,16 +19,26 @@ class TargetRect;
 /// Hands out the target frames: every living unit other than the player's has one, taken from a
 /// queue of free frames (five made in advance, more when needed, none destroyed in battle), and
 /// each frame's placement runs after every unit has moved. A frame whose unit is gone goes back
-/// to the queue, one a frame. Once the battle is over every frame parks out of view. A frame that
-/// stands over one of the HUD's controls or plates fades, so that they read through it.
+/// to the queue, one a frame. Once the battle is over every frame parks out of view. A frame whose
+/// brackets or words would stand over one of the HUD's controls, plates or banners fades out
+/// there, quickly but not in one frame, so that a frame passing a control's edge does not blink.
 class TargetRectMgr : public ComponentSingleton<TargetRectMgr> {
 public:
     static constexpr int PreInitSize = 5;
     static constexpr engine::Vector3 kParkedLocalPosition{0.0f, 100000.0f, 0.0f};
     /// How much of a frame shows over a control.
-    static constexpr float kOverControlAlpha = 0.25f;
+    static constexpr float kOverControlAlpha = 0.0f;
+    /// How fast a frame fades out over a control and back, in alpha a second.
+    static constexpr float kFadePerSecond = 8.0f;
     /// The HUD's controls and its clock and flight panel, by their path under the HUD page.
     static const std::vector<const char*>& ControlPaths();
+    /// The battle's banners (the mode's title, the waves, the warnings), by their path under the
+    /// battle HUD that holds the frames.
+    static const std::vector<const char*>& BannerPaths();
+    /// The screen box a frame covers: its brackets and the labels that show (empty ones left out).
+    static engine::Rect Cover(const engine::Rect& frame, const engine::Rect& name, const engine::Rect& distance);
+    /// A frame's alpha `seconds` later, fading towards none over a control and whole elsewhere.
+    static float FadeStep(float alpha, bool over, float seconds);
     /// A rectangle's box on the screen, in pixels.
     static engine::Rect ScreenBox(const engine::RectTransform& rect);
     /// The screen boxes of the HUD's controls and plates as the frames last saw them; none
@@ -35,6 +46,11 @@ public:
     static const std::vector<engine::Rect>& ControlBoxes();
     /// Whether the rectangle, in screen pixels, runs into any of the others.
     static bool Overlaps(const engine::Rect& rect, const std::vector<engine::Rect>& others);
+    /// Whether the rectangle runs into any of the controls' boxes, a square box standing for the
+    /// round button drawn inside it: words beside a button's round edge leave it alone.
+    static bool Meets(const engine::Rect& rect, const std::vector<engine::Rect>& controls);
+    /// How far a control's box may be from square and still hold a round button, as a share.
+    static constexpr float kSquareTolerance = 0.02f;
 
     /// Where a frame stands on the screen, in pixels: its brackets, its name and its distance
     /// (empty rectangles for a label without words), and how far its unit is.
@@ -46,8 +62,13 @@ public:
     };
     /// Whose name and distance show, one flag for each spot: nearest first, a frame's labels show
     /// unless they would run into the brackets or the shown labels of a nearer frame, so that
-    /// close frames never pile their words into one block.
-    static std::vector<bool> LabelsShown(const std::vector<LabelSpot>& spots);
+    /// close frames never pile their words into one block. Labels `hiddenBefore` (a flag for each
+    /// spot, or none) come back only once they stand `kLabelMargin` clear, so that words at the
+    /// edge of another frame's do not blink on and off as the frames drift.
+    static std::vector<bool> LabelsShown(const std::vector<LabelSpot>& spots,
+                                         const std::vector<bool>& hiddenBefore = {});
+    /// How far clear, in pixels, hidden labels must stand before they show again.
+    static constexpr float kLabelMargin = 12.0f;
 
     /// The frame of the unit with that hash code, or null.
     TargetRect* GetTargetRect(int actorNumber) const;
@@ -66,6 +87,8 @@ private:
     const std::vector<engine::Rect>& ControlRects();
     /// Hides the names and distances of the farther of frames whose words would meet.
     void PlaceLabels();
+    /// Fades each frame out where it would cover a control or a banner.
+    void FadeOverControls();
 
     std::deque<engine::Ref<TargetRect>> _availableTargetRects;
     std::map<int, engine::Ref<TargetRect>> _targetRects;
@@ -75,6 +98,8 @@ private:
     std::vector<engine::Rect> _controlBoxes;
     std::vector<LabelSpot> _spots;
     std::vector<TargetRect*> _spotRects;
+    // The frames faded at least once with their present unit.
+    std::set<const TargetRect*> _fadedFrames;
 };
 
 } // namespace Zarn

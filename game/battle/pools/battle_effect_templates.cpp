@@ -11,6 +11,7 @@
 #include "game/battle/effects/plane_debris.h"
 #include "game/battle/pools/explosion_particles_control.h"
 #include "game/data/assets/ab_manager.h"
+#include "game/data/assets/loader.h"
 
 #include <algorithm>
 #include <cmath>
@@ -317,10 +318,168 @@ void Splash(engine::GameObject& object, float scale, const engine::ColorGradient
     flung.GetTransform().SetLocalEulerAngles({-90.0f, 0.0f, 0.0f});
 }
 
+/// A stream that pours from the effect's foot for `seconds` and then dies out: a smoke column or
+/// a patch of fire that stays where a plane came down. Its cone opens upwards.
+/// `look.count` of them leave at once, so that the plume stands from the first moment.
+engine::ParticleSystem& Plume(engine::GameObject& parent, const char* name, float seconds, const Burst& look,
+                              float rate, float spread) {
+    engine::GameObject& object = engine::GameObject::Create(name, &parent.GetTransform());
+    auto& particles = AddBurst(object, look);
+    particles.main.duration = seconds;
+    particles.main.maxParticles = static_cast<int>(rate * look.lifetime) + look.count + 8;
+    particles.emission.rateOverTime = rate;
+    particles.shape.shape = engine::EmitterShape::Cone;
+    particles.shape.angle = 12.0f;
+    particles.shape.radius = spread;
+    object.GetTransform().SetLocalEulerAngles({-90.0f, 0.0f, 0.0f});
+    return particles;
+}
+
+// Smoke from burning fuel: near black where it leaves the fire, greying and thinning as it climbs.
+const engine::ColorGradient& OilSmokeColours() {
+    static const engine::ColorGradient colours = Fade({{0.0f, {0.12f, 0.11f, 0.1f, 0.0f}},
+                                                       {0.04f, {0.14f, 0.13f, 0.12f, 0.85f}},
+                                                       {0.6f, {0.3f, 0.29f, 0.28f, 0.5f}},
+                                                       {1.0f, {0.45f, 0.45f, 0.45f, 0.0f}}});
+    return colours;
+}
+
+/// How the wreck's pieces lie: where, turned how, and how large, as a share of the crash's scale.
+struct WreckPiece {
+    const char* name;
+    engine::Vector3 at;
+    engine::Vector3 turn;
+};
+constexpr WreckPiece kWreckPieces[] = {
+    {"Wing", {-3.0f, 0.4f, 1.0f}, {8.0f, 25.0f, 14.0f}},
+    {"OtherWing", {4.5f, 0.6f, -2.5f}, {-12.0f, 160.0f, -24.0f}},
+    {"Fin", {1.0f, 1.2f, 4.0f}, {70.0f, 40.0f, 0.0f}},
+    {"Engine", {0.0f, 1.0f, -0.5f}, {18.0f, -30.0f, 10.0f}},
+};
+constexpr float kWreckScale = 3.2f;
+
+/// The broken plane lying at the foot of the effect, from the wreck template of the effect bundle.
+void Wreck(engine::GameObject& parent) {
+    if (!ABManager::IsAssetbundleLoaded(kEffectBundle))
+        return;
+    engine::GameObject* source = Loader::TemplatePrototype(kEffectBundle, "PlaneWreck");
+    if (source == nullptr)
+        return;
+    engine::GameObject& wreck = engine::Object::Instantiate(*source, &parent.GetTransform());
+    wreck.SetActive(true);
+    engine::Transform& root = wreck.GetTransform();
+    root.SetLocalPosition(engine::Vector3::Zero());
+    root.SetLocalScale({kWreckScale, kWreckScale, kWreckScale});
+    for (const WreckPiece& piece : kWreckPieces) {
+        if (engine::Transform* part = root.Find(piece.name)) {
+            part->SetLocalPosition(piece.at);
+            part->SetLocalEulerAngles(piece.turn);
+        }
+    }
+}
+
+/// What a plane gone into the ground leaves, over the earth its blow throws up: the fireball of
+/// its fuel, its wreck lying in a patch of fire, and a column of black smoke that climbs over the
+/// place for seconds.
+void GroundCrash(engine::GameObject& object, float scale, float life) {
+    Explosion(object, scale, 0.5f * life);
+    Wreck(object);
+    Burst fire;
+    fire.count = 20;
+    fire.lifetime = 0.8f;
+    fire.speedMin = 2.0f * scale;
+    fire.speedMax = 8.0f * scale;
+    fire.sizeMin = 4.0f * scale;
+    fire.sizeMax = 8.0f * scale;
+    fire.grow = 0.5f;
+    fire.colour = FireColours();
+    Plume(object, "Fire", life, fire, 60.0f, 5.0f * scale);
+    Burst smoke;
+    smoke.count = 14;
+    smoke.lifetime = 4.5f;
+    smoke.speedMin = 10.0f * scale;
+    smoke.speedMax = 24.0f * scale;
+    smoke.sizeMin = 7.0f * scale;
+    smoke.sizeMax = 11.0f * scale;
+    smoke.grow = 4.0f;
+    smoke.blend = engine::BlendMode::AlphaBlend;
+    smoke.colour = OilSmokeColours();
+    Plume(object, "SmokeColumn", life, smoke, 10.0f, 3.0f * scale);
+}
+
+const engine::ColorGradient& FoamColours() {
+    static const engine::ColorGradient colours =
+        Fade({{0.0f, {1.0f, 1.0f, 1.0f, 0.0f}}, {0.1f, {0.97f, 0.99f, 1.0f, 0.8f}}, {1.0f, {0.9f, 0.95f, 1.0f, 0.0f}}});
+    return colours;
+}
+
+/// What a plane gone into the sea leaves, over the spray its blow throws up: a column of water
+/// thrown high that falls back as spray, a white ring of foam spreading on the surface where it
+/// went in, and mist hanging over it.
+void SeaCrash(engine::GameObject& object, float scale, float life) {
+    Splash(object, scale * 3.0f, SplashColours(), "SplashSheet");
+    AddSheet(object, "SplashSheet", 34.0f * scale, 0.6f * life, 0.45f);
+    // The column, and the crown of spray around its foot, thrown up and falling back.
+    struct Throw {
+        const char* name;
+        int count;
+        float speedMin, speedMax, sizeMin, sizeMax, angle;
+    };
+    constexpr Throw kThrows[] = {{"Column", 90, 60.0f, 110.0f, 4.0f, 8.0f, 7.0f},
+                                 {"Crown", 40, 25.0f, 45.0f, 3.0f, 6.0f, 35.0f}};
+    for (const Throw& t : kThrows) {
+        Burst water;
+        water.count = t.count;
+        water.lifetime = 2.6f;
+        water.speedMin = t.speedMin * scale;
+        water.speedMax = t.speedMax * scale;
+        water.sizeMin = t.sizeMin * scale;
+        water.sizeMax = t.sizeMax * scale;
+        water.grow = 2.2f;
+        water.gravity = 4.0f;
+        water.blend = engine::BlendMode::AlphaBlend;
+        water.colour = SplashColours();
+        engine::GameObject& jet = engine::GameObject::Create(t.name, &object.GetTransform());
+        auto& thrown = AddBurst(jet, water);
+        thrown.shape.shape = engine::EmitterShape::Cone;
+        thrown.shape.angle = t.angle;
+        thrown.shape.radius = 2.0f * scale;
+        jet.GetTransform().SetLocalEulerAngles({-90.0f, 0.0f, 0.0f});
+    }
+    // The foam: wide flat puffs pushed out along the water, lasting after the spray has fallen.
+    Burst foam;
+    foam.count = 44;
+    foam.lifetime = life;
+    foam.speedMin = 6.0f * scale;
+    foam.speedMax = 14.0f * scale;
+    foam.sizeMin = 10.0f * scale;
+    foam.sizeMax = 16.0f * scale;
+    foam.grow = 2.5f;
+    foam.blend = engine::BlendMode::AlphaBlend;
+    foam.colour = FoamColours();
+    engine::GameObject& ring = engine::GameObject::Create("Foam", &object.GetTransform());
+    auto& spread = AddBurst(ring, foam);
+    spread.shape.shape = engine::EmitterShape::Cone;
+    spread.shape.angle = 88.0f;
+    spread.shape.radius = 4.0f * scale;
+    spread.main.startLifetime = engine::ParticleCurve::Range(0.8f * life, life);
+    ring.GetTransform().SetLocalEulerAngles({-90.0f, 0.0f, 0.0f});
+    Burst mist;
+    mist.lifetime = 3.0f;
+    mist.speedMin = 3.0f * scale;
+    mist.speedMax = 6.0f * scale;
+    mist.sizeMin = 8.0f * scale;
+    mist.sizeMax = 12.0f * scale;
+    mist.grow = 3.0f;
+    mist.blend = engine::BlendMode::AlphaBlend;
+    mist.colour = FoamColours();
+    Plume(object, "Mist", 0.5f * life, mist, 8.0f, 4.0f * scale);
+}
+
 struct Kind {
     float scale;
     float life;
-    int shape; // 0 explosion, 1 water, 2 ground dust, 3 flash, 4 debris
+    int shape; // 0 explosion, 1 water, 2 ground dust, 3 flash, 4 debris, 5 ground crash, 6 sea crash
 };
 
 const std::map<std::string, Kind>& Kinds() {
@@ -335,6 +494,10 @@ const std::map<std::string, Kind>& Kinds() {
         {"CannonToWaterExplosion", {0.4f, 1.0f, 1}},
         {"GroundUnitExplosion", {2.0f, 2.5f, 0}},
         {"MissileToWaterExplosion", {1.6f, 2.0f, 1}},
+        // A plane that flies into the ground or the sea: what it leaves stays for the death camera
+        // to look at until the battle's end is announced.
+        {"PlaneToTerrainCrash", {1.6f, 8.0f, 5}},
+        {"PlaneToWaterCrash", {1.6f, 6.0f, 6}},
         {"PlaneDebris", {1.0f, 2.0f, 4}},
         {"PlayerPlaneDebris", {0.6f, 2.0f, 4}},
         // The first battle's enemy goes down far ahead: its blast is drawn large and long enough
@@ -361,6 +524,12 @@ engine::GameObject* BattleEffectTemplates::Make(const std::string& name, engine:
         break;
     case 2:
         Splash(object, kind.scale * 3.0f, DustColours(), "DustSheet");
+        break;
+    case 5:
+        GroundCrash(object, kind.scale, kind.life);
+        break;
+    case 6:
+        SeaCrash(object, kind.scale, kind.life);
         break;
     case 3: {
         Burst flash;

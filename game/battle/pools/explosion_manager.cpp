@@ -19,6 +19,12 @@ void PlaySound(const char* clip, engine::Vector3 position) {
     UnitsAudioHelper::PlayClip(clip, position);
 }
 
+// The crash the player's plane made, while its effect is out of the pool.
+engine::Ref<engine::GameObject>& PlayerCrash() {
+    static engine::Ref<engine::GameObject> crash;
+    return crash;
+}
+
 } // namespace
 
 engine::GameObject* ExplosionManager::ParticleExplosion(const std::string& poolName, engine::Vector3 position,
@@ -96,6 +102,26 @@ void ExplosionManager::GroundUnitExplosion(engine::Vector3 position) {
     ParticleExplosion("GroundUnitExplosionPool", position);
     CameraOffsetControl::ShakeForBlast(position);
 }
+void ExplosionManager::PlaneCrash(engine::Vector3 position, bool intoWater, bool player) {
+    if (intoWater)
+        MissileToWaterExplosion(position);
+    else
+        MissileToTerrainExplosion(position);
+    engine::GameObject* left =
+        ParticleExplosion(intoWater ? "PlaneToWaterCrashPool" : "PlaneToTerrainCrashPool", position);
+    CameraOffsetControl::ShakeForBlast(position);
+    if (player)
+        PlayerCrash() = left;
+}
+
+bool ExplosionManager::PlayerCrashSite(engine::Vector3& site) {
+    engine::GameObject* crash = PlayerCrash().Get();
+    if (crash == nullptr || !crash->IsActiveInHierarchy())
+        return false;
+    site = crash->GetTransform().GetPosition();
+    return true;
+}
+
 void ExplosionManager::CarrierExplosion(engine::Vector3 position, engine::Quaternion rotation) {
     ParticleExplosion("CarrierExplosion", position, rotation);
 }

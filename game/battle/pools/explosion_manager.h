@@ -31,6 +31,12 @@ public:
     static void CannonToWaterExplosion(engine::Vector3 position);
     static void MissileToWaterExplosion(engine::Vector3 position);
     static void GroundUnitExplosion(engine::Vector3 position);
+    /// A plane flying into the ground (or the sea, `intoWater`) at `position`: the earth or water
+    /// it throws up and what it leaves there, a burning wreck under a smoke column or a water
+    /// column over spreading foam. `player` notes the place for the death camera.
+    static void PlaneCrash(engine::Vector3 position, bool intoWater, bool player);
+    /// Where the player's plane last crashed, while what it left there is still shown.
+    static bool PlayerCrashSite(engine::Vector3& site);
     static void CarrierExplosion(engine::Vector3 position, engine::Quaternion rotation);
     static void DestroyerExplosion(engine::Vector3 position, engine::Quaternion rotation);
 

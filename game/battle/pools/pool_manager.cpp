@@ -23,8 +23,8 @@ engine::Routine UnspawnLater(PoolManager& manager, std::string poolName, engine:
 
 } // namespace
 
-const std::array<PoolManager::PermanentPool, 13>& PoolManager::PermanentPools() {
-    static constexpr std::array<PermanentPool, 13> kPools{{
+const std::array<PoolManager::PermanentPool, 15>& PoolManager::PermanentPools() {
+    static constexpr std::array<PermanentPool, 15> kPools{{
         {"BigExplosionPool", "BigExplosion", 2, 2, true},
         {"BigExplosionPlayerPool", "BigExplosionPlayer", 2, 2, true},
         {"MissileExplosionPoolShortPool", "MissileExplosionShort", 5, 2, true},
@@ -35,6 +35,8 @@ const std::array<PoolManager::PermanentPool, 13>& PoolManager::PermanentPools() 
         {"CannonToWaterExplosionPool", "CannonToWaterExplosion", 15, 5, true},
         {"GroundUnitExplosionPool", "GroundUnitExplosion", 10, 5, true},
         {"MissileToWaterPool", "MissileToWaterExplosion", 10, 5, true},
+        {"PlaneToTerrainCrashPool", "PlaneToTerrainCrash", 4, 1, true},
+        {"PlaneToWaterCrashPool", "PlaneToWaterCrash", 4, 1, true},
         {"PlaneDebris", "PlaneDebris", 6, 6, true},
         {"PlayerPlaneDebris", "PlayerPlaneDebris", 3, 3, true},
         {"LessonExplosionPool", "LessonExplosion", 1, 1, true},

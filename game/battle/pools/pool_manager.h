@@ -29,7 +29,7 @@ public:
         int preInit;
         bool persistent;
     };
-    static const std::array<PermanentPool, 13>& PermanentPools();
+    static const std::array<PermanentPool, 15>& PermanentPools();
     /// The template's resource name of a pool, or "" for a name no pool has.
     static std::string GetResourcePath(const std::string& poolName);
 

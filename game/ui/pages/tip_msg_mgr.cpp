@@ -66,7 +66,7 @@ void TipMsgMgr::PopMsg(const std::string& text, const engine::ValueDict* options
     _fadein[0] = std::max(ReadFloat(options, "fadein", Fadein), 0.0f);
     _fadeout[0] = std::max(ReadFloat(options, "fadeout", Fadeout), 0.0f);
     _sustain[0] = ReadFloat(options, "sustain", Sustain);
-    engine::Color color = DefaultColor;
+    engine::Color color = _lineColor;
     if (const engine::Value* given = options != nullptr ? options->Find("color") : nullptr) {
         if (!given->Is<engine::Color>())
             throw engine::InvalidCastError("color is to be a colour");
@@ -123,7 +123,9 @@ void TipMsgMgr::Construct() {
     _sustain.assign(count, Sustain);
     _fadeinStep.assign(count, Step(Fadein));
     _fadeoutStep.assign(count, Step(Fadeout));
-    engine::Color hidden = DefaultColor;
+    // A message of no colour of its own takes the colour the template gives the first line.
+    _lineColor = HasLine(0) ? TextArr.front()->GetColor() : DefaultColor;
+    engine::Color hidden = _lineColor;
     hidden.a = 0.0f;
     _color.assign(count, hidden);
     for (int i = 0; i < _totalCnt; ++i) {

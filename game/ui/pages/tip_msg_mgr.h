@@ -19,6 +19,7 @@ public:
     static constexpr float Fadein = 0.1f;
     static constexpr float Fadeout = 1.5f;
     static constexpr float Sustain = 5.5f;
+    /// The colour of a message that names none, when the template's lines give no colour.
     static inline engine::Color DefaultColor = engine::Color::Red();
 
     /// The lines, newest first; set on the scene object, or else the texts of its children.
@@ -53,6 +54,7 @@ private:
     std::vector<std::string> _txt;
     std::vector<float> _txtAlpha;
     std::vector<double> _txtTime;
+    engine::Color _lineColor = DefaultColor;
 };
 
 } // namespace ZarnGUI

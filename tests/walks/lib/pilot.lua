@@ -497,7 +497,6 @@ local function fight(mode, level, terrain, what, photo, tactic, watch)
         wait_until(function() return User.Inst():Gold() > gold end, 20, what .. ": the reward is credited")
         assert(User.Inst():Gold() - gold == shown_gold,
                string.format("%s: %d gold paid, the result shows %d", what, User.Inst():Gold() - gold, shown_gold))
-        shot(photo .. "_chest")
     elseif tactic ~= "win" and hud_gold == 0 then
         wait(2)
         assert(User.Inst():Gold() == gold, what .. ": a battle lost without a kill pays no gold")

@@ -2,6 +2,8 @@
 
 #include "engine/base/json.h"
 #include "engine/math/mathf.h"
+#include "engine/physics/physics_world.h"
+#include "engine/physics/scene_collider.h"
 #include "engine/render/camera.h"
 #include "game/battle/camera/camera_manager.h"
 #include "game/battle/camera/camera_offset_control.h"
@@ -10,10 +12,13 @@
 #include "game/battle/effects/plane_debris.h"
 #include "game/battle/flight/player_plane_hierarchy_keeper.h"
 #include "game/core/base/messenger.h"
+#include "game/core/scene/layer_mgr.h"
 #include "game/data/tables/cfg_data_collection.h"
 #include "game/planes/catalogue/plane_code_mgr.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace Zarn::testing_flight {
 
@@ -272,6 +277,38 @@ TEST_F(BattleCameraTest, TheDeathCameraTurnsAfterTheFallingWreck) {
     // Once the pieces are gone the camera still rises to its overview.
     Seconds(4.0);
     EXPECT_NEAR(eye.GetPosition().y, 1500.0f, 0.01f);
+}
+
+TEST_F(BattleCameraTest, TheCrashCameraStandsOffTheWreckOnTheSideThePlaneCameFromAndAboveTheHills) {
+    const engine::Vector3 site{0.0f, 100.0f, 0.0f};
+    // Out in the open: back along the plane's way as seen from above, and up a little.
+    const engine::Vector3 open = CameraManager::CrashViewpoint(site, {0.0f, 900.0f, -600.0f});
+    EXPECT_NEAR(open.x, 0.0f, 0.01f);
+    EXPECT_NEAR(open.z, -170.0f, 0.01f) << "on the side the plane came from";
+    EXPECT_NEAR(open.y, 155.0f, 0.01f);
+    // A plane that came straight down still leaves the camera off to one side, not over the site.
+    const engine::Vector3 straight = CameraManager::CrashViewpoint(site, {0.0f, 900.0f, 0.0f});
+    EXPECT_NEAR(std::hypot(straight.x, straight.z), 170.0f, 0.01f);
+
+    // A hillside under that place lifts the camera out of the ground; a ridge between lifts it
+    // until it sees over.
+    const auto hill = [](engine::Vector3 at, engine::Vector3 size) {
+        engine::GameObject& object = engine::GameObject::Create("Hill");
+        object.SetLayer(LayerMgr::Layer_Terrain());
+        object.GetTransform().SetPosition(at);
+        object.AddComponent<engine::BoxCollider>().SetSize(size);
+    };
+    hill({0.0f, 150.0f, -170.0f}, {60.0f, 100.0f, 60.0f});
+    Frames(1);
+    const engine::Vector3 slope = CameraManager::CrashViewpoint(site, {0.0f, 900.0f, -600.0f});
+    EXPECT_GE(slope.y, 200.0f + 25.0f) << "clear of the ground beneath it";
+    hill({0.0f, 150.0f, -90.0f}, {200.0f, 160.0f, 20.0f});
+    Frames(1);
+    const engine::Vector3 ridge = CameraManager::CrashViewpoint(site, {0.0f, 900.0f, -600.0f});
+    engine::RaycastHit hit;
+    EXPECT_FALSE(engine::PhysicsWorld::Main().Linecast(ridge, site + engine::Vector3::Up() * 25.0f, &hit,
+                                                       LayerMgr::LayerMask_Terrain()))
+        << "nothing between the camera at height " << ridge.y << " and the wreck";
 }
 
 TEST_F(BattleCameraTest, CameraPositionsComeFromTheAssetWithItsDefaultForOthers) {

@@ -22,6 +22,9 @@
 #include "game/battle/effects/trail_render.h"
 #include "game/battle/field/battle_manager.h"
 #include "game/battle/flight/weapons/bullet_move.h"
+#include "game/battle/pools/battle_effect_templates.h"
+#include "game/battle/pools/explosion_manager.h"
+#include "game/battle/pools/pool_manager.h"
 #include "game/core/base/messenger.h"
 #include "game/core/time/time_ex.h"
 #include "game/data/assets/ab_manager.h"
@@ -403,6 +406,47 @@ TEST_F(BattleEffectsTest, LightningStrikesOnTheFifthTickAndStopsWithTheBattle) {
     EXPECT_FALSE(lightning.IsStriking() && lightning.Intensity() > 1.6f);
     Seconds(30.0);
     EXPECT_EQ(lightning.TickCount(), 5) << "no tick after the battle ends";
+}
+
+// A crash leaves more than the dust or spray of a missile's miss: what a player reads at a glance
+// is there in each kind, and the death camera is told where the player's plane went in.
+TEST_F(BattleEffectsTest, ACrashLeavesAWreckInFireUnderSmokeOnLandAndAColumnOverFoamAtSea) {
+    engine::GameObject& parent = engine::GameObject::Create("Templates");
+    const struct {
+        const char* kind;
+        std::vector<const char*> parts;
+    } cases[] = {
+        {"PlaneToTerrainCrash", {"Fire", "SmokeColumn", "ShockRing", "PlaneWreck"}},
+        {"PlaneToWaterCrash", {"Column", "Crown", "Foam", "Mist"}},
+    };
+    for (const auto& c : cases) {
+        engine::GameObject* effect = BattleEffectTemplates::Make(c.kind, parent.GetTransform());
+        ASSERT_NE(effect, nullptr) << c.kind;
+        for (const char* part : c.parts)
+            EXPECT_NE(effect->GetTransform().Find(part), nullptr) << c.kind << " has its " << part;
+    }
+    // The wreck is the plane's broken pieces, drawn as meshes, not a cloud.
+    engine::GameObject* land = BattleEffectTemplates::Make("PlaneToTerrainCrash", parent.GetTransform());
+    const engine::Transform* wreck = land->GetTransform().Find("PlaneWreck");
+    ASSERT_NE(wreck, nullptr);
+    EXPECT_GE(wreck->GetGameObject().GetComponentsInChildren<engine::MeshRenderer>(true).size(), 4u);
+
+    engine::GameObject& pools = engine::GameObject::Create("Pools");
+    pools.AddComponent<PoolManager>();
+    Frame(0.0);
+    engine::Vector3 site;
+    EXPECT_FALSE(ExplosionManager::PlayerCrashSite(site)) << "no crash yet";
+    ExplosionManager::PlaneCrash({10.0f, 5.0f, 20.0f}, false, false);
+    EXPECT_EQ(PoolManager::Inst()->GetActiveCount("PlaneToTerrainCrashPool"), 1);
+    EXPECT_EQ(PoolManager::Inst()->GetActiveCount("MissileToTerrainExplosionPool"), 1) << "the earth thrown up";
+    EXPECT_FALSE(ExplosionManager::PlayerCrashSite(site)) << "another plane's crash is not the player's";
+    ExplosionManager::PlaneCrash({-40.0f, 0.0f, 300.0f}, true, true);
+    EXPECT_EQ(PoolManager::Inst()->GetActiveCount("PlaneToWaterCrashPool"), 1);
+    ASSERT_TRUE(ExplosionManager::PlayerCrashSite(site));
+    EXPECT_EQ(site, (engine::Vector3{-40.0f, 0.0f, 300.0f}));
+    // Once what it left has gone back to its pool the place is no longer shown.
+    Seconds(10.0);
+    EXPECT_FALSE(ExplosionManager::PlayerCrashSite(site));
 }
 
 } // namespace Zarn::testing_flight

@@ -146,6 +146,65 @@ TEST(TargetFrames, TheNearerFrameKeepsItsWordsWhereTheyWouldMeet) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(Zarn::TargetRectMgr::LabelsShown(c.spots), c.shown) << c.what;
+
+    // Names a few pixels apart: shown ones stay shown, hidden ones wait until they stand clear.
+    const std::vector<Spot> edge{spot(0, 0, 900), spot(164, 0, 300)};
+    EXPECT_EQ(Zarn::TargetRectMgr::LabelsShown(edge), (std::vector<bool>{true, true}));
+    EXPECT_EQ(Zarn::TargetRectMgr::LabelsShown(edge, {true, false}), (std::vector<bool>{false, true}))
+        << "the far name hidden a frame ago does not come back at the very edge";
+    const std::vector<Spot> apart{spot(0, 0, 900), spot(190, 0, 300)};
+    EXPECT_EQ(Zarn::TargetRectMgr::LabelsShown(apart, {true, false}), (std::vector<bool>{true, true}));
+}
+
+// A frame gives way to the HUD: its brackets or its shown words on a control or a banner fade it
+// out there, words beside a round button's edge do not, and the fade takes a few frames each way.
+TEST(TargetFrames, AFrameFadesOutWhereItsBracketsOrWordsMeetAControl) {
+    using Mgr = Zarn::TargetRectMgr;
+    const engine::Rect button{1000.0f, 300.0f, 100.0f, 100.0f}; // a round button's square box
+    const engine::Rect banner{400.0f, 500.0f, 480.0f, 90.0f};
+    const std::vector<engine::Rect> controls{button, banner};
+    const engine::Rect none{};
+    const struct {
+        const char* what;
+        engine::Rect frame, name, distance;
+        bool over;
+    } cases[] = {
+        {"in open sky", {600.0f, 200.0f, 80.0f, 80.0f}, {580.0f, 290.0f, 120.0f, 30.0f}, none, false},
+        {"brackets on the button", {980.0f, 320.0f, 80.0f, 80.0f}, none, none, true},
+        {"only the name under the banner", {600.0f, 400.0f, 80.0f, 80.0f}, {580.0f, 490.0f, 120.0f, 30.0f}, none, true},
+        {"the distance in the round button's empty corner",
+         {880.0f, 380.0f, 80.0f, 80.0f},
+         none,
+         {940.0f, 384.0f, 70.0f, 14.0f},
+         false},
+        {"the distance on the button's disc",
+         {880.0f, 320.0f, 80.0f, 80.0f},
+         none,
+         {960.0f, 340.0f, 70.0f, 24.0f},
+         true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Mgr::Meets(Mgr::Cover(c.frame, c.name, c.distance), controls), c.over) << c.what;
+
+    EXPECT_FLOAT_EQ(Mgr::FadeStep(1.0f, true, 0.05f), 0.6f) << "fading, not gone at once";
+    EXPECT_FLOAT_EQ(Mgr::FadeStep(0.6f, true, 0.1f), Mgr::kOverControlAlpha) << "and then gone";
+    EXPECT_FLOAT_EQ(Mgr::kOverControlAlpha, 0.0f) << "nothing of it left over the control";
+    EXPECT_FLOAT_EQ(Mgr::FadeStep(0.0f, false, 0.05f), 0.4f);
+    EXPECT_FLOAT_EQ(Mgr::FadeStep(0.9f, false, 0.5f), 1.0f) << "whole again, no further";
+}
+
+// A plane far enough off to be a speck at 720 lines shows its outline in its frame; one near
+// enough to make out does not.
+TEST(TargetFrames, AFarPlaneIsDrawnTooSmallToMakeOutAndANearOneIsNot) {
+    using Zarn::TargetRect;
+    const auto pixels = [](float distance) {
+        return TargetRect::DrawnPixels(TargetRect::kPlaneLength, distance, 60.0f, 720.0f);
+    };
+    EXPECT_NEAR(pixels(900.0f), 9.7f, 0.1f);
+    EXPECT_LT(pixels(900.0f), TargetRect::kSpeckPixels);
+    EXPECT_GT(pixels(200.0f), TargetRect::kSpeckPixels);
+    EXPECT_NEAR(pixels(450.0f) * 2.0f, pixels(225.0f) * 1.0f, 0.01f) << "half as far, twice as long";
+    EXPECT_GT(pixels(0.0f), TargetRect::kSpeckPixels) << "at the camera it is anything but a speck";
 }
 
 // The reticle rises only as far as the plane's outline needs to stand clear of its ring: a fin

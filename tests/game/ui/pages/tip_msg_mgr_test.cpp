@@ -21,6 +21,7 @@ protected:
         for (int i = 0; i < 3; ++i) {
             engine::GameObject& line = engine::GameObject::Create("Line" + std::to_string(i), &holder.GetTransform());
             lines.push_back(&line.AddComponent<engine::Text>());
+            lines.back()->SetColor(kLineColour);
         }
         // The lines are set before the manager sets itself up, as the scene's template does.
         auto& inactive = engine::GameObject::Create("Manager");
@@ -45,9 +46,26 @@ protected:
     bool Shown(int line) const { return lines[static_cast<std::size_t>(line)]->GetGameObject().IsActiveSelf(); }
     float Alpha(int line) const { return lines[static_cast<std::size_t>(line)]->GetColor().a; }
 
+    /// The colour the template gives the lines.
+    static constexpr engine::Color kLineColour{0.93f, 0.96f, 1.0f, 1.0f};
+
     std::vector<engine::Text*> lines;
     TipMsgMgr* manager = nullptr;
 };
+
+TEST_F(TipMsgMgrTest, AMessageTakesTheTemplatesColourUnlessItNamesItsOwn) {
+    TipMsgMgr::PopTxtMsg("plain");
+    Frames(2, 0.1);
+    const engine::Color plain = lines[0]->GetColor();
+    EXPECT_FLOAT_EQ(plain.r, kLineColour.r);
+    EXPECT_FLOAT_EQ(plain.b, kLineColour.b);
+    engine::ValueDict options;
+    options.Set("color", engine::Color{0.2f, 0.9f, 0.1f, 1.0f});
+    TipMsgMgr::PopTxtMsg("green", &options);
+    Frames(2, 0.1);
+    EXPECT_FLOAT_EQ(lines[0]->GetColor().g, 0.9f);
+    EXPECT_FLOAT_EQ(lines[1]->GetColor().r, kLineColour.r) << "the plain one keeps its colour as it moves down";
+}
 
 TEST_F(TipMsgMgrTest, TheNewestMessageTakesTheFirstLineAndTheOldestFallsOff) {
     for (const char* text : {"one", "two", "three", "four"})
@@ -63,7 +81,7 @@ TEST_F(TipMsgMgrTest, AMessageFadesInHoldsAndGoesOnItsOwnTimingInRealTime) {
     EXPECT_FALSE(Shown(1));
     Frames(2, 0.1);
     EXPECT_FLOAT_EQ(Alpha(0), 1.0f);
-    EXPECT_EQ(lines[0]->GetColor().r, 1.0f); // red by default
+    EXPECT_FLOAT_EQ(lines[0]->GetColor().r, kLineColour.r); // the template's colour by default
     Frames(53, 0.1);
     EXPECT_FLOAT_EQ(Alpha(0), 1.0f);
     Frames(17, 0.1);
