@@ -117,8 +117,12 @@ assert(not visible(Page .. "/Days/PilotAcademyLeftBtn_1/Lock"), "day 2 is open")
 pages.tap(Page .. "/Tabs/PilotAcademyTopBtn_3")
 wait_until(function() return text_of(row_button(0)) == say("AcademyReceive") end, 5, "day 2's gift to claim")
 shot("day2_open")
+-- Day 2's gift pays what its card shows, not day 1's.
+gold, diamonds = User.Inst():Gold(), User.Inst():Diamond()
 pages.tap(row_button(0))
 wait_until(pages.up("PopPage_ChestBalance"), 10, "day 2's gift")
-chest_summary.close()
+chest_summary.close("day2_gift")
+assert(User.Inst():Gold() == gold + 3000 and User.Inst():Diamond() == diamonds + 20,
+       "day 2's gift paid 3,000 gold and 20 diamonds")
 pages.tap(guide.path.academy_close)
 wait_until(function() return not visible(Page) end, 5, "the academy closed")

@@ -351,6 +351,9 @@ wait_until(function() return not visible(Lta) end, 10, "the page gone with the d
 move_to(monday + 23 * 3600 + 30 * 60, "after the grace time")
 lta = open(Lta)
 assert(lta:IsActivityFinish() and not lta:HideCloseBtn(), "the event over, the page may be left")
+assert(not visible(Lta .. "/Frame/Panel/Body/Run") and not visible(Lta .. "/Frame/Panel/Body/Chest"),
+       "no run and no chest once the event is over")
+assert(visible(Lta .. "/Frame/Panel/Body/OverNotice/Empty"), "the page says what comes next")
 in_shapes("lta_over")
 pages.tap(Lta .. "/Frame/Panel/Body/CloseSlot/Close", "the close button")
 wait_until(function() return not visible(Lta) end, 5, "the limited-time page to close")

@@ -17,6 +17,7 @@ local Text = host.type("Zarn::LanguageManager").GetValue
 local Profile = host.type("Zarn::UserProfile")
 
 local mail = "recruit.walk@example.com"
+local inviter_name, recruit_name = "Mira Solberg", "Tomas Reyes"
 local password = "skyward7"
 
 local function tip_shown(key)
@@ -69,8 +70,12 @@ local inviter = peer:run(string.format([[
     local login = dofile(%q)
     launch_game()
     login()
-    return host.type("Zarn::UserProfile").Inst():id()
-]], here .. "lib/guest_login.lua"), 600)
+    -- He goes by a name of his own, so that the recruit's pages name him and not a number.
+    local User = host.type("Zarn::UserProfile")
+    host.type("ZarnGUI::Setting_ChangeNamePageModel").SendChangeAlias(%q)
+    wait_until(function() return User.Inst():UserAlias() == %q end, 10, "the inviter's name")
+    return User.Inst():id()
+]], here .. "lib/guest_login.lua", inviter_name, inviter_name), 600)
 local code = peer:run(string.format(open_league .. [[
     shot("league_inviter")
     -- A guest may not bind, whatever the code; nothing is asked of the server.
@@ -128,6 +133,8 @@ tap("SelectServerPage/Panel/Enter")
 login.skip_lesson()
 wait_until(realtime_logged_in, 30, "the realtime channel online")
 assert(Profile.Inst():id() ~= tonumber(inviter), "a pilot of its own")
+host.type("ZarnGUI::Setting_ChangeNamePageModel").SendChangeAlias(recruit_name)
+wait_until(function() return Profile.Inst():UserAlias() == recruit_name end, 10, "the recruit's name")
 
 -- The new pilot's league tab: its own code and nobody's code are refused, the inviter's is bound.
 load(string.format(open_league, here .. "lib/pages.lua"))()
@@ -148,24 +155,27 @@ wait_until(tip_shown("InvitationCodeTip_2"), 5, "the wrong code's tip")
 shot("league_wrong_code")
 wait(1.5)
 league:SetInviteCode(code)
+local diamonds_before = Profile.Inst():Diamond()
 tap("Activity_PilotLeague/Head/Bind/Open/BindBtn")
 wait_until(pages.up("ConfirmPage"), 10, "the binding's confirmation")
 local question = component("ConfirmPage", "ZarnGUI::DialogPage"):Message()
 assert(question:find(host.type("Zarn::TagUtils").Encode(tonumber(inviter), 9), 1, true), "the question names the pilot ID")
+assert(question:find(inviter_name, 1, true) and not question:find(recruit_name, 1, true), "the question names the inviter")
 shot("bind_confirm")
 pages.tap("ConfirmPage/Frame/Panel/Body/Two/Right", "the confirmation's OK")
 wait_until(pages.up("PopPage_InvitePilotSuccess"), 10, "the binding's success page")
 shot("bind_success")
 tap("PopPage_InvitePilotSuccess/Frame/Panel/Body/Actions/Ok")
 wait_until(function() return not visible("PopPage_InvitePilotSuccess") end, 5, "the success page closed")
--- Beneath it the reward display shows what the binding paid.
-local chest_summary = dofile(here .. "lib/chest_summary.lua")
-wait_until(pages.up("PopPage_ChestBalance"), 10, "the bind rewards shown")
-chest_summary.close("bind_rewards")
+-- The success page showed what the binding paid, and paid it: no reward display repeats it.
+wait_until(pages.settled, 5, "the league's tab at rest")
+assert(not visible("PopPage_ChestBalance"), "the bind rewards are shown once")
+assert(Profile.Inst():Diamond() == diamonds_before + 100, "the binding paid its diamonds")
 assert(not league:CanBind(), "bound once, the field is gone")
 assert(visible("Activity_PilotLeague/Head/Bind/Bound"), "the tab says the inviter is bound")
 shot("league_bound")
 local recruit = Profile.Inst():id()
+local chest_summary = dofile(here .. "lib/chest_summary.lua")
 
 -- The inviter's recruits tab lists the new pilot; his first invite goal pays once.
 peer:run(string.format([[

@@ -131,6 +131,16 @@ local diamonds = User.Inst():Diamond()
 pages.tap(Store .. "/Refresh/Btn")
 wait_until(pages.up("PayConfirmPage"), 5, "the paid refresh's question")
 shot("refresh_paid_question")
+-- The free refresh's tip still rising under the question stands clear of every frame's border:
+-- the question's and the reunion page's beneath it.
+local screen = dofile(here .. "lib/screen.lua")
+assert(visible("TipsParent/TipsTemplate"), "the free refresh's tip still shows")
+local tip = screen.rect("TipsParent/TipsTemplate")
+for _, frame in ipairs({ Page .. "/Frame/Panel", "PayConfirmPage/Frame/Panel" }) do
+    local edge = screen.rect(frame).bottom
+    assert(tip.bottom >= edge or tip.top <= edge,
+           string.format("the tip (%.0f to %.0f) runs across the border of %s at %.0f", tip.bottom, tip.top, frame, edge))
+end
 pages.tap("PayConfirmPage/Frame/Panel/Body/Two/Right/Pay")
 wait_until(function() return Event.Own():RefreshCnt() == 2 end, 10, "the paid refresh")
 assert(User.Inst():Diamond() == diamonds - 10, "the refresh took 10 diamonds")

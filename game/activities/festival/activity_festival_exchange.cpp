@@ -109,6 +109,15 @@ void Activity_FestivalExchange::Refresh() {
     }
     PageHepler::RemoveMoreoutItem(index, &_privateTargetList);
     lastId = period->id;
+    MarkMainAction();
+}
+
+void Activity_FestivalExchange::MarkMainAction() {
+    bool mainTaken = false;
+    for (const auto& item : _privateTargetList.Items()) {
+        item->SetIsSecondary(item->CanExchange() && mainTaken);
+        mainTaken = mainTaken || item->CanExchange();
+    }
 }
 
 void Activity_FestivalExchange::RefreshState() {
@@ -120,6 +129,7 @@ void Activity_FestivalExchange::RefreshState() {
         if (position < period->voucherList.size())
             GetState(*item, period->voucherList[position]);
     }
+    MarkMainAction();
 }
 
 void FestivalExchangeCostModel::Fill(const Zarn::RewardContentItem& item) {

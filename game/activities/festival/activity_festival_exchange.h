@@ -58,6 +58,9 @@ public:
     void SetProgressStr(std::string value) { _privateProgressStrProperty.SetValue(std::move(value)); }
     const std::string& Tip() const { return _privateTipProperty.Value; }
     std::int32_t State() const { return _privateStateProperty.Value; }
+    bool CanExchange() const { return _privateCanExchangeProperty.Value; }
+    void SetIsSecondary(bool value) { _privateIsSecondaryProperty.SetValue(value); }
+    bool IsSecondary() const { return _privateIsSecondaryProperty.Value; }
     const std::string& ProgressStr() const { return _privateProgressStrProperty.Value; }
     Zarn::Collection<FestivalExchangeCostModel>& CollectList() { return _privateCollectList; }
     Zarn::Collection<ActivityRewardModel>& RewardList() { return _privateRewardList; }
@@ -71,6 +74,9 @@ private:
     Zarn::Property<std::string> _privateBtnTextProperty;
     /// Only an exchange that can be taken now wears the main action's amber.
     Zarn::BoolProperty _privateCanExchangeProperty;
+    /// An exchange that can be taken below the first such one: a plain button, so that the list
+    /// has one main action.
+    Zarn::BoolProperty _privateIsSecondaryProperty;
     Zarn::Collection<FestivalExchangeCostModel> _privateCollectList;
     Zarn::Collection<ActivityRewardModel> _privateRewardList;
 };
@@ -96,6 +102,8 @@ private:
     /// A cost tile: the item's picture and "held/needed".
     static void GetExchangeItem(const Zarn::RewardContentItem& item, FestivalExchangeCostModel& model);
     static void GetState(FestivalExchangeModel& model, const Zarn::FestivalExchangeVoucher& voucher);
+    /// The first offer that can be taken wears the main action; the others that can, a plain button.
+    void MarkMainAction();
 
     Zarn::Property<std::string> _privateTimeProperty;
     Zarn::Property<std::string> _privateDesProperty;

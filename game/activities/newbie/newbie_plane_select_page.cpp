@@ -270,8 +270,13 @@ void Activity_NewbiePlane::OnBringIn() {
     Zarn::Property<std::string>* names[kTabPlanes] = {&_privatePlane1Property, &_privatePlane2Property,
                                                       &_privatePlane3Property, &_privatePlane4Property,
                                                       &_privatePlane5Property};
-    for (std::size_t i = 0; i < kTabPlanes; ++i)
+    Zarn::Property<std::string>* pictures[kTabPlanes] = {&_privatePlane1TextureProperty, &_privatePlane2TextureProperty,
+                                                         &_privatePlane3TextureProperty, &_privatePlane4TextureProperty,
+                                                         &_privatePlane5TextureProperty};
+    for (std::size_t i = 0; i < kTabPlanes; ++i) {
         names[i]->SetValue(i < planes.size() ? LocalizeUtils::GetPlaneShortName(planes[i]) : std::string());
+        pictures[i]->SetValue(i < planes.size() ? Zarn::UIDataUtils::GetPlaneTexturePath(planes[i]) : std::string());
+    }
     _privateIsChineseProperty.SetValue(LanguageManager::IsChinese());
     _privateCanReceiveProperty.SetValue(Record()->CanReceiveNewbiePlane());
     Refresh();

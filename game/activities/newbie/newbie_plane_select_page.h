@@ -118,6 +118,12 @@ private:
     Zarn::Property<std::string> _privatePlane3Property;
     Zarn::Property<std::string> _privatePlane4Property;
     Zarn::Property<std::string> _privatePlane5Property;
+    /// The five planes' pictures over their names.
+    Zarn::Property<std::string> _privatePlane1TextureProperty;
+    Zarn::Property<std::string> _privatePlane2TextureProperty;
+    Zarn::Property<std::string> _privatePlane3TextureProperty;
+    Zarn::Property<std::string> _privatePlane4TextureProperty;
+    Zarn::Property<std::string> _privatePlane5TextureProperty;
     Zarn::BoolProperty _privateCanReceiveProperty;
     Zarn::BoolProperty _privateIsChineseProperty;
 };

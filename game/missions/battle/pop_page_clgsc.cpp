@@ -1,5 +1,7 @@
 #include "game/missions/battle/pop_page_clgsc.h"
 
+#include "engine/scene/game_object.h"
+#include "engine/scene/transform.h"
 #include "engine/ui/event_system.h"
 #include "game/audio/bgm_controller.h"
 #include "game/battle/modes/game_mode.h"
@@ -104,10 +106,20 @@ void PopPage_CLGSC::Refresh() {
         _privateIsActivityFinishProperty.SetValue(true);
     }
     _privateHideCloseBtnProperty.SetValue(State() == kStateChestDue);
+    ShowRun(!IsActivityFinish() || State() != kStateNone);
     if (!IsPlayVictoryTween())
         SetProgress(WinShare(CurWin()));
     SetProgressStr();
     CalcRewards();
+}
+
+void PopPage_CLGSC::ShowRun(bool shown) {
+    // An event that is over with nothing waiting has no run and no chest to show: a bar at no
+    // wins would read as a run still to be flown.
+    for (const char* part : {kRunPart, kChestPart}) {
+        if (engine::Transform* found = GetTransform().Find(part))
+            found->GetGameObject().SetActive(shown);
+    }
 }
 
 void PopPage_CLGSC::FillStageRewards() {

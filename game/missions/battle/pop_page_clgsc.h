@@ -54,6 +54,11 @@ protected:
 private:
     void ShowStageBubble(const StageRwdModel& item);
     void FillStageRewards();
+    /// Shows or hides the run's bar and the chest together.
+    void ShowRun(bool shown);
+
+    static constexpr const char* kRunPart = "Frame/Panel/Body/Run";
+    static constexpr const char* kChestPart = "Frame/Panel/Body/Chest";
 
     Zarn::Collection<StageRwdModel> _privateStageRwdList;
     bool hasStageRwd = false;

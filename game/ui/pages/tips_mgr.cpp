@@ -216,37 +216,48 @@ float TextTipData::ClearOfFrame(float lift) const {
     engine::Transform* pops = PageMgr::GetPageRootParent(PageType::PopPage);
     if (area == nullptr || pops == nullptr || pops == PageMgr::UIParent())
         return 0.0f;
-    // The last pop-up shown is drawn over the others: its panel is the one the tip is read against.
-    engine::RectTransform* panel = nullptr;
-    for (std::size_t i = pops->ChildCount(); i-- > 0 && panel == nullptr;) {
+    const engine::Rect room = area->GetRect();
+    const float half = own->GetRect().width / 2.0f;
+    const float centre = room.x + room.width / 2.0f;
+    // The bottom edges of the shown pop-ups' panels under the tip, from the top pop-up down: a
+    // question over a page leaves the page's frame beneath it, and a tip read across either
+    // border reads as part of neither. A full-screen pop-up on top has no border to keep to.
+    std::vector<float> edges;
+    for (std::size_t i = pops->ChildCount(); i-- > 0;) {
         engine::Transform& page = pops->GetChild(i);
         if (!page.GetGameObject().IsActiveInHierarchy())
             continue;
-        if (engine::Transform* found = page.Find("Frame/Panel");
-            found != nullptr && found->GetGameObject().IsActiveInHierarchy())
-            panel = found->GetGameObject().GetComponent<engine::RectTransform>();
-        else
-            return 0.0f;
+        engine::Transform* found = page.Find("Frame/Panel");
+        if (found == nullptr || !found->GetGameObject().IsActiveInHierarchy()) {
+            if (edges.empty())
+                return 0.0f;
+            continue;
+        }
+        auto* panel = found->GetGameObject().GetComponent<engine::RectTransform>();
+        if (panel == nullptr)
+            continue;
+        float left = 1e9f, right = -1e9f, bottom = 1e9f;
+        for (const engine::Vector3& corner : panel->GetWorldCorners()) {
+            const engine::Vector3 p = parent->InverseTransformPoint(corner);
+            left = std::min(left, p.x);
+            right = std::max(right, p.x);
+            bottom = std::min(bottom, p.y);
+        }
+        if (right >= centre - half && left <= centre + half)
+            edges.push_back(bottom - room.y);
     }
-    if (panel == nullptr)
-        return 0.0f;
-    const engine::Rect room = area->GetRect();
-    float left = 1e9f, right = -1e9f, bottom = 1e9f;
-    for (const engine::Vector3& corner : panel->GetWorldCorners()) {
-        const engine::Vector3 p = parent->InverseTransformPoint(corner);
-        left = std::min(left, p.x);
-        right = std::max(right, p.x);
-        bottom = std::min(bottom, p.y);
+    return LiftPastEdges(std::move(edges), moveStart, moveEnd + own->GetRect().height, kTipClearance, lift);
+}
+
+float TextTipData::LiftPastEdges(std::vector<float> edges, float start, float top, float clearance, float lift) {
+    // Lowest edge first: once the tip is lifted over one, a higher one may run through it in turn.
+    // An edge below the tip's path, or above it all the way up, leaves the tip where it is.
+    std::sort(edges.begin(), edges.end());
+    for (const float edge : edges) {
+        if (edge >= start + lift - clearance && edge < top + lift)
+            lift = edge - start + clearance;
     }
-    const float half = own->GetRect().width / 2.0f;
-    const float centre = room.x + room.width / 2.0f;
-    const float edge = bottom - room.y;
-    const float top = moveEnd + lift + own->GetRect().height;
-    // A panel that ends below the tip's path, or above it all the way up, leaves the tip where
-    // it is: under the frame while there is room.
-    if (right < centre - half || left > centre + half || edge < moveStart + lift - kTipClearance || edge >= top)
-        return 0.0f;
-    return edge - moveStart + kTipClearance;
+    return lift;
 }
 
 void TextTipData::OnObjectDestroyed() {

@@ -62,10 +62,14 @@ public:
     float Lift() const;
     /// The least lift that keeps the tip off every control along the bottom of the screen.
     float ClearOfControls() const;
-    /// The least lift that keeps the tip inside the frame of the pop-up on top when that frame's
-    /// bottom edge would run through the tip risen by `lift`: a tip read across a border reads as
-    /// part of neither.
+    /// The least lift that keeps every shown pop-up's frame border out of the tip already risen
+    /// by `lift`: a tip read across a border reads as part of neither, so it stands under all
+    /// frames or inside them.
     float ClearOfFrame(float lift) const;
+    /// The lift of a tip risen by `lift` whose path runs from `start` to `top` (its top at the end
+    /// of the rise, unlifted) so that none of the `edges` runs through it, keeping `clearance`
+    /// above each edge.
+    static float LiftPastEdges(std::vector<float> edges, float start, float top, float clearance, float lift = 0.0f);
     static constexpr float kTipClearance = 8.0f;
     /// Builds the animation once; later calls jump a running one to its end.
     void Create();

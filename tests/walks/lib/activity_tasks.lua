@@ -137,6 +137,9 @@ function steps.festival_exchange(login)
     assert(text_of(cost .. "Name") == say("OAExchangeHeld", 45), "and what is held: " .. text_of(cost .. "Name"))
     assert(text_of(offer .. "Tip") == say("CanExchangeTip", 0, 3), "none of three taken")
     assert(dot_of(button) ~= nil, "offers to take wear the dot")
+    -- One main action in the list: the first offer that can be taken; the next one that can is a
+    -- plain button.
+    assert(not visible(offer .. "Btn/More") and visible(Offers .. "1/Btn/More"), "one amber exchange")
     shot("exchange_new")
     for taken = 1, 3 do
         pages.tap(offer .. "Btn", "the offer's exchange " .. taken)

@@ -162,6 +162,12 @@ void SendInviteData(GameCall& call) {
     call.Reply().Set("InviteData", engine::Value(data));
 }
 
+/// Hands out rewards without the reward display: for a claim whose own page shows them.
+void GrantQuietly(GameCall& call, const std::vector<RewardContentItem>& rewards) {
+    for (const RewardContentItem& item : rewards)
+        ServerGoods::Grant(call, item.k1, item.k2, item.amount);
+}
+
 /// Hands out rewards and answers them for the reward display.
 void Grant(GameCall& call, const std::vector<RewardContentItem>& rewards) {
     engine::ValueDict shown;
@@ -232,7 +238,8 @@ void Bind(GameCall& call) {
     const PlayerRecord inviter = Inviter(call, call.TextArg(0));
     const engine::ValueDict masks = ReceivedOf(InviteOf(call.Player()));
     WriteInvite(call, inviter.playerId, IntOf(masks, "iRcv"), IntOf(masks, "lRcv"));
-    Grant(call, Table()->BindRewards);
+    // The binding's success page shows its two rewards; the reward display would show them again.
+    GrantQuietly(call, Table()->BindRewards);
     SendInviteData(call);
 }
 

@@ -68,6 +68,23 @@ TEST(TipsMgr, CallersColoursMapToTheInterfaceColours) {
     EXPECT_EQ(TipsMgr::MapColor(engine::Color::Green()), engine::Color::Green());
 }
 
+TEST(TipsMgr, ATipRisesPastEveryFrameBorderThatWouldRunThroughIt) {
+    // The tip's path runs from 8 to 88 (its top at the end of the rise), 8 clear of an edge.
+    const struct {
+        std::vector<float> edges;
+        float lift;
+    } cases[] = {
+        {{}, 0.0f},
+        {{-40.0f, 300.0f}, 0.0f},  // frames ending below the screen and high above the path
+        {{45.0f}, 45.0f},          // a page's frame whose bottom edge crosses the tip
+        {{300.0f, 45.0f}, 45.0f},  // the same under a question whose frame is high above
+        {{45.0f, 100.0f}, 100.0f}, // lifted over one edge, the tip meets the next
+        {{45.0f, 200.0f}, 45.0f},  // and stops short of an edge beyond its lifted path
+    };
+    for (const auto& c : cases)
+        EXPECT_FLOAT_EQ(TextTipData::LiftPastEdges(c.edges, 8.0f, 88.0f, 8.0f), c.lift) << c.edges.size();
+}
+
 class BubbleTouchTest : public PageTest {};
 
 TEST_F(BubbleTouchTest, ATouchInsideTheBodyCountsAtTheCanvasScale) {

@@ -87,6 +87,8 @@ TEST(InviteMethods, ANewPilotBindsAnOlderOneOnceAndTheInviterSeesHimAndClaimsHis
     ASSERT_EQ(Code(bound), 0) << bound.At("errorMsg").ToString();
     EXPECT_EQ(bound.At("Invite").AsDict()->At("Inviter").TryToInt64(), inviter.PlayerId());
     EXPECT_EQ(Diamonds(invited.Login()), before + 100);
+    // The success page shows what the binding paid: no reward display comes over it as well.
+    EXPECT_EQ(bound.Find("_EtcRwd"), nullptr);
     EXPECT_EQ(Code(invited.Call("InviteLogic:Bind", Quoted(code))), kAlreadyBindInviter);
     EXPECT_EQ(Diamonds(invited.Login()), before + 100);
 
