@@ -273,7 +273,7 @@ while not exists("/Level3") and not battle.in_battle() do
         for _ = 1, 3 do
             local before = clock:LastSyncServerTimestamp_MS()
             host.type("Zarn::SeasonProfile").GetTerritoryInfo()
-            wait_until(function() return clock:LastSyncServerTimestamp_MS() > before end, 10, "the client's clock set")
+            wait_until(function() return clock:LastSyncServerTimestamp_MS() ~= before end, 10, "the client's clock set")
             left = row:GetLeftTime()
             if left > 15 then break end
             print(string.format("the client's clock was %d s from the hour when set: the server's goes back", left))

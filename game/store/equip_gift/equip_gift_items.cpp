@@ -12,6 +12,7 @@
 #include "game/store/gift_info/pop_page_store_gift_info.h"
 #include "game/store/items/item_at.h"
 #include "game/store/records/iap_record_profile.h"
+#include "game/store/res_helper.h"
 #include "game/ui/lookups/ui_data_utils.h"
 #include "game/ui/pages/bubble_manager.h"
 #include "game/ui/pages/i18n/language_manager.h"
@@ -30,6 +31,16 @@ std::string IAPScaleCaption(const IAPProduct& package) {
 }
 
 void PopEquipGiftItem::Click() {
+    // The newbie offer holds diamonds and gold beside its equipment: their bubble names the
+    // resource and how much of it the pilot holds.
+    if (rwd.k1 != "E") {
+        const std::string name = LocalizeUtils::GetRewardResName(rwd);
+        const std::string msg = LanguageManager::GetValue("YourGear", name) + LanguageManager::GetLanguageSpace() +
+                                NumberText::Amount(ResHelper::GetResAmount(rwd.k2));
+        BubbleManager::Inst()->Show("GeneralBubble", BubbleDirection::Auto,
+                                    PageParam::Hash("title", name, "msg", msg).get());
+        return;
+    }
     const auto detail = EquipmentRecordIndexDetail::DissectToDetail(rwd.k2);
     std::string name = LocalizeUtils::GetEquipmentName(detail.equipType, detail.level);
     if (cat >= 1)

@@ -1,8 +1,10 @@
+#include "engine/base/log.h"
 #include "game/data/profiles/profile_mgr.h"
 #include "game/store/equip_gift/equip_gift_items.h"
 #include "game/store/equip_gift/pop_page_equip_gift.h"
 #include "game/store/giftbag/store_gift_bag.h"
 #include "game/store/records/iap_record_profile.h"
+#include "game/ui/pages/bubble_manager.h"
 #include "game/ui/pages/page_mgr.h"
 #include "game/ui/pages/page_param.h"
 #include "tests/game/store/spending_fixture.h"
@@ -70,6 +72,12 @@ TEST_F(EquipGiftTest, TheOfferPageShowsOneRewardPerPlaceOrTheWholeNewbieGift) {
     EXPECT_EQ(page->ResList().GetItem(1)->rwd.k2, "diamond");
     EXPECT_EQ(page->ResList().GetItem(0)->cat, 0);
     EXPECT_TRUE(page->IsNewbie());
+
+    // A tap on the diamonds names them; they are no piece of equipment to look up.
+    engine::LogCapture log;
+    page->ResList().GetItem(1)->Click();
+    EXPECT_EQ(log.Errors(), 0);
+    EXPECT_TRUE(ZarnGUI::BubbleManager::Inst()->bubbleShown);
 }
 
 // A gift bought up to its limit says so; one with a nature shows its first reward and amount.
