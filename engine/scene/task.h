@@ -17,6 +17,12 @@
 
 namespace engine {
 
+/// What awaiting a task that was given up throws (see `TaskSource::Abandon`).
+class TaskAbandonedError : public Error {
+public:
+    using Error::Error;
+};
+
 /// Logs an exception that no one observed: a failed task dropped unawaited, or a continuation.
 void LogTaskException(std::exception_ptr error, const char* context);
 
@@ -45,6 +51,29 @@ public:
 
     void SetValue(Value value) { Complete(std::move(value), nullptr); }
     void SetError(std::exception_ptr error) { Complete(std::nullopt, std::move(error)); }
+
+    /// Gives the task up for good, on the main thread: the coroutines waiting on it are destroyed
+    /// where they wait, without resuming (theirs in turn give up their own tasks), and its
+    /// continuations are released uncalled. Awaiting it later throws `TaskAbandonedError`; a late
+    /// completion is ignored.
+    void Abandon() {
+        std::vector<std::coroutine_handle<>> waiters;
+        std::vector<std::function<void()>> continuations;
+        {
+            std::lock_guard lock(_mutex);
+            if (_done)
+                return;
+            _done = true;
+            _abandoned = true;
+            _observed = true;
+            _error = std::make_exception_ptr(TaskAbandonedError("The task was abandoned."));
+            waiters.swap(_waiters);
+            continuations.swap(_continuations);
+        }
+        continuations.clear();
+        for (auto waiter : waiters)
+            waiter.destroy();
+    }
 
     /// The value; rethrows the task's exception. Throws `InvalidOperationError` before completion.
     T Get() {
@@ -83,6 +112,8 @@ private:
         std::vector<std::function<void()>> continuations;
         {
             std::lock_guard lock(_mutex);
+            if (_abandoned)
+                return;
             if (_done)
                 throw InvalidOperationError("The task has already completed.");
             _done = true;
@@ -112,6 +143,7 @@ private:
 
     mutable std::mutex _mutex;
     bool _done = false;
+    bool _abandoned = false;
     bool _observed = false;
     std::optional<Value> _value;
     std::exception_ptr _error;
@@ -195,6 +227,8 @@ public:
             _state->SetValue(T(std::forward<V>(value)...));
     }
     void SetException(std::exception_ptr error) { _state->SetError(std::move(error)); }
+    /// See `TaskState::Abandon`: what waits is released, never woken.
+    void Abandon() { _state->Abandon(); }
     bool IsDone() const { return _state->IsDone(); }
 
 private:
@@ -229,6 +263,14 @@ public:
             _owner = Pin(const_cast<Object*>(static_cast<const Object*>(&self)));
     }
     TaskPromiseBase() = default;
+    /// A frame destroyed before it ran to its end (its awaited task was abandoned) will never
+    /// complete its task, so it gives that task up too, and the chain above it goes with it.
+    ~TaskPromiseBase() {
+        if (auto state = std::move(_state))
+            state->Abandon();
+    }
+    TaskPromiseBase(const TaskPromiseBase&) = delete;
+    TaskPromiseBase& operator=(const TaskPromiseBase&) = delete;
 
     Task<T> get_return_object() { return Task<T>(_state); }
     std::suspend_never initial_suspend() noexcept { return {}; }

@@ -13,59 +13,86 @@
 namespace Zarn {
 namespace {
 
-// The time limits of the requests in flight, counted down once per frame by a frame stage of
-// the running engine.
-class RequestTimeouts {
+// The requests in flight: their time limits, counted down once per frame by a frame stage of the
+// running engine, and what to drop when that engine quits.
+class PendingRequests {
 public:
-    static void Add(float seconds, std::shared_ptr<std::atomic<bool>> settled, std::function<void()> onExpired) {
+    using Outcome = engine::TaskSource<std::optional<engine::HttpResponse>>;
+
+    static void Add(float seconds, std::shared_ptr<std::atomic<bool>> settled, engine::HttpCancelFlag cancel,
+                    Outcome outcome) {
         auto& self = Inst();
         self.Attach();
-        self._entries.push_back({seconds, std::move(settled), std::move(onExpired)});
+        self._entries.push_back({seconds, std::move(settled), std::move(cancel), std::move(outcome)});
     }
 
 private:
     struct Entry {
         float left;
         std::shared_ptr<std::atomic<bool>> settled;
-        std::function<void()> onExpired;
+        engine::HttpCancelFlag cancel;
+        Outcome outcome;
     };
 
-    static RequestTimeouts& Inst() {
-        static RequestTimeouts timeouts;
-        return timeouts;
+    static PendingRequests& Inst() {
+        static PendingRequests pending;
+        return pending;
     }
 
     void Attach() {
         engine::Engine* current = engine::Engine::Current();
         if (current == nullptr || !_counting.expired())
             return;
-        // The engine that counted down has closed, and the requests it counted went with its run:
-        // what waited for them must not be woken in this one.
-        _entries.clear();
+        // Requests left by an engine that closed without quitting belong to a run that is over.
+        DropAll();
         auto counting = std::make_shared<bool>(true);
         _counting = counting;
         current->AddFrameStage("RequestTimeouts", engine::FrameStage::BeforeLateFrame, [this, counting] { Tick(); });
+        current->Quitting().Add([this, counting] { DropAll(); });
     }
 
     void Tick() {
         const float delta = engine::Time::DeltaTime();
-        std::vector<std::function<void()>> expired;
+        std::vector<Outcome> expired;
         std::erase_if(_entries, [&](Entry& entry) {
             if (entry.settled->load())
                 return true;
             entry.left -= delta;
-            if (entry.left > 0.0f)
+            if (entry.left > 0.0f || entry.settled->exchange(true))
                 return false;
-            expired.push_back(std::move(entry.onExpired));
+            entry.cancel->store(true);
+            expired.push_back(std::move(entry.outcome));
             return true;
         });
-        for (auto& fire : expired)
-            fire();
+        for (auto& outcome : expired)
+            outcome.SetResult(std::nullopt);
+    }
+
+    // The game is going: the transfers are stopped and what waits on them is released where it
+    // waits. Nothing is woken, since the pages and profiles it would come back to are going too.
+    void DropAll() {
+        std::vector<Entry> entries = std::move(_entries);
+        _entries.clear();
+        for (Entry& entry : entries) {
+            if (entry.settled->exchange(true))
+                continue;
+            entry.cancel->store(true);
+            entry.outcome.Abandon();
+        }
     }
 
     /// Alive while the running engine's frame stage counts down.
     std::weak_ptr<bool> _counting;
     std::vector<Entry> _entries;
+};
+
+// Counts the request coroutines alive, however they end: replied, failed or dropped.
+std::atomic<int> liveRequests{0};
+struct LiveRequest {
+    LiveRequest() { ++liveRequests; }
+    ~LiveRequest() { --liveRequests; }
+    LiveRequest(const LiveRequest&) = delete;
+    LiveRequest& operator=(const LiveRequest&) = delete;
 };
 
 } // namespace
@@ -88,18 +115,14 @@ engine::Task<std::string> EngineWebRequestClient::Request(std::string body, std:
     }
     request.headers = std::move(headers);
 
+    const LiveRequest live;
     auto cancel = std::make_shared<std::atomic<bool>>(false);
     auto settled = std::make_shared<std::atomic<bool>>(false);
-    engine::TaskSource<std::optional<engine::HttpResponse>> outcome;
+    PendingRequests::Outcome outcome;
+    PendingRequests::Add(Timeout, settled, cancel, outcome);
     engine::HttpTransport::Default().Send(std::move(request), cancel).Then([outcome, settled](auto task) mutable {
         if (!settled->exchange(true))
             outcome.SetResult(task.Result());
-    });
-    RequestTimeouts::Add(Timeout, settled, [outcome, settled, cancel]() mutable {
-        if (settled->exchange(true))
-            return;
-        cancel->store(true);
-        outcome.SetResult(std::nullopt);
     });
 
     std::optional<engine::HttpResponse> response = co_await outcome.GetTask();
@@ -112,6 +135,10 @@ engine::Task<std::string> EngineWebRequestClient::Request(std::string body, std:
     if (!_response.Ok())
         throw HttpTransportError(_response.failure, _response.status, _response.error);
     co_return _response.body;
+}
+
+int EngineWebRequestClient::LiveCount() {
+    return liveRequests.load();
 }
 
 std::optional<std::string> EngineWebRequestClient::GetResponseHeader(std::string_view name) const {

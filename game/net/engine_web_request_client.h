@@ -33,10 +33,15 @@ public:
 
 /// One game-server HTTP request over the engine's transport. The time limit counts the frames'
 /// scaled time, so it stands still while the game's time scale is 0; when it passes first, the
-/// transfer is abandoned and the call fails with `RequestCanceledError`.
+/// transfer is abandoned and the call fails with `RequestCanceledError`. When the engine quits,
+/// every request still in flight is dropped: its transfer stops, and the coroutines waiting on it
+/// are freed where they wait, none of them resumed.
 class EngineWebRequestClient {
 public:
     static inline float Timeout = 30.0f;
+
+    /// Requests alive now, from their start until they end or are dropped.
+    static int LiveCount();
 
     EngineWebRequestClient(std::string endpoint, std::string method);
 

@@ -1,5 +1,6 @@
 #include "game/tutorial/tutorial_mgr.h"
 
+#include "engine/relay/relay_client.h"
 #include "engine/scene/game_object.h"
 #include "game/battle/field/campaign_battle.h"
 #include "game/battle/modes/game_mode.h"
@@ -96,6 +97,10 @@ void TutorialMgr::InitTutorial() {
 }
 
 void TutorialMgr::LearnHowToFight() {
+    // The lesson's room is open already: a second tap on the replay, before its scene has come,
+    // would open a second room.
+    if (engine::RelayClient::InRoom())
+        return;
     if (const auto planes = ProfileMgr::PlaneProfile())
         planes->SetCurrentPlane(TUTORIAL_PLANE);
     UserProfile::Inst().TakeSnapshot();

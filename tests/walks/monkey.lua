@@ -2,10 +2,11 @@
 -- swipes, flight keys held and let go, a few characters typed, and back presses, from the first
 -- login on. It plays a new
 -- pilot's account, led by the hangar lessons as every new player is, a rich one (a fortune, a high
--- level, planes, missiles and chests seeded on the server), or the new one and then the same made
--- rich. Nothing may crash, no error may
+-- level, planes, missiles and chests, a squadron, friends, mail and a season under way, seeded on
+-- the server), or the new one and then the same made rich. Nothing may crash, no error may
 -- reach the log (the driver fails the walk on one), and no screen may leave the player without a
--- way on: some control must take a tap again within a while, or a battle must be flying.
+-- way on: some control must take a tap again within a while, or a battle must be flying. At its
+-- end, or where it stopped, it names the pages of the game it reached and those it never did.
 --
 -- Most inputs follow the last within a few frames, as a player's fingers do; now and then the
 -- monkey pauses for up to half a second, so that animations, timers and replies play out
@@ -26,9 +27,12 @@ dofile(here .. "lib/page_check.lua").allow("AttrProgressItem_%d+/Name", "MainPag
 -- An unlock bubble of the hangar lessons points at its button from above, over the buttons beside it.
 dofile(here .. "lib/page_check.lua").allow("BubbleUnit/Body/Msg", ".+", "an unlock bubble over the buttons beside its own")
 dofile(here .. "lib/page_check.lua").allow(".+", "BubbleUnit/Body", "an unlock bubble over the buttons beside its own")
+local season_pass = dofile(here .. "lib/season_pass.lua")
 local Scenes = host.type("engine::SceneManager")
 local User = host.type("Zarn::UserProfile")
 local Battle = host.type("Zarn::BattleContext")
+local PM = host.type("ZarnGUI::PageMgr")
+local TimeManager = host.type("Zarn::TimeManager")
 
 local inputs = tonumber(os.getenv("CW_MONKEY_INPUTS") or "") or 1200
 local seed = tonumber(os.getenv("CW_MONKEY_SEED") or "") or 20261229
@@ -49,6 +53,42 @@ local width, height = Input.Main():ScreenWidth(), Input.Main():ScreenHeight()
 local kFrame = 1 / 60
 -- How often, in game time, the screen is looked at for a way on: far below kStuckSeconds.
 local kWayOnCheckSeconds = 0.5
+
+-- Every page of the game: each template of content/ui whose root is a page, by its name.
+local function page_names()
+    local names = {}
+    local ui = here .. "../../content/ui"
+    local files = assert(io.popen("find '" .. ui .. "' -name '*.xml' -not -path '*/theme/*' | sort"))
+    for path in files:lines() do
+        local file = assert(io.open(path, "r"))
+        local text = file:read("a"):gsub("<!%-%-.-%-%->", "")
+        file:close()
+        local root = text:match("^%s*<%?xml[^>]*>%s*(<Page[%s>/][^>]*)") or text:match("^%s*(<Page[%s>/][^>]*)")
+        if root then
+            names[#names + 1] = root:match('name="([^"]+)"') or path:match("([^/]+)%.xml$")
+        end
+    end
+    files:close()
+    return names
+end
+local kPages = page_names()
+local reached = {}
+-- Looked at after every input: a page shown even for a moment is reached.
+local function note_pages()
+    for _, name in ipairs(kPages) do
+        if not reached[name] and PM.IsPageActive(name) then
+            reached[name] = true
+        end
+    end
+end
+local function say_pages()
+    local got, missed = {}, {}
+    for _, name in ipairs(kPages) do
+        if reached[name] then got[#got + 1] = name else missed[#missed + 1] = name end
+    end
+    print(string.format("monkey pages reached (%d of %d): %s", #got, #kPages, table.concat(got, " ")))
+    print(string.format("monkey pages never reached (%d): %s", #missed, table.concat(missed, " ")))
+end
 
 local function in_battle()
     return Scenes.GetSceneByName("Level4"):IsValid()
@@ -142,6 +182,7 @@ local function back_to_hangar()
     }
     local until_time = game_time() + 180
     while not hangar_up() and not rejoined() do
+        note_pages()
         assert(game_time() < until_time, "the hangar did not come back within 180 s of the restart")
         if in_lesson() then
             login.skip_lesson()
@@ -188,6 +229,7 @@ local function play(count, phase)
     local function step(i)
         one_input()
         pause()
+        note_pages()
         start_again_if_quit()
         if game_time() - lastCheck >= kWayOnCheckSeconds then
             lastCheck = game_time()
@@ -218,6 +260,7 @@ local function play(count, phase)
         local ok, failure = pcall(step, i)
         if not ok then
             print(string.format("monkey %s: stopped at input %d, game time %.0f s", phase, i, game_time()))
+            say_pages()
             error(failure, 0)
         end
     end
@@ -225,7 +268,8 @@ local function play(count, phase)
 end
 
 -- A rich pilot: a fortune, a high level, the planes of the first three classes bought, racks of
--- missiles, blueprint props and chest keys, and chests in the slots, all on the server; the
+-- missiles, blueprint props and chest keys, and chests in the slots; a squadron of his own, five
+-- friends, mail in the box and the second day of a season under way, all on the server; the
 -- client sees them at its next login.
 local kRichPlanes = { "C02", "C03", "C04", "B01", "B02", "B03", "B08", "B114", "A01", "A02" }
 local kRichWeapons = { "C2", "C3", "C4", "C5", "C6", "C7", "M2", "M3", "M4", "M5", "M6", "M7" }
@@ -247,6 +291,21 @@ local function make_rich()
     end
     seed_res("CKey", 20)
     seed_account(1, 4)
+    -- The monkey's own taps may have founded or joined a squadron already.
+    local founded, refusal = pcall(server_call, "TeamLogic:CreateTeam", "Monkey Wing", "37", 1, 0, "We tap.")
+    if not founded then print("monkey rich: the squadron stays as the monkey left it: " .. tostring(refusal)) end
+    local me = User.Inst():id()
+    for i = 1, 5 do
+        local pilot = seed_pilot("Wingmate " .. i)
+        server_call_as(pilot, "FriendLogic:ApplyForFriend", me)
+        server_call("FriendLogic:HandleFriendApply", pilot, 1)
+        server_call_as(pilot, "FriendLogic:GiveGoldToFriend", me)
+    end
+    for i = 1, 3 do
+        send_mail("MT_PilotReward", "MC_PilotReward", i == 1 and "gold:500" or nil)
+    end
+    local now = math.floor(TimeManager.InstAC():ServerTimestamp())
+    set_server_clock(season_pass.next_start(now) + 86400 + 10 * 3600 - now)
     restart()
     back_to_hangar()
     assert(User.Inst():Gold() >= 4000000, "the fortune reached the client")
@@ -288,3 +347,4 @@ else
     end
 end
 say_lessons(account)
+say_pages()

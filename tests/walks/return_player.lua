@@ -88,10 +88,20 @@ for index, name in ipairs({ "tasks", "investment", "gifts", "recharge" }) do
 end
 
 -- The investment, bought through the store (no money changes hands here), pays its first
--- payout at once.
+-- payout at once. Its rules name the days of this player's event.
 local Fortune = "ReturnActivity_GoodFortune"
 pages.tap(tab(2))
 wait_until(pages.up(Fortune), 10, "the investment tab")
+pages.tap(Fortune .. "/Info", "the investment's rules")
+wait_until(pages.up("PopPage_Info"), 10, "the investment's rules")
+local rules = {}
+for _, shown in ipairs(texts()) do
+    if shown.path:find("PopPage_Info/", 1, true) and shown.text ~= "" then rules[#rules + 1] = shown.text end
+end
+assert(#rules >= 4, "the rules' title and their three lines: " .. table.concat(rules, " | "))
+shot("investment_rules")
+pages.tap("PopPage_Info/Frame/Panel/Body/Close", "the rules closed")
+wait_until(function() return not visible("PopPage_Info") end, 5, "the rules closed")
 pages.tap(Fortune .. "/Btn")
 wait_until(pages.up("PopPage_SandboxPay"), 10, "the investment's payment")
 shot("investment_payment")

@@ -170,39 +170,54 @@ local pilot = dofile(here .. "lib/pilot.lua")
 local me = Profile.Inst():id()
 assert(Bonus.Own():IsPlayerCanParticipate(), "the founder counts for this week's chest")
 assert(Bonus.Own():GetTeamMemberKills(me) == 0, "no kills counted before the battle")
-peer:start(string.format([[
-    local battle_steps = dofile(%q)
+-- One battle of the founder against his drifting mate, from the versus button to the hangar;
+-- gives the founder's kills. The room runs in real time, so a machine loaded with other work may
+-- leave the founder's pilot too few frames to catch his mate before its time is up: a battle
+-- without a kill is flown again, as a player would, up to three times.
+local function fly_against_the_mate(try)
+    local what = "the founder's battle (try " .. try .. ")"
+    peer:start(string.format([[
+        local battle_steps = dofile(%q)
+        battle_steps.enter_1v1()
+        local alias = "PopPage_Versus/Frame/Enemy/VersusItem_0/Card/Seated/Alias"
+        wait_until(function() return visible(alias) and text_of(alias) ~= "" end, 60, "the opponent's card")
+        local seen = text_of(alias)
+        local units = battle_steps.meet("the mate")
+        battle_steps.drift_to_result(units, "the mate's battle", 400)
+        shot("mate_result")
+        battle_steps.back_to_hangar()
+        return seen
+    ]], here .. "lib/battle_steps.lua"))
     battle_steps.enter_1v1()
-    local alias = "PopPage_Versus/Frame/Enemy/VersusItem_0/Card/Seated/Alias"
-    wait_until(function() return visible(alias) and text_of(alias) ~= "" end, 60, "the opponent's card")
-    local seen = text_of(alias)
-    local units = battle_steps.meet("the mate")
-    battle_steps.drift_to_result(units, "the mate's battle", 400)
-    shot("mate_result")
+    local opponent = "PopPage_Versus/Frame/Enemy/VersusItem_0/Card/Seated/Alias"
+    wait_until(function() return visible(opponent) and text_of(opponent) ~= "" end, 60, "the opponent's card")
+    assert(text_of(opponent) == peer_alias, "the founder is matched with his mate: " .. text_of(opponent))
+    wait_until(pages.up("PopPage_Versus"), 10, "the matched sides at rest")
+    if try == 1 then shot("versus_matched") end
+    local units, camp = battle_steps.meet("the founder")
+    local downed = battle_steps.chase_to_result(pilot, units, camp, what, 400)
+    wait_until(pages.up("PopPage_GameOverVersus"), 10, "the result page at rest")
+    wait_until(function() return component("PopPage_GameOverVersus", "ZarnGUI::PopPage_GameOverVersus"):IsAnimationFinished() end,
+               15, "the result's rewards revealed")
+    local kills = Fight.TeammateScore()
+    print(string.format("%s: %d to %d, the mate's plane seen shot down %d times", what, kills, Fight.OpponentScore(),
+                        downed))
+    assert(Fight.TeamChestContributeScore() == kills, "the result page counts every kill for the squadron chest: " ..
+           Fight.TeamChestContributeScore() .. " of " .. kills)
+    local shot_down = kills >= 1 and downed >= 1
+    if shot_down then shot("versus_result") end
     battle_steps.back_to_hangar()
-    return seen
-]], here .. "lib/battle_steps.lua"))
-battle_steps.enter_1v1()
-local opponent = "PopPage_Versus/Frame/Enemy/VersusItem_0/Card/Seated/Alias"
-wait_until(function() return visible(opponent) and text_of(opponent) ~= "" end, 60, "the opponent's card")
-assert(text_of(opponent) == peer_alias, "the founder is matched with his mate: " .. text_of(opponent))
-wait_until(pages.up("PopPage_Versus"), 10, "the matched sides at rest")
-shot("versus_matched")
-local units, camp = battle_steps.meet("the founder")
-local downed = battle_steps.chase_to_result(pilot, units, camp, "the founder's battle", 400)
-wait_until(pages.up("PopPage_GameOverVersus"), 10, "the result page at rest")
-wait_until(function() return component("PopPage_GameOverVersus", "ZarnGUI::PopPage_GameOverVersus"):IsAnimationFinished() end,
-           15, "the result's rewards revealed")
-local kills = Fight.TeammateScore()
-print(string.format("the versus battle: %d to %d, the mate's plane seen shot down %d times", kills,
-                    Fight.OpponentScore(), downed))
-shot("versus_result")
-assert(kills >= 1 and downed >= 1, "the founder shot his mate down: " .. kills .. " kills")
-assert(Fight.TeamChestContributeScore() == kills, "the result page counts every kill for the squadron chest: " ..
-       Fight.TeamChestContributeScore())
-battle_steps.back_to_hangar()
-local seen = peer:result(120)
-assert(seen == Profile.Inst():UserAlias(), "the mate was matched with the founder: " .. seen)
+    local seen = peer:result(120)
+    assert(seen == Profile.Inst():UserAlias(), "the mate was matched with the founder: " .. seen)
+    return shot_down, kills
+end
+local kills = 0
+for try = 1, 3 do
+    local shot_down, scored = fly_against_the_mate(try)
+    kills = kills + scored
+    if shot_down then break end
+    assert(try < 3, "the founder shot his mate down in one of three battles")
+end
 
 -- The referee's kills are the squadron's: at his next sign-in the chest tab ranks the founder by
 -- them.

@@ -410,7 +410,8 @@ void ReturnActivity_GoodFortune::OnTapInfo() {
     const std::string intro = LanguageManager::GetValue(
         "ReturnInvestmentIntro", Zarn::ActivityInfo::GetTime(start, start.AddDays(Table()->GoodFortuneDay())),
         Zarn::ActivityInfo::GetTime(start, start.AddDays(Table()->GetDuration())));
-    auto param = PageParam::Hash("title", LanguageManager::GetValue("EventRule"), "tipsKey", intro);
+    // The rules carry this player's dates, so the page gets the text itself rather than a key.
+    auto param = PageParam::Hash("title", LanguageManager::GetValue("EventRule"), "tips", intro);
     PageMgr::ShowPopPage("PopPage_Info", param.get());
 }
 

@@ -14,11 +14,14 @@ void PopPage_Info::OnBringIn() {
     _privateTitleProperty.SetValue(
         Param.TryPopGet<std::string>("title", Zarn::LanguageManager::GetValue("Explanation")));
     const std::string tipsKey = Param.TryPopGet<std::string>("tipsKey");
+    // A rule text that its caller has already filled in with dates or numbers comes as the text.
+    const std::string tips = Param.TryPopGet<std::string>("tips");
     const std::shared_ptr<engine::ValueList> pairs = Param.TryPopGet<std::shared_ptr<engine::ValueList>>("dataArr");
-    if (!tipsKey.empty()) {
+    if (!tipsKey.empty() || !tips.empty()) {
         TrimTo(_privateRuleItemList, 0);
         _privateShowGroupsProperty.SetValue(false);
-        const std::vector<std::string> lines = RuleTipsFactory::SplitLines(RuleTipsFactory::LinesOf(tipsKey));
+        const std::vector<std::string> lines =
+            RuleTipsFactory::SplitLines(tipsKey.empty() ? tips : RuleTipsFactory::LinesOf(tipsKey));
         RuleTipsFactory::FillRules(_privateRuleList, lines);
         TrimTo(_privateRuleList, static_cast<int>(lines.size()));
         return;

@@ -130,12 +130,18 @@ void CountPurchase(GameCall& call, StoreRecords& records, const IAPProduct& pack
     case IAPType::UpgradeOffer: {
         engine::ValueDict& offers = records.Section("UpgradeOffer");
         const std::int64_t offered = IntOf(offers, name);
-        if (offered <= 0 || StoreRecords::ZoneDay(call.Player(), offered) != StoreRecords::ZoneDay(call.Player(), now))
-            Fail(IapCode::Expired, "upgrade offer " + name + " is not on offer today");
+        if (offered <= 0)
+            Fail(IapCode::Expired, "upgrade offer " + name + " was never made to this player");
         engine::Value* counts = offers.Find("cnt");
         if (counts == nullptr || counts->AsDict() == nullptr) {
             offers.Set("cnt", engine::Value(std::make_shared<engine::ValueDict>()));
             counts = offers.Find("cnt");
+        }
+        // An offer stays the player's; its limit counts one day's purchases, as the store shows
+        // it, so an offer from an earlier day starts today's count afresh.
+        if (StoreRecords::ZoneDay(call.Player(), offered) != StoreRecords::ZoneDay(call.Player(), now)) {
+            offers.Set(name, now);
+            counts->AsDict()->Set(name, 0);
         }
         if (CountUp(*counts->AsDict(), name) >= std::max(package.LimitCnt, 1))
             Fail(IapCode::AlreadyReceived, "upgrade offer " + name + " is sold out today");

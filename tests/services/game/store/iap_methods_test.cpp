@@ -111,6 +111,30 @@ TEST(IAPMethods, TheFirstPurchasePlaneAndTheFestivalGiftAreTakenOnce) {
     EXPECT_EQ(engine::Json::Write(RecordOf(pilot).At("RcvFFG")), "{\"" + festival + "\":1}");
 }
 
+// The store lists a pilot's upgrade offer on every day after it was made, bought or not that day.
+TEST(IAPMethods, AnUpgradeOfferSellsUpToItsLimitOnEachDayItIsThePlayers) {
+    TestServer server;
+    GamePilot pilot(server);
+    const auto buy = [&] {
+        const auto checkout = pilot.Call("SandboxStore:Checkout", "600");
+        if (checkout.At("code").ToInt32() != 0)
+            return checkout;
+        return pilot.Call("StoreLogic:VerifyIAPReceipt", engine::Json::Write(checkout.At("Receipt")) + "," +
+                                                             engine::Json::Write(checkout.At("ReceiptSignature")));
+    };
+    const auto first = buy();
+    ASSERT_EQ(first.At("code").ToInt32(), 0) << first.At("errorMsg").ToString();
+    EXPECT_NE(buy().At("code").ToInt32(), 0) << "its limit of one a day";
+    const std::int32_t diamonds = pilot.Stored().At("Diamond").ToInt32();
+
+    server.Clock().Advance(2 * kDayMs);
+    const auto later = buy();
+    ASSERT_EQ(later.At("code").ToInt32(), 0) << later.At("errorMsg").ToString();
+    EXPECT_EQ(pilot.Stored().At("Diamond").ToInt32(), diamonds + 300);
+    EXPECT_NE(buy().At("code").ToInt32(), 0) << "and again one that day";
+    EXPECT_EQ(pilot.Stored().At("Diamond").ToInt32(), diamonds + 300);
+}
+
 TEST(IAPMethods, StoreChestsAreBoughtOrOpenedOnlyWhenTheyAreThePlayers) {
     TestServer server;
     GamePilot pilot(server);
