@@ -64,7 +64,8 @@ def main(driver_path, walk, screen, shots=None):
         # No size asked for: the game opens at its own, which the screen may be too small for.
         session.driver = subprocess.Popen([driver_path, walk, "--window", "--shots", shots or session.work], env=env)
         size = tuple(int(n) for n in screen.split("x"))
-        return run_steps(session.display, size, session.driver, targets, timeout=540)
+        # Under a full suite at -j on a loaded machine the walk takes up to three times as long as alone.
+        return run_steps(session.display, size, session.driver, targets, timeout=840)
 
 if __name__ == "__main__":
     sys.exit(main(*sys.argv[1:]))
