@@ -52,8 +52,13 @@ for _, shape in ipairs(shapes.list) do
                                  area, shape[1], body.left, body.right, whole.left, whole.right))
             local arrow = screen.world(area .. "/BubbleUnit/Arrow")
             local button = screen.world(area)
-            local middle = (arrow.left + arrow.right) / 2
-            assert(middle >= button.left and middle <= button.right,
+            -- On whichever side the bubble opened, its arrow stands at the button's edge and
+            -- points at the button's middle.
+            local x, y = (arrow.left + arrow.right) / 2, (arrow.bottom + arrow.top) / 2
+            local reach = math.max(arrow.right - arrow.left, arrow.top - arrow.bottom)
+            assert(x >= button.left - reach and x <= button.right + reach and y >= button.bottom - reach
+                       and y <= button.top + reach
+                       and ((x >= button.left and x <= button.right) or (y >= button.bottom and y <= button.top)),
                    "the arrow of the bubble over " .. area .. " still points at its button at " .. shape[1])
             -- The bubble stands over every control near it, those the page draws after its
             -- button too: nothing covers its line, and each text under its body is drawn first.

@@ -28,7 +28,101 @@ BubbleDirection Resolved(BubbleDirection direction) {
     return direction == BubbleDirection::Auto ? BubbleDirection::Bottom : direction;
 }
 
+// The steps a body slides along its side, and the narrower width tried when no spot is clear.
+constexpr float kSlideStep = 8.0f;
+constexpr float kNarrower = 0.7f;
+// A control larger than this share of the screen is a backdrop, not a neighbour.
+constexpr float kBackdropShare = 0.25f;
+
+float Overlap(const BubbleBox& a, const BubbleBox& b) {
+    const float w = std::min(a.right, b.right) - std::max(a.left, b.left);
+    const float h = std::min(a.top, b.top) - std::max(a.bottom, b.bottom);
+    return w > 0.0f && h > 0.0f ? w * h : 0.0f;
+}
+
+float Area(const BubbleBox& box) {
+    return (box.right - box.left) * (box.top - box.bottom);
+}
+
+bool Inside(const BubbleBox& box, const BubbleBox& screen) {
+    constexpr float kSlack = 1.0f;
+    return box.left >= screen.left - kSlack && box.right <= screen.right + kSlack &&
+           box.bottom >= screen.bottom - kSlack && box.top <= screen.top + kSlack;
+}
+
 } // namespace
+
+BubbleSpot ChooseBubbleSpot(const BubbleBox& element, const std::vector<engine::Vector2>& sizes, float reach,
+                            float arrowMargin, BubbleDirection preferred, const BubbleBox& screen,
+                            const std::vector<BubbleBox>& others) {
+    std::vector<BubbleDirection> sides{preferred};
+    for (BubbleDirection side :
+         {BubbleDirection::Top, BubbleDirection::Bottom, BubbleDirection::Left, BubbleDirection::Right}) {
+        if (side != preferred)
+            sides.push_back(side);
+    }
+    BubbleSpot best;
+    best.side = preferred;
+    bool found = false;
+    const float midX = (element.left + element.right) / 2.0f;
+    const float midY = (element.bottom + element.top) / 2.0f;
+    for (std::size_t i = 0; i < sizes.size(); ++i) {
+        const float w = sizes[i].x;
+        const float h = sizes[i].y;
+        for (BubbleDirection side : sides) {
+            BubbleBox base;
+            switch (side) {
+            case BubbleDirection::Bottom:
+                base = {midX - w / 2.0f, midX + w / 2.0f, element.bottom - reach - h, element.bottom - reach};
+                break;
+            case BubbleDirection::Left:
+                base = {element.left - reach - w, element.left - reach, midY - h / 2.0f, midY + h / 2.0f};
+                break;
+            case BubbleDirection::Right:
+                base = {element.right + reach, element.right + reach + w, midY - h / 2.0f, midY + h / 2.0f};
+                break;
+            default:
+                base = {midX - w / 2.0f, midX + w / 2.0f, element.top + reach, element.top + reach + h};
+                break;
+            }
+            const bool across = side == BubbleDirection::Top || side == BubbleDirection::Bottom;
+            const float most = std::max(0.0f, (across ? w : h) / 2.0f - arrowMargin);
+            std::vector<float> slides{0.0f};
+            for (float d = kSlideStep; d < most; d += kSlideStep) {
+                slides.push_back(-d);
+                slides.push_back(d);
+            }
+            if (most > 0.0f) {
+                slides.push_back(-most);
+                slides.push_back(most);
+            }
+            for (float slide : slides) {
+                BubbleBox box = base;
+                if (across) {
+                    box.left += slide;
+                    box.right += slide;
+                } else {
+                    box.bottom += slide;
+                    box.top += slide;
+                }
+                if (!Inside(box, screen))
+                    continue;
+                float hidden = 0.0f;
+                for (const BubbleBox& other : others) {
+                    if (Area(other) > 0.0f)
+                        hidden += Overlap(box, other) / Area(other);
+                }
+                if (!found || hidden < best.hidden - 1e-4f) {
+                    best = {side, i, box, slide, hidden};
+                    found = true;
+                }
+                if (hidden <= 0.0f)
+                    return best;
+            }
+        }
+    }
+    return best;
+}
 
 void BubbleUnit::ShowBubble(engine::RectTransform* element, PageParam& param, BubbleDirection direction) {
     if (element == nullptr)
@@ -102,26 +196,19 @@ void BubbleUnit::Init(BubbleDirection direction, PageParam& param) {
     if (msg)
         msg->SetText(msgText);
 
-    engine::Vector2 size = param.TryPopGet<engine::Vector2>("bodySize", normalSize);
+    const engine::Vector2 asked = param.TryPopGet<engine::Vector2>("bodySize", normalSize);
     const bool titled = !titleText.empty();
-    const float headRoom = titled ? kHeadRoomWithTitle : kHeadRoom;
-    const float msgHeight = msg ? msg->PreferredHeight() : 0.0f;
-    if (size.y < headRoom + msgHeight)
-        size.y = headRoom + msgHeight;
-    if (bodyRectTf)
-        bodyRectTf->SetSizeDelta(size);
-    if (msg) {
-        auto& msgRect = engine::RectTransform::Of(msg->GetGameObject());
-        const float x = msgRect.GetAnchoredPosition().x;
-        // The line's box takes the height its text needs, so a wrapped hint reads whole.
-        const engine::Vector2 box = msgRect.GetSizeDelta();
-        if (box.y < msgHeight)
-            msgRect.SetSizeDelta({box.x, msgHeight});
-        msgRect.SetAnchoredPosition({x, titled ? kMsgYWithTitle : -(size.y - msgHeight) / 2.0f});
+    FitBody(asked.x, asked.y, titled);
+    BubbleDirection side = Resolved(direction);
+    engine::Vector2 offset = param.TryPopGet<engine::Vector2>("anchorOffset", {0.0f, 0.0f});
+    // A bubble its caller placed by hand keeps that place.
+    engine::Transform* parent = GetTransform().GetParent();
+    if (offset.x == 0.0f && offset.y == 0.0f && parent != nullptr) {
+        if (auto* element = parent->GetGameObject().GetComponent<engine::RectTransform>())
+            StandClearOfNeighbours(*element, side, offset, asked.y, titled);
     }
-    const BubbleDirection side = Resolved(direction);
     PlaceArrow(side);
-    PlaceBody(side, param.TryPopGet<engine::Vector2>("anchorOffset", {0.0f, 0.0f}));
+    PlaceBody(side, offset);
 
     if (!button && param.ContainsKey("button")) {
         engine::Value element;
@@ -134,6 +221,95 @@ void BubbleUnit::Init(BubbleDirection direction, PageParam& param) {
             }
         }
     }
+}
+
+engine::Vector2 BubbleUnit::FitBody(float width, float minHeight, bool titled) {
+    engine::Vector2 size{width, minHeight};
+    if (bodyRectTf)
+        bodyRectTf->SetSizeDelta(size);
+    // The line wraps at the body's width, so its height is read once the body has that width.
+    const float msgHeight = msg ? msg->PreferredHeight() : 0.0f;
+    const float headRoom = titled ? kHeadRoomWithTitle : kHeadRoom;
+    size.y = std::max(minHeight, headRoom + msgHeight);
+    if (bodyRectTf)
+        bodyRectTf->SetSizeDelta(size);
+    if (msg) {
+        auto& msgRect = engine::RectTransform::Of(msg->GetGameObject());
+        const float x = msgRect.GetAnchoredPosition().x;
+        // The line's box takes the height its text needs, so a wrapped hint reads whole.
+        const engine::Vector2 box = msgRect.GetSizeDelta();
+        msgRect.SetSizeDelta({box.x, std::max(box.y, msgHeight)});
+        msgRect.SetAnchoredPosition({x, titled ? kMsgYWithTitle : -(size.y - msgHeight) / 2.0f});
+    }
+    return size;
+}
+
+void BubbleUnit::StandClearOfNeighbours(engine::RectTransform& element, BubbleDirection& side, engine::Vector2& offset,
+                                        float minHeight, bool titled) {
+    engine::Canvas* canvas = GetGameObject().GetComponentInParent<engine::Canvas>();
+    AbstractPage* page = element.GetGameObject().GetComponentInParent<AbstractPage>();
+    if (canvas == nullptr || page == nullptr || !bodyRectTf)
+        return;
+    // Everything is measured in the element's own plane.
+    engine::Transform& frame = element.GetTransform();
+    const auto boxOf = [&frame](const engine::RectTransform& rect) {
+        BubbleBox box{1e9f, -1e9f, 1e9f, -1e9f};
+        for (const engine::Vector3& corner : rect.GetWorldCorners()) {
+            const engine::Vector3 p = frame.InverseTransformPoint(corner);
+            box = {std::min(box.left, p.x), std::max(box.right, p.x), std::min(box.bottom, p.y),
+                   std::max(box.top, p.y)};
+        }
+        return box;
+    };
+    const BubbleBox screen = boxOf(canvas->GetRootCanvas().GetRectTransform());
+    const float screenArea = (screen.right - screen.left) * (screen.top - screen.bottom);
+    std::vector<BubbleBox> others;
+    const auto add = [&](const engine::Component& control) {
+        const engine::Transform& at = control.GetTransform();
+        if (&at == &frame || at.IsChildOf(frame) || frame.IsChildOf(at) || at.IsChildOf(GetTransform()))
+            return;
+        const auto* rect = control.GetGameObject().GetComponent<engine::RectTransform>();
+        if (rect == nullptr)
+            return;
+        const BubbleBox box = boxOf(*rect);
+        const float area = (box.right - box.left) * (box.top - box.bottom);
+        if (area > 0.0f && area < screenArea * kBackdropShare)
+            others.push_back(box);
+    };
+    // A button counts once, with its own label and icon; a text of its own counts as well.
+    const std::vector<engine::Button*> buttons = page->GetGameObject().GetComponentsInChildren<engine::Button>();
+    for (const engine::Text* text : page->GetGameObject().GetComponentsInChildren<engine::Text>()) {
+        const bool onButton = std::any_of(buttons.begin(), buttons.end(), [text](const engine::Button* button) {
+            return text->GetTransform().IsChildOf(button->GetTransform());
+        });
+        if (!onButton && !text->GetText().empty())
+            add(*text);
+    }
+    for (const engine::Button* button : buttons)
+        add(*button);
+
+    const engine::Rect own = element.GetRect();
+    const BubbleBox box{own.x, own.x + own.width, own.y, own.y + own.height};
+    const engine::Vector2 wide = bodyRectTf->GetSizeDelta();
+    const engine::Vector2 narrow = FitBody(wide.x * kNarrower, minHeight, titled);
+    const float arrowHalf = arrowRectTf ? arrowRectTf->GetRect().height / 2.0f : 0.0f;
+    const BubbleSpot spot = ChooseBubbleSpot(box, {wide, narrow}, bodyPosOffset + gapSize,
+                                             arrowHalf + kSlideStep * 2.0f, side, screen, others);
+    FitBody(spot.size == 0 ? wide.x : narrow.x, minHeight, titled);
+    side = spot.side;
+    const bool across = side == BubbleDirection::Top || side == BubbleDirection::Bottom;
+    offset = across ? engine::Vector2{spot.slide, 0.0f} : engine::Vector2{0.0f, spot.slide};
+    // The bubble stands at the middle of the chosen edge, where its arrow points.
+    const float midX = (box.left + box.right) / 2.0f;
+    const float midY = (box.bottom + box.top) / 2.0f;
+    engine::Vector2 at{midX, box.top};
+    if (side == BubbleDirection::Bottom)
+        at = {midX, box.bottom};
+    else if (side == BubbleDirection::Left)
+        at = {box.left, midY};
+    else if (side == BubbleDirection::Right)
+        at = {box.right, midY};
+    GetTransform().SetPosition(frame.TransformPoint({at.x, at.y, 0.0f}));
 }
 
 void BubbleUnit::PlaceArrow(BubbleDirection direction) {

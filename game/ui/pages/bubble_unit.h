@@ -10,10 +10,35 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace ZarnGUI {
 
 class PageParam;
+
+/// A rectangle on one plane, by its edges.
+struct BubbleBox {
+    float left = 0.0f, right = 0.0f, bottom = 0.0f, top = 0.0f;
+};
+
+/// Where a bubble's body stands beside its element: the side it opens on, which of the sizes
+/// offered it takes, its box, and how far it slid along that side from the arrow.
+struct BubbleSpot {
+    BubbleDirection side = BubbleDirection::Top;
+    std::size_t size = 0;
+    BubbleBox body;
+    float slide = 0.0f;
+    /// How much of the other controls it hides, each counted by the share of it that is hidden.
+    float hidden = 0.0f;
+};
+
+/// The spot that hides the least of the other controls and stays on the screen: the body opens
+/// on a side of the element, `reach` from its edge, and slides along that side as far as keeps
+/// the arrow (`arrowMargin` from the body's ends) on the element's middle; the sizes are tried
+/// in turn, the widest first. Among equal spots the preferred side and the least slide win.
+BubbleSpot ChooseBubbleSpot(const BubbleBox& element, const std::vector<engine::Vector2>& sizes, float reach,
+                            float arrowMargin, BubbleDirection preferred, const BubbleBox& screen,
+                            const std::vector<BubbleBox>& others);
 
 /// A small speech bubble hung under a button or icon to point something out (a new weapon, a
 /// new event). It is not a page: at most one hangs under an element, and it goes when the
@@ -49,6 +74,8 @@ public:
     void CancelClick();
     engine::RectTransform& RectTransform();
     engine::Vector2 BodyHalfSize() const;
+    /// The body's size at this width: tall enough for its title and its wrapped line.
+    engine::Vector2 FitBody(float width, float minHeight, bool titled);
 
 protected:
     void OnObjectCreated() override;
@@ -57,6 +84,10 @@ protected:
 private:
     void Subscribe(engine::Button& confirm);
     void RemoveSubscriptions();
+    /// Moves the bubble to the side of its element, and the size, that hide no other control of
+    /// its page where such a spot exists; the least of them where none does.
+    void StandClearOfNeighbours(engine::RectTransform& element, BubbleDirection& side, engine::Vector2& offset,
+                                float minHeight, bool titled);
 
     bool _confirmSubscribed = false;
     bool _cancelSubscribed = false;

@@ -317,6 +317,7 @@ void ViewMapController::OnLateFrame() {
     ClipBuildingsToArea();
     KeepNamePlatesOnScreen();
     KeepNewMarksWithTheirBuildings();
+    KeepPromptsInArea();
 }
 
 float ViewMapController::PlateRestY(engine::RectTransform& plate) {
@@ -407,6 +408,57 @@ void ViewMapController::KeepNamePlatesOnScreen() {
             if (std::abs(at.x - place.x) > 0.01f || std::abs(at.y - place.y) > 0.01f)
                 rect->SetAnchoredPosition(place);
         }
+    }
+}
+
+// A resource base's collect prompt stands over it. Near the page's top strip or an edge of the
+// clear area it moves in until it stands whole inside, the height of its bob included, so that
+// the clip never cuts it; a base outside the area keeps its prompt with it.
+void ViewMapController::KeepPromptsInArea() {
+    if (!mapBuildingRoot)
+        return;
+    constexpr float kMargin = 8.0f; // canvas units kept clear inside the area's edges
+    constexpr float kBob = 12.0f;   // how far the card bobs above its place, in the base's units
+    const float k = mapBuildingRoot->GetTransform().GetLocalScale().x;
+    if (k <= 0.0f)
+        return;
+    const ClearArea area = BuildingArea();
+    const engine::Vector2 rootAt = mapBuildingRoot->GetAnchoredPosition();
+    engine::Transform& root = mapBuildingRoot->GetTransform();
+    for (std::size_t i = 0; i < root.ChildCount(); ++i) {
+        engine::GameObject& view = root.GetChild(i).GetGameObject();
+        auto* viewRect = view.GetComponent<engine::RectTransform>();
+        engine::Transform* prompt = view.GetTransform().Find("Prompt");
+        auto* rect = prompt != nullptr ? prompt->GetGameObject().GetComponent<engine::RectTransform>() : nullptr;
+        if (viewRect == nullptr || rect == nullptr || !rect->GetGameObject().IsActiveInHierarchy())
+            continue;
+        const engine::Vector2 viewAt = viewRect->GetAnchoredPosition();
+        const float centreX = rootAt.x + k * viewAt.x;
+        const float centreY = rootAt.y + k * viewAt.y;
+        const float restY = PlateRestY(*rect);
+        if (centreX < area.left || centreX > area.right || centreY < area.bottom || centreY > area.top) {
+            if (std::abs(rect->GetAnchoredPosition().y - restY) > 0.01f || rect->GetAnchoredPosition().x != 0.0f)
+                rect->SetAnchoredPosition({0.0f, restY});
+            continue;
+        }
+        const float halfW = rect->GetSizeDelta().x * 0.5f;
+        const float halfH = rect->GetSizeDelta().y * 0.5f;
+        engine::Vector2 place{0.0f, restY};
+        const float top = centreY + k * (place.y + halfH + kBob);
+        if (top > area.top - kMargin)
+            place.y -= (top - (area.top - kMargin)) / k;
+        const float bottom = centreY + k * (place.y - halfH);
+        if (bottom < area.bottom + kMargin)
+            place.y += (area.bottom + kMargin - bottom) / k;
+        const float left = centreX + k * (place.x - halfW);
+        const float right = centreX + k * (place.x + halfW);
+        if (left < area.left + kMargin)
+            place.x += (area.left + kMargin - left) / k;
+        else if (right > area.right - kMargin)
+            place.x -= (right - (area.right - kMargin)) / k;
+        const engine::Vector2 at = rect->GetAnchoredPosition();
+        if (std::abs(at.x - place.x) > 0.01f || std::abs(at.y - place.y) > 0.01f)
+            rect->SetAnchoredPosition(place);
     }
 }
 

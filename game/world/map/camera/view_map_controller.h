@@ -148,6 +148,7 @@ private:
     /// place in the template, noted the first time it is seen.
     float PlateRestY(engine::RectTransform& plate);
     void KeepNewMarksWithTheirBuildings();
+    void KeepPromptsInArea();
     void OnDrag(engine::DragGesture& gesture);
     void OnPinch(engine::PinchGesture& gesture);
     engine::Routine TweenSize(float from, bool hasFrom, float to, float time, EasingCurvesUtil::EaseType ease);

@@ -1,6 +1,7 @@
 #include "engine/ui/rect_transform.h"
 #include "game/ui/pages/abstract_bubble.h"
 #include "game/ui/pages/bubble_manager.h"
+#include "game/ui/pages/bubble_unit.h"
 #include "game/ui/pages/page_hepler.h"
 #include "game/ui/pages/rule_tips.h"
 #include "game/ui/pages/tips_mgr.h"
@@ -44,6 +45,62 @@ TEST(BubblePlacement, ABodyMayStickOutTenUnitsBeforeItIsMovedBackOntoTheEdge) {
     // On the near side the check is against the left edge: a body reaching 30 past it comes back.
     EXPECT_EQ(BubbleManager::CalcBodyAdjustScreenOffset({0, 0}, {-1000, 0}, {200, 100}, pivot).x, 40.0f);
     EXPECT_EQ(BubbleManager::CalcBodyAdjustScreenOffset({0, 0}, {-965, 0}, {200, 100}, pivot).x, 0.0f);
+}
+
+TEST(BubblePlacement, AnUnlockBubbleStandsWhereItHidesNoOtherControl) {
+    // A button 100 wide in a screen 1000 by 600, a body 300 by 100 that opens 20 from its edge,
+    // its arrow kept 40 from the body's ends.
+    const BubbleBox screen{0, 1000, 0, 600};
+    const BubbleBox button{450, 550, 250, 350};
+    const std::vector<Vector2> sizes{{300, 100}, {210, 140}};
+    const BubbleBox above{450, 550, 380, 460}, below{450, 550, 140, 220};
+    const BubbleBox left{300, 420, 250, 350}, aboveLeft{300, 420, 380, 460};
+    const struct {
+        const char* what;
+        BubbleBox element;
+        std::vector<BubbleBox> others;
+        BubbleDirection side;
+        float slide;
+        std::size_t size;
+    } cases[] = {
+        {"nothing near: above, as asked", button, {}, BubbleDirection::Top, 0, 0},
+        {"a control above: slides clear of it along the top",
+         button,
+         {{560, 600, 380, 460}},
+         BubbleDirection::Top,
+         -96,
+         0},
+        {"the top taken across: below", button, {above, {300, 700, 380, 460}}, BubbleDirection::Bottom, 0, 0},
+        {"above and below taken: beside, to the left", button, {above, below}, BubbleDirection::Left, 0, 0},
+        {"only the right is free", button, {above, below, left, aboveLeft}, BubbleDirection::Right, 0, 0},
+        {"at the top edge the body cannot stand above", {450, 550, 480, 580}, {}, BubbleDirection::Bottom, 0, 0},
+        {"a corner button: slides back inside the screen", {900, 1000, 250, 350}, {}, BubbleDirection::Top, -104, 0},
+        {"a gap too small for the wide body takes the narrow one",
+         button,
+         {{100, 380, 370, 600}, {620, 900, 370, 600}, {100, 900, 0, 240}, {320, 440, 200, 360}, {560, 680, 200, 360}},
+         BubbleDirection::Top,
+         0,
+         1},
+    };
+    for (const auto& c : cases) {
+        const BubbleSpot spot = ChooseBubbleSpot(c.element, sizes, 20, 40, BubbleDirection::Top, screen, c.others);
+        EXPECT_EQ(spot.side, c.side) << c.what;
+        EXPECT_FLOAT_EQ(spot.slide, c.slide) << c.what;
+        EXPECT_EQ(spot.size, c.size) << c.what;
+        EXPECT_EQ(spot.hidden, 0.0f) << c.what;
+    }
+}
+
+TEST(BubblePlacement, WithNoClearSpotTheBubbleHidesTheLeastOfItsNeighbours) {
+    const BubbleBox screen{0, 1000, 0, 600};
+    const BubbleBox button{450, 550, 250, 350};
+    // Every side is taken: above by a wide panel, of which the body hides a small share, below
+    // by a small button it would hide whole, and beside by controls it would half hide.
+    const std::vector<BubbleBox> others{
+        {0, 1000, 370, 600}, {450, 550, 140, 220}, {300, 440, 200, 360}, {560, 700, 200, 360}};
+    const BubbleSpot spot = ChooseBubbleSpot(button, {{300, 100}}, 20, 40, BubbleDirection::Bottom, screen, others);
+    EXPECT_EQ(spot.side, BubbleDirection::Top);
+    EXPECT_NEAR(spot.hidden, 300.0f * 100.0f / (1000.0f * 230.0f), 1e-4f);
 }
 
 TEST(BubblePlacement, ANewPivotKeepsTheRectangleInPlace) {
