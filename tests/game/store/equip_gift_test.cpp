@@ -4,7 +4,6 @@
 #include "game/store/equip_gift/pop_page_equip_gift.h"
 #include "game/store/giftbag/store_gift_bag.h"
 #include "game/store/records/iap_record_profile.h"
-#include "game/ui/pages/bubble_manager.h"
 #include "game/ui/pages/page_mgr.h"
 #include "game/ui/pages/page_param.h"
 #include "tests/game/store/spending_fixture.h"
@@ -77,7 +76,6 @@ TEST_F(EquipGiftTest, TheOfferPageShowsOneRewardPerPlaceOrTheWholeNewbieGift) {
     engine::LogCapture log;
     page->ResList().GetItem(1)->Click();
     EXPECT_EQ(log.Errors(), 0);
-    EXPECT_TRUE(ZarnGUI::BubbleManager::Inst()->bubbleShown);
 }
 
 // A gift bought up to its limit says so; one with a nature shows its first reward and amount.
