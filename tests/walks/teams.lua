@@ -190,9 +190,7 @@ wait_until(pages.up("PopPage_Versus"), 10, "the matched sides at rest")
 shot("versus_matched")
 local units, camp = battle_steps.meet("the founder")
 local downed = battle_steps.chase_to_result(pilot, units, camp, "the founder's battle", 400)
-wait_until(pages.up("PopPage_GameOverVersus"), 10, "the result page at rest")
-wait_until(function() return component("PopPage_GameOverVersus", "ZarnGUI::PopPage_GameOverVersus"):IsAnimationFinished() end,
-           15, "the result's rewards revealed")
+battle_steps.result_at_rest("the founder's battle")
 local kills = Fight.TeammateScore()
 print(string.format("the versus battle: %d to %d, the mate's plane seen shot down %d times", kills,
                     Fight.OpponentScore(), downed))
