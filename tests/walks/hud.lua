@@ -50,8 +50,8 @@ local page = scene.hud()
 local notifier = comp(ui.template(RT.Of(ui_parent), [[<Object name="Notifier"><BattlefieldMsgNotifier/></Object>]]),
                       "Zarn::BattlefieldMsgNotifier")
 notifier.HUDPage = page
--- What a campaign mode's controller sends at the start.
-notifier:InitFightStatus("Icon_Score", "0/3")
+-- What the blitz's controller sends at the start: planes to shoot down.
+notifier:InitFightStatus("Plane_Versus_E", "0/3")
 local Text = host.type("Zarn::LanguageManager").GetValue
 notifier:ShowGameInfoUseGameModeRes(Text("Map_Blitz"), (Text("Map_Blitz_Info"):gsub("{0}", "3")), 0.5)
 notifier:UpdateTime(161)
@@ -59,6 +59,8 @@ wait(1.5)
 assert(visible("HUDPage/Left/PosAdapter/Container/Joysticks/Joystick"), "the stick is up in stick mode")
 assert(text_of("HUDPage/Top/Clock/LabelTopMiddle") == "2:41", "the clock reads 2:41")
 assert(text_of("HUDPage/TopLeft/PosAdapter/Container/FightStatus/Status1") == "0/3", "the status reads 0/3")
+assert(text_of("HUDPage/TopLeft/PosAdapter/Container/FightStatus/Caption1") == Text("ObjectivePlanes"),
+       "the status says that it counts planes")
 local fire = "HUDPage/Right/PosAdapter/Container/FireBtns/"
 assert(text_of(fire .. "CannonBtn/Count/Digits") == "2000" and not visible(fire .. "CannonBtn/Count/Unlimited"),
        "counted rounds read as digits")

@@ -196,9 +196,7 @@ local function fly_against_the_mate(try)
     if try == 1 then shot("versus_matched") end
     local units, camp = battle_steps.meet("the founder")
     local downed = battle_steps.chase_to_result(pilot, units, camp, what, 400)
-    wait_until(pages.up("PopPage_GameOverVersus"), 10, "the result page at rest")
-    wait_until(function() return component("PopPage_GameOverVersus", "ZarnGUI::PopPage_GameOverVersus"):IsAnimationFinished() end,
-               15, "the result's rewards revealed")
+    battle_steps.result_at_rest(what)
     local kills = Fight.TeammateScore()
     print(string.format("%s: %d to %d, the mate's plane seen shot down %d times", what, kills, Fight.OpponentScore(),
                         downed))

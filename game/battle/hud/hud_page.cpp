@@ -25,6 +25,7 @@
 #include "game/battle/flight/player_plane_action.h"
 #include "game/battle/flight/speed_control.h"
 #include "game/battle/flight/touch_joy_stick.h"
+#include "game/battle/hud/fight_objectives.h"
 #include "game/battle/hud/hud_battle_state.h"
 #include "game/battle/hud/layout/custom_key_position_binding.h"
 #include "game/battle/hud/out_energy_animation.h"
@@ -328,13 +329,18 @@ void HUDPage::PlayerInit(UnitManager* unit) {
 
 void HUDPage::InitFightStatus(int index, const std::string& icon, const std::string& text) {
     _privateShowFightStatusProperty.SetValue(true);
+    // What the count counts, in words over it, for a pilot who does not know the picture yet.
+    const std::string captionKey = FightObjectives::CaptionKey(icon);
+    const std::string caption = captionKey.empty() ? std::string() : LanguageManager::GetValue(captionKey);
     if (index == 0) {
         _privateDisplayFightStatus1Property.SetValue(true);
         _privateFightStatusIcon1Property.SetValue(icon);
+        _privateFightCaption1Property.SetValue(caption);
         _privateFightStatus1Property.SetValue(text);
     } else {
         _privateDisplayFightStatus2Property.SetValue(true);
         _privateFightStatusIcon2Property.SetValue(icon);
+        _privateFightCaption2Property.SetValue(caption);
         _privateFightStatus2Property.SetValue(text);
     }
     _privateDisplayRoundStatusProperty.SetValue(false);

@@ -222,6 +222,8 @@ private:
     Property<std::string> _privateFightStatus2Property{std::string()};
     Property<std::string> _privateFightStatusIcon1Property{std::string()};
     Property<std::string> _privateFightStatusIcon2Property{std::string()};
+    Property<std::string> _privateFightCaption1Property{std::string()};
+    Property<std::string> _privateFightCaption2Property{std::string()};
     BoolProperty _privateDisplayFightStatus1Property;
     BoolProperty _privateDisplayFightStatus2Property;
     BoolProperty _privateShowFightStatusProperty;

@@ -23,7 +23,7 @@ void GameCtl_ScoreChallenge::MissionStart() {
 
 void GameCtl_ScoreChallenge::UIMsgAtStart() {
     BattlefieldMsgNotifier* hud = BattlefieldMsgNotifier::Inst();
-    hud->InitFightStatus("Icon_Integral", ScoreText);
+    hud->InitFightStatus("Icon_Score", ScoreText);
     hud->DelayShowGameMode(LocalizeUtils::GetGameModeName(GameMode), LocalizeUtils::GetGameModeInfo(GameMode, {}));
 }
 

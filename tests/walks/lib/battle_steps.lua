@@ -126,6 +126,20 @@ function battle_steps.drift_to_result(units, what, limit)
     key_up("Left Ctrl")
 end
 
+-- The result page at rest, its rewards counted in: the level-up page that the battle's experience
+-- may bring fades in over it once they are, so it is read first, and the result then stands alone.
+function battle_steps.result_at_rest(what)
+    local result = battle_steps.result_page
+    wait_until(pages.up(result), 10, what .. ": the result page")
+    wait_until(function() return component(result, "ZarnGUI::" .. result):IsAnimationFinished() end, 15,
+               what .. ": the result's rewards revealed")
+    local flow = component("FightFinishPageController", "Zarn::FightFinishPageController")
+    wait_until(function() return visible("PopPage_LevelUpPage") or not flow:IsBlocked() end, 10,
+               what .. ": the level-up page or the end of the result's flow")
+    if visible("PopPage_LevelUpPage") then dofile(here .. "level_up.lua").close() end
+    wait_until(pages.up(result), 10, what .. ": the result page again")
+end
+
 -- From the result page back to the hangar, as the player leaves it: the level-up page that the
 -- battle's experience may bring comes over the result page, and is read first. The hangar opens on
 -- `landing` (the main page unless named; a player still in a group lands on the social page).
