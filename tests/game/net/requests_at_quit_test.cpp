@@ -121,6 +121,11 @@ TEST_F(RequestsAtQuit, ARequestRepliedOrTimedOutBeforeTheQuitEndsAsItWould) {
     Frames(static_cast<int>(EngineWebRequestClient::Timeout / 0.1f) + 5, 0.1);
     EXPECT_EQ(caller->resumed, 2) << "one replied, one timed out: both callers go on";
     EXPECT_TRUE(transport->held[1].cancel->load());
+    // Told to stop, the transfer ends as cancelled, as the real transport's does.
+    engine::HttpResponse cancelled;
+    cancelled.failure = engine::HttpFailure::Cancelled;
+    transport->held[1].reply.SetResult(cancelled);
+    Frames(2);
     EXPECT_EQ(EngineWebRequestClient::LiveCount(), before);
     engine->Quit();
     EXPECT_EQ(caller->alive, 0);
