@@ -138,22 +138,12 @@ float TextTipData::Lift() const {
 
 // How high the tip starts so that it stands over no control along the bottom edge of the screen (a
 // page's tabs or buttons there): above the highest one under the tip's width that reaches down
-// into the screen's bottom twentieth and that a tap at its centre reaches, lit or not, or would
-// reach but for a pop-up over its page: the tip below a pop-up's frame lies over the page beneath,
-// whose labels show through the pop-up's mask. Controls higher up (a pop-up's own buttons), those
-// hidden otherwise (a list's rows scrolled out of its viewport) and full-screen ones (a pop-up's
+// into the screen's bottom twentieth and that a tap at its centre reaches. Controls higher up (a
+// pop-up's own buttons), covered ones (a page under a pop-up) and full-screen ones (a pop-up's
 // mask) do not count.
 namespace {
 
-bool Within(const engine::Transform* node, const engine::Transform* root) {
-    for (; node != nullptr; node = node->GetParent())
-        if (node == root)
-            return true;
-    return false;
-}
-
-// Whether a tap at the centre of the object's rectangle reaches it (or something in it), or a
-// pop-up shown over the page it is on.
+// Whether a tap at the centre of the object's rectangle reaches it (or something in it).
 bool Reached(engine::GameObject& object) {
     engine::EventSystem* system = engine::EventSystem::Current();
     auto* rect = object.GetComponent<engine::RectTransform>();
@@ -167,11 +157,11 @@ bool Reached(engine::GameObject& object) {
     system->RaycastAll(data, results);
     if (results.empty() || results.front().gameObject.Get() == nullptr)
         return false;
-    const engine::Transform* hit = &results.front().gameObject.Get()->GetTransform();
-    if (Within(hit, &object.GetTransform()))
-        return true;
-    const engine::Transform* pops = PageMgr::GetPageRootParent(PageType::PopPage);
-    return pops != nullptr && pops != PageMgr::UIParent() && Within(hit, pops) && !Within(&object.GetTransform(), pops);
+    for (const engine::Transform* node = &results.front().gameObject.Get()->GetTransform(); node != nullptr;
+         node = node->GetParent())
+        if (&node->GetGameObject() == &object)
+            return true;
+    return false;
 }
 
 } // namespace
@@ -189,9 +179,7 @@ float TextTipData::ClearOfControls() const {
     for (engine::Selectable* control : engine::Selectable::AllSelectables()) {
         engine::GameObject& object = control->GetGameObject();
         auto* rect = object.GetComponent<engine::RectTransform>();
-        // An unlit control (a Send that waits for a level, a Delete with nothing left to delete)
-        // still shows its label: the tip stands clear of it too.
-        if (rect == nullptr || !object.IsActiveInHierarchy())
+        if (rect == nullptr || !object.IsActiveInHierarchy() || !control->IsInteractableInHierarchy())
             continue;
         float left = 1e9f, right = -1e9f, bottom = 1e9f, top = -1e9f;
         for (const engine::Vector3& corner : rect->GetWorldCorners()) {
