@@ -20,7 +20,7 @@ page_check.allow("TeamBubble/Body/.+", "Team_MyTeamInfo/.+", "the member bubble 
 -- Enough experience for the team function and gold for founding and one enlargement.
 local kTeamExp = 20000
 local kGold = 200000
-local kTeamName = "Iron Falcons"
+local kTeamName = "Rights Check"
 
 -- A fresh pilot with the team function open, in a peer: returns his id and name.
 local function pilot_chunk()
@@ -151,11 +151,6 @@ local function pictures(suffix)
     teams.open_own()
     shot("own_team" .. suffix)
     teams.bubble(mate_id)
-    -- The member's menu stays on the team page's panel, whose row opened it.
-    local menu, frame = drawn("TeamBubble/Body"), drawn("PopPage_Team/Frame/Panel")
-    assert(menu.bottom >= frame.bottom and menu.top <= frame.top and menu.right <= frame.right,
-           string.format("the member's menu (%.0f to %.0f) stands inside the page's panel (%.0f to %.0f)", menu.bottom, menu.top,
-                         frame.bottom, frame.top))
     shot("bubble" .. suffix)
     host.type("ZarnGUI::BubbleManager").Inst():HideCurrentBubble()
     page = teams.open_own()

@@ -5,7 +5,6 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/rect_transform_utility.h"
 #include "game/ui/pages/bubble_manager.h"
-#include "game/ui/pages/page_mgr.h"
 #include "game/ui/widgets/layout/rect_transform_listener.h"
 
 #include <algorithm>
@@ -132,59 +131,6 @@ void AbstractBubble::PlaceBody() {
     place = place + BubbleManager::CalcBodyAdjustScreenOffset(place, OwnRect().GetAnchoredPosition(),
                                                               {body.width, body.height}, pivot);
     bodyRect->SetAnchoredPosition(place);
-    KeepInsidePopUp();
-}
-
-void AbstractBubble::KeepInsidePopUp() {
-    engine::Transform* pops = PageMgr::GetPageRootParent(PageType::PopPage);
-    engine::Transform* parent = bodyRect ? bodyRect->GetTransform().GetParent() : nullptr;
-    if (pops == nullptr || pops == PageMgr::UIParent() || parent == nullptr)
-        return;
-    // The last pop-up shown is drawn over the others: its panel is the one the bubble opened on.
-    // Bubbles share the pop-ups' layer and have no panel of that kind.
-    engine::RectTransform* panel = nullptr;
-    for (std::size_t i = pops->ChildCount(); i-- > 0 && panel == nullptr;) {
-        engine::Transform& page = pops->GetChild(i);
-        if (!page.GetGameObject().IsActiveInHierarchy() ||
-            page.GetGameObject().GetComponent<AbstractBubble>() != nullptr)
-            continue;
-        engine::Transform* found = page.Find("Frame/Panel");
-        if (found == nullptr || !found->GetGameObject().IsActiveInHierarchy())
-            return;
-        panel = found->GetGameObject().GetComponent<engine::RectTransform>();
-    }
-    if (panel == nullptr)
-        return;
-    struct Box {
-        float left = 1e9f, right = -1e9f, bottom = 1e9f, top = -1e9f;
-    };
-    const auto boxOf = [parent](const engine::RectTransform& rect) {
-        Box box;
-        for (const engine::Vector3& corner : rect.GetWorldCorners()) {
-            const engine::Vector3 p = parent->InverseTransformPoint(corner);
-            box.left = std::min(box.left, p.x);
-            box.right = std::max(box.right, p.x);
-            box.bottom = std::min(box.bottom, p.y);
-            box.top = std::max(box.top, p.y);
-        }
-        return box;
-    };
-    Box frame = boxOf(*panel);
-    const engine::Vector3 anchor = parent->InverseTransformPoint(GetTransform().GetPosition());
-    // Only a bubble opened from the pop-up's own content keeps to its panel.
-    if (anchor.x < frame.left || anchor.x > frame.right || anchor.y < frame.bottom || anchor.y > frame.top)
-        return;
-    frame = {frame.left + kPanelInset, frame.right - kPanelInset, frame.bottom + kPanelInset, frame.top - kPanelInset};
-    const Box own = boxOf(*bodyRect);
-    const auto shift = [](float low, float high, float lowEdge, float highEdge) {
-        if (high - low > highEdge - lowEdge)
-            return 0.0f;
-        return low < lowEdge ? lowEdge - low : high > highEdge ? highEdge - high : 0.0f;
-    };
-    const engine::Vector2 move{shift(own.left, own.right, frame.left, frame.right),
-                               shift(own.bottom, own.top, frame.bottom, frame.top)};
-    if (move.x != 0.0f || move.y != 0.0f)
-        bodyRect->SetAnchoredPosition(bodyRect->GetAnchoredPosition() + move);
 }
 
 void AbstractBubble::CorrectArrowPos() {

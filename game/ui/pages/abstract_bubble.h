@@ -32,11 +32,6 @@ public:
     virtual void PlaceArrow();
     virtual void PlaceBody();
     void CorrectArrowPos();
-    /// Moves the body back inside the panel of the pop-up on top when the bubble opened on that
-    /// panel and its body would stick out past the panel's edge: a menu hanging off its frame
-    /// reads as belonging to the page beneath.
-    void KeepInsidePopUp();
-    static constexpr float kPanelInset = 8.0f;
     void OnBodySizeChanged();
     /// Whether a touch that went down at this screen point keeps the bubble open.
     bool BlockHideOnClickSelf(engine::Vector2 screenPoint, const engine::Camera* camera);
