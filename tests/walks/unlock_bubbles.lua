@@ -17,11 +17,18 @@ local Top = 3
 local pages = dofile(here .. "lib/pages.lua")
 local guest_login = dofile(here .. "lib/guest_login.lua")
 
+-- Each button with the bubble that opens over it: what a new level opens there.
 local areas = {
     "MainPage/Bottom/Btns/Map",
     "MainPage/Bottom/Weapon/Missile",
     "MainPage/Right/Btns/Btn_Social",
     "MainPage/State/Owned/Versus",
+}
+local messages = {
+    ["MainPage/Bottom/Btns/Map"] = "UnlockBubble_Territory",
+    ["MainPage/Bottom/Weapon/Missile"] = "UnlockBubble_Prototype",
+    ["MainPage/Right/Btns/Btn_Social"] = "UnlockBubble_Squadrons",
+    ["MainPage/State/Owned/Versus"] = "UnlockBubble_FourASide",
 }
 
 local function param(entries)
@@ -36,14 +43,13 @@ launch_game()
 guest_login()
 wait_until(pages.up("MainPage"), 40, "the hangar's main page")
 
-local message = Language.GetValue("UnlockBubble_Squadrons")
 for _, shape in ipairs(shapes.list) do
     window_size(shape[2], shape[3])
     wait(0.3)
     local whole = screen.world("BaseParent")
     for _, area in ipairs(areas) do
         if visible(area) then
-            Bubble.ShowBubbleByPath("BaseParent/" .. area, param({ msg = message }), Top)
+            Bubble.ShowBubbleByPath("BaseParent/" .. area, param({ msg = Language.GetValue(messages[area]) }), Top)
             wait(0.1)
             local body = screen.world(area .. "/BubbleUnit/Body")
             assert(body.left >= whole.left - 1 and body.right <= whole.right + 1
