@@ -97,6 +97,7 @@ struct Attack : ::testing::Test {
         territory_testing::GiveMoney(server, wing, 10000);
         territory_testing::GiveRegion(server, 1004, wing);
         territory_testing::MoveToWeekHour(server, 64);
+        CatchUpWithTheClock();
         for (Mate* mate : {&commander, &member, &outsider}) {
             mate->Seed("Level", 10);
             mate->Seed("Zoom", 8 * 3600);
@@ -108,8 +109,13 @@ struct Attack : ::testing::Test {
         const double now = static_cast<double>(server.Clock().NowSeconds());
         const int next = SeasonCalendar::SeasonIdAt(now) + 1;
         server.Clock().Advance(static_cast<std::int64_t>((SeasonCalendar::SeasonStart(next) + seconds - now) * 1000));
+        CatchUpWithTheClock();
         return next;
     }
+
+    /// Has the war do now what its clock step would do at this hour (the server's own teams bid),
+    /// not in between a probe and the count of the rows after it.
+    void CatchUpWithTheClock() { EXPECT_EQ(Code(commander.Call("GetTerritoryInfo")), 0); }
 
     std::string Named(std::string args) const {
         const std::map<std::string, std::string> names = {
