@@ -85,6 +85,8 @@ load(secret_watch)()
 launch_game()
 store_walk.login(true)
 seed_res("exp", 4000)
+-- The pilots go by names of their own, as players' do; the name holds from the next login.
+server_call("ProfileLogic:ChangeAlias", "Ilsa Brandt")
 restart()
 store_walk.login(false)
 load(leak_watch)()
@@ -143,6 +145,7 @@ local peer_id = tonumber(peer:run(string.format([[
     return host.type("Zarn::UserProfile").Inst():id()
 ]], here .. "lib/guest_login.lua", secret_watch), 600))
 seed_res("exp", 4000, peer_id)
+server_call_as(peer_id, "ProfileLogic:ChangeAlias", "Owen Hale")
 peer:run(string.format([[
     local pages = dofile(%q)
     restart()

@@ -23,6 +23,8 @@ end
 launch_game()
 store_walk.login(true)
 seed_res("exp", 200000)
+-- The pilots go by names of their own, as players' do; the name holds from the next login.
+server_call("ProfileLogic:ChangeAlias", "Ilsa Brandt")
 restart()
 store_walk.login(false)
 
@@ -49,6 +51,7 @@ local peer_id = tonumber(peer:run(string.format([[
 ]], here .. "lib/guest_login.lua"), 600))
 assert(peer_id ~= nil and peer_id ~= me, "the second client is another pilot")
 seed_res("exp", 200000, peer_id)
+server_call_as(peer_id, "ProfileLogic:ChangeAlias", "Owen Hale")
 server_call_as(peer_id, "TeamLogic:RequestJoinTeam", team)
 
 -- New members ask for blueprints an hour after joining. The hour outlives both realtime

@@ -41,11 +41,12 @@ local again = string.format([[
     return "ok"
 ]], here .. "lib/guest_login.lua", here .. "lib/teams_info.lua")
 
-local function spawn_pilot()
+-- The pilots go by names of their own, as players' do; the name holds from the next login.
+local function spawn_pilot(alias)
     local peer = spawn_client()
-    local id, alias = peer:run(pilot_chunk(), 600):match("^(%d+) (.+)$")
-    id = tonumber(id)
+    local id = tonumber(peer:run(pilot_chunk(), 600):match("^(%d+) "))
     seed_res("exp", kTeamExp, id)
+    server_call_as(id, "ProfileLogic:ChangeAlias", alias)
     peer:run(again, 300)
     return peer, id, alias
 end
@@ -55,6 +56,7 @@ launch_game()
 login()
 seed_res("exp", kTeamExp)
 seed_wallet(kGold, 0)
+server_call("ProfileLogic:ChangeAlias", "Ilsa Brandt")
 restart()
 login.again()
 assert(Funcs.IsTeamOpened(), "the team function is open")
@@ -67,14 +69,14 @@ assert(teams.my_title() == 30, "the founder commands it")
 local me = User.Inst():id()
 
 -- Another team's player: one of the server's own open teams takes him at once.
-local outsider, outsider_id, outsider_alias = spawn_pilot()
+local outsider, outsider_id, outsider_alias = spawn_pilot("Tomas Reyes")
 local skyhook = teams.seeded_id("Skyhook Wing")
 outsider:run(string.format([[ teams.join_open(%d) return "ok" ]], skyhook), 120)
 local outsider_team = skyhook
 assert(outsider_team ~= team, "the outsider flies for another team")
 
 -- The applicant asks; the team approves its members, so he waits on the pending list.
-local mate, mate_id, mate_alias = spawn_pilot()
+local mate, mate_id, mate_alias = spawn_pilot("Owen Hale")
 mate:run(string.format([[
     assert(teams.ask_to_join(%d) == false, "the team approves its members first")
     local tip = teams.Other .. teams.Header .. "JoinBar/JoinTip"

@@ -25,6 +25,8 @@ end
 -- A new pilot reads world chat before he may speak in it.
 launch_game()
 store_walk.login(true)
+-- The pilots go by names of their own, as players' do; the name holds from the next login.
+server_call("ProfileLogic:ChangeAlias", "Mara Quill")
 tap("MainPage/Right/Btns/Btn_Social")
 wait_until(pages.up("Social_Global"), 10, "the world chat tab")
 assert(component("SocialPage", "ZarnGUI::SocialPage"):ActiveIndex() == 2, "a pilot without a squadron lands on world chat")
@@ -106,6 +108,8 @@ local peer_id, peer_alias = peer:run(string.format([[
 ]], here .. "lib/store_walk.lua"), 600):match("^(%d+) (.*)$")
 peer_id = tonumber(peer_id)
 seed_res("exp", 4000, peer_id)
+peer_alias = "Tomas Reyes"
+server_call_as(peer_id, "ProfileLogic:ChangeAlias", peer_alias)
 peer:run(string.format([[
     local store_walk = dofile(%q)
     local pages = dofile(%q)

@@ -56,9 +56,17 @@ constexpr float kCoastWidth = 0.28f;
 const engine::Color kSeaDeep{0.055f, 0.122f, 0.235f, 1.0f};
 const engine::Color kSeaShallow{0.098f, 0.212f, 0.365f, 1.0f};
 const engine::Color kCoastColour{0.80f, 0.89f, 0.96f, 1.0f};
-// The land of the three war areas: moss, wheat and heather, lighter towards the capital.
-const engine::Color kAreaLand[3] = {
-    {0.42f, 0.56f, 0.36f, 1.0f}, {0.62f, 0.56f, 0.36f, 1.0f}, {0.50f, 0.44f, 0.58f, 1.0f}};
+// A palette colour taken a share of the way from the panel's blue towards it.
+engine::Color Tint(engine::Color colour, float share) {
+    const engine::Color kPanel{0x13 / 255.0f, 0x21 / 255.0f, 0x3A / 255.0f, 1.0f};
+    return {kPanel.r + (colour.r - kPanel.r) * share, kPanel.g + (colour.g - kPanel.g) * share,
+            kPanel.b + (colour.b - kPanel.b) * share, 1.0f};
+}
+// The land of the three war areas, tints of the palette's green, amber and dim text over the
+// panel's blue, lighter towards the capital.
+const engine::Color kAreaLand[3] = {Tint({0x80 / 255.0f, 1.0f, 0.0f, 1.0f}, 0.42f),
+                                    Tint({1.0f, 0xB0 / 255.0f, 0x2E / 255.0f, 1.0f}, 0.50f),
+                                    Tint({0x93 / 255.0f, 0xA7 / 255.0f, 0xC7 / 255.0f, 1.0f}, 0.62f)};
 
 std::shared_ptr<engine::Material> Unlit() {
     return std::make_shared<engine::Material>(engine::Shader::Find("Unlit"));
