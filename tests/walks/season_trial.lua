@@ -33,7 +33,7 @@ assert(text_of(Box .. "/Condition") == Language.GetValue("FeaturedPlaneTrial"),
 shot("featured_plane_box_trial")
 pages.tap(Box, "the featured plane's box")
 wait_until(pages.up(Info), 10, "the featured plane's information from its box")
-wait_until(function() return visible(Language.GetValue("FeaturedPlaneTrial")) end, 5, "the trial offered there")
+wait_until(function() return visible(Info .. "/Frame/Panel/Body/Left/Actions/Buy/Trial") end, 5, "the trial offered there")
 PageMgr.Hide(Info, false, true)
 wait_until(function() return not visible(Info) end, 5, "the information closed")
 
@@ -76,7 +76,7 @@ local function open_info()
 end
 
 open_info()
-local trial = Language.GetValue("FeaturedPlaneTrial")
+local trial = Info .. "/Frame/Panel/Body/Left/Actions/Buy/Trial"
 wait_until(function() return visible(trial) end, 5, "the free trial offered")
 shapes.shots("featured_plane_trial")
 pages.tap(trial, "the free trial")
