@@ -22,6 +22,21 @@ wait_until(function() return visible("MainPage") or level_up.ready() end, 40, "t
 if visible("PopPage_LevelUpPage") then level_up.close() end
 wait_until(pages.up("MainPage"), 10, "the hangar's main page")
 
+-- On the main page the featured plane's box offers this pilot the trial rather than telling him
+-- the level it opens at, and leads to the information page where it starts.
+local featured = dofile(here .. "lib/featured_plane.lua")
+assert(featured.find(), "the open season features a plane on the carousel")
+local Box = "MainPage/State/Locked/Button"
+wait_until(function() return visible(Box) end, 5, "the featured plane's box")
+assert(text_of(Box .. "/Condition") == Language.GetValue("FeaturedPlaneTrial"),
+    "the featured plane's box reads " .. text_of(Box .. "/Condition"))
+shot("featured_plane_box_trial")
+pages.tap(Box, "the featured plane's box")
+wait_until(pages.up(Info), 10, "the featured plane's information from its box")
+wait_until(function() return visible(Info .. "/Frame/Panel/Body/Left/Actions/Buy/Trial") end, 5, "the trial offered there")
+PageMgr.Hide(Info, false, true)
+wait_until(function() return not visible(Info) end, 5, "the information closed")
+
 -- The season's first featured plane, as its list names it.
 PageMgr.ShowTipPage("TipPage_ThemePlane", nil)
 local First = "TipPage_ThemePlane/Frame/Panel/Body/List/Viewport/Content/PushPlaneItem_0"
@@ -61,7 +76,7 @@ local function open_info()
 end
 
 open_info()
-local trial = Language.GetValue("FeaturedPlaneTrial")
+local trial = Info .. "/Frame/Panel/Body/Left/Actions/Buy/Trial"
 wait_until(function() return visible(trial) end, 5, "the free trial offered")
 shapes.shots("featured_plane_trial")
 pages.tap(trial, "the free trial")

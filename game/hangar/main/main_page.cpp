@@ -271,12 +271,15 @@ void MainPage::SetPlaneAndCategoryAndState(const std::string& planeName) {
     planes->SetCurrentPlane(planeName);
     if (state == PlaneState::CanBuyEarly || state == PlaneState::Locked)
         SetPlaneLockCondition(planeName, state == PlaneState::CanBuyEarly);
-    // A featured plane is flown on a free trial before it can be bought, so its box tells when the
-    // trial opens rather than the purchase's own condition.
-    if (state == PlaneState::Featured)
-        _privatePlaneLockConditionProperty.SetValue(Zarn::LanguageManager::GetValue(
-            "FreeTestRequirementTip",
-            Zarn::CfgDataCollection::GetMiscCfgData()->GetThemePlaneExperienceLevel(row->Category)));
+    // A featured plane is flown on a free trial before it can be bought, so its box offers the
+    // trial to a pilot of the level its class asks, and tells a younger pilot the level it opens at.
+    if (state == PlaneState::Featured) {
+        const std::int32_t level =
+            Zarn::CfgDataCollection::GetMiscCfgData()->GetThemePlaneExperienceLevel(row->Category);
+        _privatePlaneLockConditionProperty.SetValue(
+            Zarn::UserProfile::Inst().Level() < level ? Zarn::LanguageManager::GetValue("FreeTestRequirementTip", level)
+                                                      : Zarn::LanguageManager::GetValue("FeaturedPlaneTrial"));
+    }
     std::int32_t flag = 0;
     Zarn::ResCost cost = Zarn::ResHelper::CreateEmptyRes();
     catalogue->GetPurchaseInfo(planeName, flag, cost);
@@ -693,8 +696,15 @@ void MainPage::ShowThemePlaneBubble() {
 }
 
 void MainPage::ShowPlaneLockedPage() {
-    if (_privateCurPlaneStateProperty.Value == static_cast<std::int32_t>(PlaneState::Featured))
+    // A featured plane's trial starts on its information page once the pilot has the level for it;
+    // before that its bubble tells what the trial gives.
+    if (_privateCurPlaneStateProperty.Value == static_cast<std::int32_t>(PlaneState::Featured)) {
+        const auto category = Catalogue()->GetPlaneCategory(CurrentPlane);
+        if (Zarn::UserProfile::Inst().Level() >=
+            Zarn::CfgDataCollection::GetMiscCfgData()->GetThemePlaneExperienceLevel(category))
+            return ShowBuyPlanePage();
         return ShowThemePlaneBubble();
+    }
     Zarn::PlaneLockTexts::ShowPlaneLockedPage(CurrentPlane);
 }
 

@@ -68,9 +68,14 @@ std::string RankName(std::int32_t rank) {
     return Zarn::LanguageManager::GetValue("Rank_" + std::to_string(rank));
 }
 
-// "League rank 5 · from 640 medals": the rank's number and where it starts.
-std::string RankLine(std::int32_t rank) {
-    return Zarn::LanguageManager::GetValue("RankIntroLine", rank, Ranks()->GetMinVSPoint(rank));
+// "League rank 5 · 520 to 699 medals": the rank's number and the medals it spans; the top rank
+// has no ceiling, so it tells where it starts.
+std::string RankLine(std::int32_t rank, std::int32_t maxRank) {
+    const std::int32_t from = Ranks()->GetMinVSPoint(rank);
+    const std::int32_t next = rank < maxRank ? Ranks()->GetMinVSPoint(rank + 1) : 0;
+    if (next <= from)
+        return Zarn::LanguageManager::GetValue("RankIntroLine", rank, from);
+    return Zarn::LanguageManager::GetValue("RankRangeLine", rank, from, next - 1);
 }
 
 } // namespace
@@ -89,10 +94,10 @@ void BpIntroItem::Set(std::int32_t index, std::int32_t maxRank, std::int32_t min
     _privateActiveProperty.SetValue(active);
     _privateIcon2Property.SetValue(active ? "League_" + std::to_string(second) : std::string());
     _privateName1Property.SetValue(RankName(first));
-    _privateLine1Property.SetValue(RankLine(first));
+    _privateLine1Property.SetValue(RankLine(first, maxRank));
     _privateMine1Property.SetValue(mine == first);
     _privateName2Property.SetValue(active ? RankName(second) : std::string());
-    _privateLine2Property.SetValue(active ? RankLine(second) : std::string());
+    _privateLine2Property.SetValue(active ? RankLine(second, maxRank) : std::string());
     _privateMine2Property.SetValue(active && mine == second);
 }
 

@@ -50,9 +50,11 @@ protected:
     void SetUp() override {
         ConfigFixture::SetUp();
         Zarn::CfgDataCollection::UnloadAll();
-        WriteConfig("rankEtcData", R"({"1":{"minMedal":1},"5":{"minMedal":640},"6":{"minMedal":800}})");
+        WriteConfig("rankEtcData",
+                    R"({"1":{"minMedal":1},"5":{"minMedal":640},"6":{"minMedal":800},"13":{"minMedal":4800}})");
         Zarn::I18N::LoadLanguage(std::shared_ptr<Zarn::LanguageDictionary>());
-        Zarn::I18N::LoadLanguage(R"({"Rank_5": "Sergeant", "RankIntroLine": "League rank {0} · from {1:N0} medals"})");
+        Zarn::I18N::LoadLanguage(R"({"Rank_5": "Sergeant", "RankIntroLine": "League rank {0} · from {1:N0} medals",
+                                        "RankRangeLine": "League rank {0} · {1:N0} to {2:N0} medals"})");
         Zarn::LanguageManager::CurrentLanguage = engine::SystemLanguage::English;
     }
     void TearDown() override {
@@ -77,7 +79,9 @@ TEST_F(LeagueIntroTest, TheLeagueIntroductionPairsTheRanksAndMarksThePlayers) {
     EXPECT_EQ(last.Line2(), "");
     const auto& fifth = *model.BpIntroItemList().GetItem(2);
     EXPECT_EQ(fifth.Name1(), "Sergeant");
-    EXPECT_EQ(fifth.Line1(), "League rank 5 · from 640 medals");
+    // A rank tells the medals it spans, up to where the next begins; the top rank has no ceiling.
+    EXPECT_EQ(fifth.Line1(), "League rank 5 · 640 to 799 medals");
+    EXPECT_EQ(last.Line1(), "League rank 13 · from 4,800 medals");
     EXPECT_EQ(fifth.Name2(), "Rank_6");
     EXPECT_TRUE(fifth.Mine1());
     EXPECT_FALSE(fifth.Mine2());
