@@ -23,6 +23,12 @@ local function item(level) return Track .. "SeasonManualRewardItem_" .. (level -
 local function manual() return component(Page, "ZarnGUI::SeasonManualPage") end
 local function reward(level) return manual():RewardAt(level) end
 local function buy_page() return component("PopPage_BuySMLevel", "ZarnGUI::PopPage_BuySMLevel") end
+-- Buy level is the amber main action, or a plain button while a reward waits to be claimed.
+local function buy_button()
+    local name = manual():ClaimWaiting() and "BuyLater" or "Buy"
+    assert(visible(Page .. "/Frame/Body/Level/" .. name), "Buy level stands as " .. name)
+    return Page .. "/Frame/Body/Level/" .. name
+end
 
 -- The season calendar of the server: six-week seasons from a Monday, 00:00 in UTC+8.
 local season_pass = dofile(here .. "lib/season_pass.lua")
@@ -89,7 +95,8 @@ assert(visible(item(1) .. "/Common/Received"), "and the tile says so")
 assert(manual():CanPurchaseLevel(), "a level can be bought today")
 local diamonds = User.Inst():Diamond()
 local marker = manual():CurLevelPos().x
-pages.tap(Page .. "/Frame/Body/Level/Buy", "buy a level")
+assert(not manual():ClaimWaiting(), "with nothing to claim Buy level is the main action")
+pages.tap(buy_button(), "buy a level")
 wait_until(pages.up("PopPage_BuySMLevel"), 5, "the level purchase")
 assert(buy_page():NextLevel() == 2 and buy_page():MoneyEnough(), "it offers level 2 for the diamonds held")
 shapes.shots("buy_level")
@@ -103,12 +110,13 @@ wait_until(function() return manual():CurLevel() == 2 and manual():CurLevelPos()
 assert(User.Inst():Diamond() == diamonds - buy_page():CostVal(), "the level cost its diamonds")
 wait_until(function() return reward(2):CommonState() == 1 end, 5, "level 2's reward claimable")
 assert(pulses(2), "level 2's free reward pulses")
+assert(manual():ClaimWaiting() and buy_button():find("BuyLater"), "the claim leads and Buy level steps back")
 shot("bought")
 
 -- ## At the day's limit the lock board's bubble counts down
 local bought = 1
 while manual():CanPurchaseLevel() and bought < 10 do
-    pages.tap(Page .. "/Frame/Body/Level/Buy", "buy another level")
+    pages.tap(buy_button(), "buy another level")
     wait_until(pages.up("PopPage_BuySMLevel"), 5, "the level purchase")
     pages.tap("PopPage_BuySMLevel/Frame/Panel/Body/Actions/Confirm", "confirm")
     wait_until(function() return not visible("PopPage_BuySMLevel") end, 10, "the purchase done")
@@ -117,7 +125,7 @@ while manual():CanPurchaseLevel() and bought < 10 do
     wait(1.5)
 end
 assert(not manual():CanPurchaseLevel() and manual():ShowUnlockBubble(), "the day's levels are all open")
-local bubble = component(Track .. "LockBoard/Bubble", "ZarnGUI::SeasonManualLevelLockContext")
+local bubble = component(Page .. "/Frame/Body/Level/Bubble", "ZarnGUI::SeasonManualLevelLockContext")
 assert(bubble:Visible(), "the lock board's bubble shows")
 -- It counts down to the player's next day, when the next level opens.
 local Formatter = host.type("Zarn::TimeFormatter")

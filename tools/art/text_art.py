@@ -529,9 +529,12 @@ def avatar_layers(fill, figure, style="helmet-visor"):
     # A pilot's portrait: head and shoulders on a rounded tile that darkens toward its foot. The
     # style names the headgear (helmet, cap, hair or beret) and the face (visor, goggles, bare or
     # mask, or a computer pilot's sensor), so that every avatar has a head of its own. A season's
-    # avatar adds "-s<season>": the season's number on a round patch at the right shoulder.
-    headgear, face, *badge = style.split("-")
-    season = badge[0][1:] if badge and badge[0].startswith("s") else ""
+    # avatar adds "-s<season>": the season's number on a round patch at the right shoulder. Others
+    # may add "-scarf", a white flying scarf knotted at the throat, or "-headset", radio ear cups.
+    headgear, face, *extras = style.split("-")
+    season = next((e[1:] for e in extras if e.startswith("s") and e[1:].isdigit()), "")
+    scarf = "scarf" in extras
+    headset = "headset" in extras
     patch_strokes = icon_art._text_strokes(season, 0.75, 0.83, 0.1) if season else []
     skin, ink = (226, 180, 146, 255), (30, 24, 30, 255)
     hair = shade(fill, 0.35)
@@ -566,6 +569,14 @@ def avatar_layers(fill, figure, style="helmet-visor"):
         if rx ** 6 + ry ** 6 > 1:
             return None
         on_head = ((x - 0.5) ** 2 + (y - 0.42) ** 2) ** 0.5 < 0.2
+        if headset:
+            for cx in (0.3, 0.7):
+                if ellipse(x, y, cx, 0.45, 0.045, 0.07):
+                    return (60, 200, 255, 255) if ellipse(x, y, cx, 0.45, 0.022, 0.04) else (40, 48, 64, 255)
+        if scarf and not on_head:
+            # The knot under the chin and its loose end falling over the left of the chest.
+            if (ellipse(x, y, 0.5, 0.645, 0.17, 0.045) or ellipse(x, y, 0.42, 0.74, 0.045, 0.09)) and y > 0.6:
+                return (238, 244, 255, 255) if x < 0.55 else (200, 212, 232, 255)
         if headgear == "beret" and ellipse(x, y, 0.45, 0.27, 0.22, 0.075):
             return figure
         if headgear == "cap" and ellipse(x, y, 0.58, 0.32, 0.22, 0.035):

@@ -11,6 +11,7 @@
 #include "game/season/medal_profile.h"
 #include "game/season/rank_etc_cfg_data.h"
 #include "game/ui/lookups/ui_data_utils.h"
+#include "game/ui/pages/i18n/language_manager.h"
 #include "game/ui/pages/i18n/localize_utils.h"
 #include "game/ui/pages/page_mgr.h"
 #include "game/ui/pages/page_param.h"
@@ -46,6 +47,9 @@ void MyRankItem::SetUp(std::int32_t rank, engine::Vector2 position) {
     _privateLeagueNameProperty.SetValue(Zarn::LocalizeUtils::GetMilitaryRank(rank));
     _privateMedalValueProperty.SetValue(
         Zarn::CfgDataCollection::GetTextCfg<Zarn::RankEtcCfgData>()->GetMinVSPoint(rank));
+    _privateMedalTextProperty.SetValue(MedalValue() <= 1
+                                           ? Zarn::LanguageManager::GetValue("LadderFromFirstMedal")
+                                           : Zarn::LanguageManager::GetValue("LadderFromMedals", MedalValue()));
     _privateRankIconProperty.SetValue(Zarn::UIDataUtils::GetRankSprite(rank));
     _privateMyselfProperty.SetValue(rank == OwnRank() && OwnRank() > 0);
     const auto nodes =

@@ -36,6 +36,8 @@ public:
     const std::string& LeagueRank() const { return _privateLeagueRankProperty.Value; }
     const std::string& LeagueName() const { return _privateLeagueNameProperty.Value; }
     std::int32_t MedalValue() const { return _privateMedalValueProperty.Value; }
+    /// The threshold in words: "From 100 medals", or from the first medal for the lowest rank.
+    const std::string& MedalText() const { return _privateMedalTextProperty.Value; }
     const std::string& RankIcon() const { return _privateRankIconProperty.Value; }
     const std::string& BgIcon() const { return _privateBgIconProperty.Value; }
     bool Myself() const { return _privateMyselfProperty.Value; }
@@ -57,6 +59,7 @@ private:
     Zarn::Property<std::string> _privateLeagueRankProperty;
     Zarn::Property<std::string> _privateLeagueNameProperty;
     Zarn::IntProperty _privateMedalValueProperty;
+    Zarn::Property<std::string> _privateMedalTextProperty;
     Zarn::Property<std::string> _privateRankIconProperty;
     Zarn::Property<std::string> _privateBgIconProperty;
     Zarn::BoolProperty _privateMyselfProperty;

@@ -21,11 +21,12 @@ constexpr std::array<const char*, 32> kSurnames = {
     "Ashdown", "Copley", "Dunmore", "Vance", "Harlow", "Keel",   "Marsh",  "Okafor", "Pryce",  "Quill", "Rook",
     "Sallow",  "Thorne", "Umber",   "Vale",  "Wren",   "Yates",  "Zeller", "Brandt", "Calder", "Drake", "Ember",
     "Frost",   "Greer",  "Hale",    "Ives",  "Jarrow", "Kestle", "Lowry",  "Moss",   "Nash",   "Orme"};
-// A portrait of its own for each pilot, from those the game ships: first those no new player wears
-// (a new player is given one of the four free ones), then two of the free ones.
+// A portrait of its own for each pilot: those no new player wears (a new player is given one of
+// the four free ones), two of the free ones, and the cup's own plain portraits. None carries a
+// season's number, which the cup's boards would show beside the level its lists give.
 constexpr std::array<const char*, 32> kAvatars = {
-    "20",  "21",  "22",  "51",  "52",  "301", "302", "105", "106", "107", "108", "109", "110", "111", "112", "113",
-    "114", "115", "116", "117", "118", "119", "120", "121", "122", "123", "124", "202", "203", "204", "3",   "4"};
+    "20",  "21",  "22",  "51",  "52",  "301", "302", "105", "106", "401", "402", "403", "404", "405", "406", "407",
+    "408", "409", "410", "411", "412", "413", "414", "415", "416", "417", "418", "202", "203", "204", "3",   "4"};
 static_assert(kAvatars.size() == LeaguePilots::kCount, "one portrait for each pilot");
 constexpr std::int32_t kBaseExp = 2400;
 constexpr std::int32_t kExpStep = 350;

@@ -47,6 +47,24 @@ TEST_F(ShippedSeasonTablesTest, LoadCleanlyWithTwentyTwoRanksAndAPayingLadder) {
     EXPECT_EQ(ladder->MaxStage(), 22);
 }
 
+// The ladder bar, the rank rows and the profile read one scale: a stage is the rank its medals
+// give, its track ends one medal below the next rank, and no medals is no rank at all.
+TEST_F(ShippedSeasonTablesTest, TheLadderStagesBeginAndEndWhereTheRanksDo) {
+    const auto ranks = CfgDataCollection::GetTextCfg<RankEtcCfgData>();
+    const auto ladder = CfgDataCollection::GetTextCfg<LeagueMedalStageRewardCfgData>();
+    EXPECT_EQ(ranks->GetRank(0), 0);
+    EXPECT_EQ(ranks->GetRank(ranks->GetMinVSPoint(1)), 1) << "the lowest rank's threshold must reach it";
+    const std::int32_t top = ranks->GetMinVSPoint(ranks->MaxRank()) + 200;
+    for (std::int32_t medal = ranks->GetMinVSPoint(2); medal <= top; ++medal)
+        ASSERT_EQ(ladder->GetStageByMedal(medal), ranks->GetRank(medal)) << medal << " medals";
+    for (std::int32_t rank = 2; rank < ranks->MaxRank(); ++rank) {
+        const auto track = ladder->GetDisplayRewardItemInStage(rank);
+        ASSERT_FALSE(track.empty()) << rank;
+        EXPECT_EQ(track.front().needMedal, ranks->GetMinVSPoint(rank)) << "rank " << rank << "'s track starts";
+        EXPECT_EQ(track.back().needMedal, ranks->GetMinVSPoint(rank + 1) - 1) << "rank " << rank << "'s track ends";
+    }
+}
+
 TEST_F(ShippedSeasonTablesTest, TheSeasonRewardsShownByPlaceAreWhatTheTerritorySeasonPays) {
     const auto table = CfgDataCollection::GetTextCfg<SeasonRewardCfgData>();
     for (std::int32_t rank = 1; rank <= 100; ++rank)

@@ -252,6 +252,7 @@ void SeasonManualPage::RefreshRewards() {
         item->RefreshState(CurLevel(), _unlockMaxLevel, privilege);
         anyClaimable = anyClaimable || item->CommonState() == 1 || item->RareState() == 1;
     }
+    _privateClaimWaitingProperty.SetValue(anyClaimable);
     if (anyClaimable) {
         if (_pulse) {
             _pulse->Restart();

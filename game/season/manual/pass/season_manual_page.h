@@ -73,6 +73,8 @@ public:
     std::int32_t Score() const { return _privateScoreProperty.Value; }
     std::int32_t NeedScore() const { return _privateNeedScoreProperty.Value; }
     bool CanPurchaseLevel() const { return _privateCanPurchaseLevelProperty.Value; }
+    /// A reward of the track waits to be claimed: the claim, not Buy level, is the page's main action.
+    bool ClaimWaiting() const { return _privateClaimWaitingProperty.Value; }
     bool HasPrivilege() const { return _privateHasPrivilegeProperty.Value; }
     bool IsMaxLevel() const { return _privateIsMaxLevelProperty.Value; }
     bool TreasureOpen() const { return _privateTreasureOpenProperty.Value; }
@@ -157,6 +159,7 @@ private:
     Zarn::BoolProperty _privateShowTreasureProperty;
     Zarn::Vector2Property _privateCurLevelPosProperty;
     Zarn::BoolProperty _privateCanPurchaseLevelProperty;
+    Zarn::BoolProperty _privateClaimWaitingProperty;
     Zarn::BoolProperty _privateHasPrivilegeProperty;
     Zarn::Vector2Property _privateLockSizeProperty;
     Zarn::BoolProperty _privateTreasureOpenProperty;

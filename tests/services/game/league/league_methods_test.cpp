@@ -1,7 +1,9 @@
 #include "services/game/game_call.h"
 #include "services/game/league/league_calendar.h"
 #include "services/game/league/league_calls.h"
+#include "services/game/league/league_pilots.h"
 #include "services/game/league/league_store.h"
+#include "services/server_context.h"
 
 #include "engine/base/json.h"
 #include "engine/base/ordered_dict.h"
@@ -13,7 +15,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <map>
 #include <set>
+#include <sstream>
 
 namespace Zarn::Services {
 namespace {
@@ -145,6 +152,41 @@ TEST_F(LeagueTest, ThirtyTwoAreSeededWithThePlayerWhoScoredFirstAndPilotsFilling
     EXPECT_EQ(seats.size(), 32u);
     EXPECT_EQ(records[0].attacker, pilot.PlayerId()) << "the best seed opens group A";
     EXPECT_EQ(records[0].groupId, 0);
+}
+
+// The cup's boards show a pilot's portrait beside the level its lists give; a number drawn on the
+// portrait (a season's avatar carries one at the shoulder) would read as another level.
+TEST_F(LeagueTest, TheCupsOwnPilotsWearPortraitsOfTheirOwnWithNoNumberOnThem) {
+    std::ifstream file(std::filesystem::path(CW_SOURCE_DIR) / "content" / "art" / "text_art.txt");
+    ASSERT_TRUE(file.is_open());
+    std::map<std::string, std::string> styles; // sprite name to its drawing's style word
+    for (std::string line; std::getline(file, line);) {
+        std::istringstream words(line);
+        std::string kind, name, width, height, recipe, fill, face, style;
+        if (words >> kind >> name >> width >> height >> recipe >> fill >> face >> style && recipe == "avatar")
+            styles[name] = style;
+    }
+    std::vector<std::string> avatars;
+    server.Server().RunOnServerThread([&] {
+        ServerContext& context = server.Server().Context();
+        for (const std::int64_t id : LeaguePilots::Ids(context)) {
+            const auto text = context.Database().Text("SELECT profile FROM players WHERE player_id = ?1", {id});
+            const auto profile = text ? engine::Json::TryParse(*text) : std::nullopt;
+            const engine::Value* avatar =
+                profile && profile->AsDict() ? profile->AsDict()->Find("UserAvatar") : nullptr;
+            avatars.push_back(avatar != nullptr ? avatar->ToString() : std::string());
+        }
+    });
+    ASSERT_EQ(avatars.size(), static_cast<std::size_t>(LeaguePilots::kCount));
+    EXPECT_EQ(std::set<std::string>(avatars.begin(), avatars.end()).size(), avatars.size()) << "one portrait each";
+    for (const std::string& avatar : avatars) {
+        const auto drawn = styles.find("Avatar_" + avatar);
+        ASSERT_NE(drawn, styles.end()) << "portrait " << avatar << " is drawn";
+        const std::size_t patch = drawn->second.find("-s");
+        const bool numbered = patch != std::string::npos && patch + 2 < drawn->second.size() &&
+                              std::isdigit(static_cast<unsigned char>(drawn->second[patch + 2])) != 0;
+        EXPECT_FALSE(numbered) << "portrait " << avatar << " carries a number";
+    }
 }
 
 TEST_F(LeagueTest, AStakeIsRefusedBeyondTheGoldOnAnUnknownBegunOrOwnSeriesOrTwiceAndChangesNothing) {

@@ -3,7 +3,9 @@
 
 Each stage is a military rank from the second on (see rankEtcData.py) and pays three nodes spread
 over the way to the next rank: gold first, then experience, then diamonds; every fifth stage's last
-node is a chest key instead, which players notice.
+node is a chest key instead, which players notice. From the third stage on the first node lies on
+the rank's own threshold, so that a stage begins where its rank does and its track ends one medal
+below the next rank; the second stage's track already begins at the rank's 100 medals.
 """
 import importlib.util
 import json
@@ -31,9 +33,13 @@ def table():
     for stage in range(2, ranks.RANKS + 1):
         low = ranks.min_medal(stage)
         high = ranks.min_medal(stage + 1)
+        # The second stage's track starts with a marker at its threshold, so its nodes sit a
+        # quarter, a half and three quarters of the way; later stages pay on reaching the rank,
+        # then a third and two thirds of the way. All in whole tens.
+        first = 1 if stage == 2 else 0
+        parts = NODES_PER_STAGE + first
         for node in range(NODES_PER_STAGE):
-            # Nodes sit at a quarter, a half and three quarters of the way, in whole tens.
-            need = low + (high - low) * (node + 1) // (NODES_PER_STAGE + 1)
+            need = low + (high - low) * (node + first) // parts
             rows[str(need // 10 * 10)] = "%d/%d/%s" % (stage, node, reward(stage, node))
     return rows
 

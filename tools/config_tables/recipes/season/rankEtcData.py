@@ -9,7 +9,8 @@ import json
 import sys
 
 RANKS = 22
-FIRST_STEP = 100  # medals from rank 1 to rank 2
+FIRST_MEDAL = 1  # a pilot holds the first rank from his first medal; with none he is unranked
+FIRST_STEP = 100  # medals from no medals to rank 2
 STEP_GROWTH = 20  # added to each later step
 # The rank from which blueprints of a class may be requested, and how many.
 REQUEST_FROM = {"C": (1, 2), "B": (4, 2), "A": (8, 1), "S": (14, 1)}
@@ -17,11 +18,11 @@ DONATE = {"C": 5, "B": 3, "A": 2, "S": 1}
 
 
 def min_medal(rank):
-    """The least current-season medals of the rank: 0, 100, 220, 360, ..."""
+    """The least current-season medals of the rank: 1, 100, 220, 360, ..."""
     total = 0
     for climbed in range(rank - 1):
         total += FIRST_STEP + STEP_GROWTH * climbed
-    return total
+    return max(total, FIRST_MEDAL)
 
 
 def row(rank):
