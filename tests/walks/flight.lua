@@ -193,6 +193,9 @@ assert(action:IsAlive(), "still flying after the pause")
 -- below the battle's crash line just above the surface, the crash check reports it to the room
 -- layer like any damage, and the plane dies there in a fireball; it does not sink through. The
 -- battle's own flow after a crash (the result page) is played by battle_modes.lua.
+-- Out over the open sea, so the splash rises from water.
+if exists("/Ground") then find("/Ground"):SetActive(false) end
+host.type("Zarn::TerrainScene").Open("HY")
 local contact = ui.template(canvas, [[<Object name="CrashCheck"><Zarn.FighterOnContact/></Object>]])
 contact:GetTransform():SetParent(root, false)
 -- The fireball faces the chase camera, which this scene hung on the rig after the plane was set up.
