@@ -193,6 +193,27 @@ TEST(TargetFrames, AFrameFadesOutWhereItsBracketsOrWordsMeetAControl) {
     EXPECT_FLOAT_EQ(Mgr::FadeStep(0.9f, false, 0.5f), 1.0f) << "whole again, no further";
 }
 
+TEST(TargetFrames, AFrameFadesOutWhereItsBracketsOrWordsStandOnTheOwnPlane) {
+    using Mgr = Zarn::TargetRectMgr;
+    // The own plane from behind, on a 1280 by 720 screen: wing tips, fuselage and fin.
+    const std::vector<engine::Vector2> plane{{470.0f, 280.0f}, {810.0f, 280.0f}, {640.0f, 230.0f}, {640.0f, 300.0f},
+                                             {640.0f, 360.0f}, {600.0f, 250.0f}, {680.0f, 250.0f}};
+    const engine::Rect none{};
+    const struct {
+        const char* what;
+        engine::Rect frame, name, distance;
+        bool over;
+    } cases[] = {
+        {"on the fuselage", {610.0f, 270.0f, 60.0f, 60.0f}, none, none, true},
+        {"above the fin, where the reticle stands", {610.0f, 380.0f, 60.0f, 60.0f}, none, none, false},
+        {"only the name across a wing", {740.0f, 300.0f, 60.0f, 60.0f}, {730.0f, 270.0f, 100.0f, 24.0f}, none, true},
+        {"beside the wing tip", {880.0f, 260.0f, 60.0f, 60.0f}, {870.0f, 330.0f, 100.0f, 24.0f}, none, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Mgr::HoldsAny(Mgr::Cover(c.frame, c.name, c.distance), plane), c.over) << c.what;
+    EXPECT_FALSE(Mgr::HoldsAny({0.0f, 0.0f, 1280.0f, 720.0f}, {})) << "no plane, nothing to keep clear of";
+}
+
 // A plane far enough off to be a speck at 720 lines shows its outline in its frame; one near
 // enough to make out does not.
 TEST(TargetFrames, AFarPlaneIsDrawnTooSmallToMakeOutAndANearOneIsNot) {
