@@ -156,6 +156,14 @@ TEST(TargetFrames, TheNearerFrameKeepsItsWordsWhereTheyWouldMeet) {
     EXPECT_EQ(Zarn::TargetRectMgr::LabelsShown(apart, {true, false}), (std::vector<bool>{true, true}));
 }
 
+// A target frame's brackets and words on the screen, and whether they stand over what they must
+// keep clear of.
+struct FrameCase {
+    const char* what;
+    engine::Rect frame, name, distance;
+    bool over;
+};
+
 // A frame gives way to the HUD: its brackets or its shown words on a control or a banner fade it
 // out there, words beside a round button's edge do not, and the fade takes a few frames each way.
 TEST(TargetFrames, AFrameFadesOutWhereItsBracketsOrWordsMeetAControl) {
@@ -164,11 +172,7 @@ TEST(TargetFrames, AFrameFadesOutWhereItsBracketsOrWordsMeetAControl) {
     const engine::Rect banner{400.0f, 500.0f, 480.0f, 90.0f};
     const std::vector<engine::Rect> controls{button, banner};
     const engine::Rect none{};
-    const struct {
-        const char* what;
-        engine::Rect frame, name, distance;
-        bool over;
-    } cases[] = {
+    const FrameCase cases[] = {
         {"in open sky", {600.0f, 200.0f, 80.0f, 80.0f}, {580.0f, 290.0f, 120.0f, 30.0f}, none, false},
         {"brackets on the button", {980.0f, 320.0f, 80.0f, 80.0f}, none, none, true},
         {"only the name under the banner", {600.0f, 400.0f, 80.0f, 80.0f}, {580.0f, 490.0f, 120.0f, 30.0f}, none, true},
@@ -199,11 +203,7 @@ TEST(TargetFrames, AFrameFadesOutWhereItsBracketsOrWordsStandOnTheOwnPlane) {
     const std::vector<engine::Vector2> plane{{470.0f, 280.0f}, {810.0f, 280.0f}, {640.0f, 230.0f}, {640.0f, 300.0f},
                                              {640.0f, 360.0f}, {600.0f, 250.0f}, {680.0f, 250.0f}};
     const engine::Rect none{};
-    const struct {
-        const char* what;
-        engine::Rect frame, name, distance;
-        bool over;
-    } cases[] = {
+    const FrameCase cases[] = {
         {"on the fuselage", {610.0f, 270.0f, 60.0f, 60.0f}, none, none, true},
         {"above the fin, where the reticle stands", {610.0f, 380.0f, 60.0f, 60.0f}, none, none, false},
         {"only the name across a wing", {740.0f, 300.0f, 60.0f, 60.0f}, {730.0f, 270.0f, 100.0f, 24.0f}, none, true},
