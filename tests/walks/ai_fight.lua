@@ -1,40 +1,22 @@
--- Two computer enemies against an idle player over a generated terrain: they find the player,
--- close in, fire and shoot it down without flying into the ground. The planes are built here
--- from their parts, as unit creation will build them in a battle; the chase camera rides behind
--- the first enemy.
+-- Two computer enemies against an idle player over the sea, under the player's HUD: they set out
+-- towards the player, close in, fire and shoot it down without flying into the ground, and the
+-- death camera follows the wreck. The camera watches over an attacker's shoulder. The planes are
+-- built from their parts, as unit creation builds them in a battle.
 
 local here = debug.getinfo(1, "S").source:gsub("^@", ""):match("(.*/)") or "tests/walks/"
-local planeRecords = dofile(here .. "lib/plane_records.lua")
-local objects = dofile(here .. "lib/objects.lua")
+local scene = dofile(here .. "lib/flight_scene.lua").setup()
+local planeRecords = scene.records
+local comp = scene.comp
+local canvas = scene.RT.Of(scene.ui_parent)
 
-local Sync = host.type("Zarn::StreamingAssetSyncMgr")
-Sync.CheckVersion()
-Sync.StartSync()
-wait_until(function() return not Sync.IsSyncing() end, 10, "the content sync")
-local ABManager = host.type("Zarn::ABManager")
-ABManager.Initialize()
--- The terrain, the effects the planes are dressed with (flames, air flow, trails) and their paint.
-for _, bundle in ipairs({ "terrains.ab", "gameetc.ab", "plane/material.ab" }) do
-    ABManager.LoadAssetBundle(bundle)
-    wait_until(function() return ABManager.IsAssetbundleLoaded(bundle) end, 5, "the bundle " .. bundle)
-end
-find("/Ground"):SetActive(false)
+if exists("/Ground") then find("/Ground"):SetActive(false) end
 host.type("Zarn::TerrainScene").Open("HM")
-
--- An offline battle: this client flies the pilots.
-host.type("engine::RelayClient").SetOfflineMode(true)
 host.type("engine::Random").Shared():InitState(11)
 
-local canvas = ui.canvas("FightCanvas")
-local registryObject = ui.template(canvas, [[<Object name="Registry"><Zarn.BattlefieldUnitsMgr/></Object>]])
-registryObject:GetTransform():SetParent(nil, false)
-
-local comp = objects.component
-local registry = comp(registryObject, "Zarn::BattlefieldUnitsMgr")
-local bundle = host.type("engine::Paths").StreamingAssetsFolder() .. "/Linux/plane/playerprefab.ab"
+local registry = comp(scene.battlefield, "Zarn::BattlefieldUnitsMgr")
+local bundle = scene.bundle
 local Model = host.type("engine::ModelAsset")
 local Quaternion = host.type("engine::Quaternion")
-
 local function hittable(object, camp, unitType, hash)
     object:SetLayer(host.type("engine::Layers").NameToLayer("FightUnit"))
     comp(object, "engine::BoxCollider"):SetSize({ x = 12, y = 4, z = 12 })
@@ -55,32 +37,18 @@ local function records(hp, speed, turn)
 end
 
 -- The idle player: it flies on and never steers or fires.
-local player = ui.template(canvas, [[
-  <Object name="Player">
-    <Zarn.PlayerPlaneAction/>
-    <Zarn.SpeedControl/>
-    <Zarn.PlayerControl5/>
-    <Zarn.PlayerAutoPilot/>
-    <Zarn.PlayerAerobaticControl/>
-    <Zarn.ExecuteOrder/>
-    <Zarn.TargetLockerManager/>
-    <Zarn.PlayerPlaneHierarchyKeeper/>
-    <Zarn.UnitManager Action="." Keeper="."/>
-    <engine.BoxCollider/>
-    <Object name="CameraOffset"><Object name="CameraAero"/></Object>
-    <Object name="FighterRotate"><Object name="AeroRotate"><Object name="LayerX"><Object name="Master"/></Object></Object></Object>
-  </Object>]])
-player:GetTransform():SetParent(nil, false)
-local playerModel = Model.FromBundle(bundle, "F_C01"):Instantiate(find("Player/FighterRotate/AeroRotate/LayerX/Master"):GetTransform())
-player:GetTransform():SetPosition({ x = 0, y = 1100, z = -2500 })
-hittable(player, 2, 0, 9)
-local property, cannon, missile = records(1000, 200, 40)
-local action = comp(player, "Zarn::PlayerPlaneAction")
-action.GameMode = 301
-comp(player, "Zarn::PlayerPlaneHierarchyKeeper"):SetUp("C01", "C01", "F_C01", "C7", "M1",
-    comp(playerModel, "Zarn::PlayerPlaneTemplateHierarchyKeeper"))
-comp(player, "Zarn::UnitManager"):InitUnitManager({ [186] = 9, [37] = 2, [122] = property, [123] = cannon,
-    [124] = missile, [126] = cannon, [125] = missile, [107] = "C01" })
+local player = scene.player({ x = 0, y = 1100, z = -2500 }, {
+    OriginalHP = 1000, EnergyAddPerSec = 5, NormalSpeed = 200, MaxSpeed = 300, MinSpeed = 120, RotateSpeed = 40,
+}, { Damage = 12, ColliderSize = 3, Count = 100000 }, {
+    WeaponId = 3, Speed = 600, TraceAbility = 30, ColliderSize = 4, MaxRotateAngle = 60, LockDistance = 2000,
+})
+local action = player.action
+local FightUnit = host.type("engine::Layers").NameToLayer("FightUnit")
+player.object:SetLayer(FightUnit)
+find("Player/Hull"):SetLayer(FightUnit)
+if registry:Player() == nil then registry:AddToList(comp(player.object, "Zarn::UnitManager")) end
+scene.hud()
+local manager = scene.death_camera()
 
 local enemies = {}
 local function enemy(name, hash, position, heading)
@@ -109,30 +77,66 @@ end
 local first = enemy("Enemy20", 20, { x = -600, y = 800, z = 2500 }, 180)
 enemy("Enemy21", 21, { x = 700, y = 1300, z = 2800 }, 200)
 
-local camera = find("Main Camera"):GetTransform()
-camera:SetParent(first:GetTransform(), false)
-camera:SetLocalPosition({ x = 0, y = 10, z = -45 })
-camera:SetLocalRotation({ x = 0, y = 0, z = 0, w = 1 })
+-- The player heads for the first enemy, so the two meet soon.
+do
+    local a, b = first:GetTransform():GetPosition(), player.object:GetTransform():GetPosition()
+    player.object:GetTransform():SetRotation(Quaternion.LookRotation({ x = a.x - b.x, y = 0, z = a.z - b.z }, { x = 0, y = 1, z = 0 }))
+end
+local eye = comp(find("Main Camera"), "engine::Camera")
+-- Whether a plane is in front of the camera and inside its picture, clear of the edges.
+local function in_view(object)
+    if host.isnull(object) then return false end
+    local v = eye:WorldToViewportPoint(object:GetTransform():GetPosition())
+    return v.z > 0 and v.x > 0.1 and v.x < 0.9 and v.y > 0.15 and v.y < 0.85
+end
 
 local function distance()
     local a = first:GetTransform():GetPosition()
-    local b = player:GetTransform():GetPosition()
+    local b = player.object:GetTransform():GetPosition()
     return math.sqrt((a.x - b.x) ^ 2 + (a.y - b.y) ^ 2 + (a.z - b.z) ^ 2)
 end
 
-wait(1)
+-- The camera rides over the shoulder of an attacker, looking on at the player's plane, so the
+-- attacker, its shots and its target share the picture; the HUD stays up.
+local watcher = find("Main Camera"):GetTransform()
+watcher:SetParent(nil, false)
+local function watch(attacker)
+    if host.isnull(attacker) or host.isnull(player.object) then return end
+    local a, p = attacker:GetTransform():GetPosition(), player.object:GetTransform():GetPosition()
+    local d = { x = p.x - a.x, y = p.y - a.y, z = p.z - a.z }
+    local length = math.max(1, math.sqrt(d.x * d.x + d.y * d.y + d.z * d.z))
+    local at = { x = a.x - d.x / length * 70, y = a.y - d.y / length * 70 + 16, z = a.z - d.z / length * 70 }
+    watcher:SetPosition(at)
+    watcher:SetRotation(Quaternion.LookRotation({ x = p.x - at.x, y = p.y - at.y, z = p.z - at.z }, { x = 0, y = 1, z = 0 }))
+end
+-- The enemies on their way: the first heads out towards the player, far ahead.
+local started = game_time()
+wait_until(function() watch(first) return game_time() - started > 3 end, 5, "the enemies setting out")
 shot("enemies_set_out")
-wait_until(function() return distance() < 900 end, 90, "the first enemy closing in")
+local shooter = first
+wait_until(function() watch(first) return distance() < 700 and in_view(player.object) end, 90, "the first enemy closing in")
 shot("closing_in")
-wait_until(function() return enemies[1].CannonShots + enemies[2].CannonShots > 0 end, 60, "an enemy firing")
-wait(0.3)
-shot("firing")
-wait_until(function() return action.HP < 1000 end, 60, "the player hit")
--- A plane shot down may be gone at once.
+-- Shots in the air: the enemy that fires, seen from behind it with its target ahead.
+local before = { enemies[1].CannonShots, enemies[2].CannonShots }
 wait_until(function()
+    for i, ai in ipairs(enemies) do
+        if ai.CannonShots > before[i] then shooter = ai:GetGameObject() end
+    end
+    watch(shooter)
+    return shooter ~= first or enemies[1].CannonShots > before[1]
+end, 60, "an enemy firing")
+for _ = 1, 12 do watch(shooter) wait(1 / 60) end
+assert(in_view(player.object), "the player's plane in the picture of the enemy firing")
+shot("firing")
+wait_until(function() watch(shooter) return action.HP < 1000 end, 60, "the player hit")
+-- A plane shot down may be gone at once; the death camera takes over and follows the wreck.
+wait_until(function()
+    watch(shooter)
     local ok, alive = pcall(function() return action:IsAlive() end)
     return not ok or not alive
 end, 240, "the idle player shot down")
+wait_until(function() return manager:CurrentCamera() == manager.TempCamera end, 3, "the death camera")
+wait(0.6)
 shot("player_down")
 for _, ai in ipairs(enemies) do
     local y = ai:GetTransform():GetPosition().y

@@ -162,9 +162,13 @@ wait_until(function() return not fire.isEnable end, 1, "the fire ending with its
 Pool.DestroyPooled(smoke)
 assert(Pool.ActiveCount() == 0, "the plume back in the pool")
 local pieces = {}
+-- The pieces fly on along the plane's course, fanning out a little to the sides, as a kill throws them.
+local onward, aside = root:Forward(), root:Right()
 for i = 1, 3 do
     local piece = comp(Effects.Spawn("PlaneDebris", wreck), "Zarn::PlaneDebris")
-    piece:StartMove("PlaneDebris", { x = 40 * (i - 2), y = 8 * i - 10, z = 230 + 10 * i }, false)
+    local along, across = 230 + 10 * i, 40 * (i - 2)
+    piece:StartMove("PlaneDebris", { x = onward.x * along + aside.x * across, y = 8 * i - 10,
+                                     z = onward.z * along + aside.z * across }, false)
     pieces[i] = piece
 end
 wait(0.25)

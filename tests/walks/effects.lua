@@ -115,36 +115,9 @@ peak("explosion", function(shape)
 end)
 wait(2.5)
 
--- An enemy ahead, built as the flight walk builds one, that the walk flies on by hand.
-local function enemy(name, hashCode, hp)
-    local object = ui.template(canvas, string.format([[
-      <Object name="%s" layer="FightUnit">
-        <Zarn.PlaneActionBase/>
-        <Zarn.MissileTarget/>
-        <Zarn.PlaneHierarchyKeeper/>
-        <Zarn.UnitManager Action="." Keeper="."/>
-        <BoxCollider _size="12,3,14"/>
-      </Object>]], name))
-    object:GetTransform():SetParent(nil, false)
-    host.type("engine::ModelAsset").FromBundle(bundle, "F_B01"):Instantiate(object:GetTransform())
-    local p = host.new("Zarn::PlaneProperty")
-    p.OriginalHP = hp
-    p.NormalSpeed = 140
-    local d = {}
-    d[186] = hashCode
-    d[37] = 1   -- camp: red
-    d[168] = 2  -- a computer's plane
-    d[122] = p
-    comp(object, "Zarn::UnitManager"):InitUnitManager(d)
-    comp(object, "Zarn::PlaneActionBase").HP = hp
-    return object
-end
-local function fly(object, speed)
-    if not host.isnull(object) then
-        local t = object:GetTransform()
-        t:SetPosition(Vec.add(t:GetPosition(), t:Forward(), speed / 60))
-    end
-end
+-- An enemy ahead that nobody flies, moved on by the walk.
+local enemy = scene.enemy
+local fly = scene.fly
 
 -- Cannon hits on an enemy close ahead: each flashes white on its skin and throws sparks.
 local target = enemy("Target", 20, 100000)
@@ -263,23 +236,7 @@ wait(1)
 
 -- The player is shot down over the islands: the plane bursts in the chase camera's view, the death
 -- camera takes over, backs away and turns after the burning pieces as they tumble down.
-local cameras = ui.template(canvas, [[
-  <Object name="Cameras">
-    <Object name="CameraManager">
-      <Zarn.CameraManager TempCamera="CameraManager/TempCamera" MovieCamera="CameraManager/MovieCamera"/>
-      <Object name="TempCamera"><Camera cullingMask="4294959103"/></Object>
-      <Object name="MovieCamera"><Camera cullingMask="4294959103"/></Object>
-    </Object>
-  </Object>]])
-cameras:GetTransform():SetParent(nil, false)
-local manager = comp(find("Cameras/CameraManager"), "Zarn::CameraManager")
-local chase = comp(find("Main Camera"), "engine::Camera")
-watcher:SetParent(find("Player/CameraOffset/CameraAero"):GetTransform(), false)
-watcher:SetLocalPosition({ x = 0, y = 5, z = -26 })
-watcher:SetLocalRotation({ x = 0, y = 0, z = 0, w = 1 })
-manager.MainCamera = chase
-manager:ChangToCamera(chase)
-comp(plane, "Zarn::PlayerPlaneHierarchyKeeper"):FillMissingReferences()
+local manager = scene.death_camera()
 local unit = comp(plane, "Zarn::UnitManager")
 root:SetPosition({ x = 0, y = 800, z = -2400 })
 root:SetRotation(host.type("engine::Quaternion").LookRotation({ x = 0, y = -0.2, z = 1 }, { x = 0, y = 1, z = 0 }))

@@ -129,42 +129,14 @@ shot("flip_flop_done")
 local Vec = {}
 function Vec.add(a, b, k) return { x = a.x + b.x * k, y = a.y + b.y * k, z = a.z + b.z * k } end
 
-local function enemy(name, hashCode, hp)
-    local object = ui.template(canvas, string.format([[
-      <Object name="%s" layer="FightUnit">
-        <Zarn.PlaneActionBase/>
-        <Zarn.MissileTarget/>
-        <Zarn.PlaneHierarchyKeeper/>
-        <Zarn.UnitManager Action="." Keeper="."/>
-        <BoxCollider _size="12,3,14"/>
-      </Object>]], name))
-    object:GetTransform():SetParent(nil, false)
-    host.type("engine::ModelAsset").FromBundle(bundle, "F_B01"):Instantiate(object:GetTransform())
-    local p = host.new("Zarn::PlaneProperty")
-    p.OriginalHP = hp
-    p.NormalSpeed = 140
-    local d = {}
-    d[186] = hashCode
-    d[37] = 1   -- camp: red
-    d[168] = 2  -- a computer's plane
-    d[122] = p
-    comp(object, "Zarn::UnitManager"):InitUnitManager(d)
-    comp(object, "Zarn::PlaneActionBase").HP = hp
-    return object
-end
+local enemy = scene.enemy
 
 local locker = comp(plane, "Zarn::TargetLockerManager")
 local target = enemy("Enemy", 20, 300)
 local targetT = target:GetTransform()
 targetT:SetPosition(Vec.add(Vec.add(root:GetPosition(), root:Forward(), 650), root:Up(), 40))
 targetT:SetRotation(root:GetRotation())
--- The enemy cruises on ahead, slower than the player.
-local function fly(object, speed)
-    if not host.isnull(object) then
-        local t = object:GetTransform()
-        t:SetPosition(Vec.add(t:GetPosition(), t:Forward(), speed / 60))
-    end
-end
+local fly = scene.fly
 wait_until(function() fly(target, 140) return locker:FirstLockedUnit() ~= nil end, 5, "the enemy locked")
 shot("locked")
 action:MissileFire()
@@ -221,6 +193,9 @@ assert(action:IsAlive(), "still flying after the pause")
 -- below the battle's crash line just above the surface, the crash check reports it to the room
 -- layer like any damage, and the plane dies there in a fireball; it does not sink through. The
 -- battle's own flow after a crash (the result page) is played by battle_modes.lua.
+-- Out over the open sea, so the splash rises from water.
+if exists("/Ground") then find("/Ground"):SetActive(false) end
+host.type("Zarn::TerrainScene").Open("HY")
 local contact = ui.template(canvas, [[<Object name="CrashCheck"><Zarn.FighterOnContact/></Object>]])
 contact:GetTransform():SetParent(root, false)
 -- The fireball faces the chase camera, which this scene hung on the rig after the plane was set up.

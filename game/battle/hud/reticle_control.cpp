@@ -1,8 +1,6 @@
 #include "game/battle/hud/reticle_control.h"
 
 #include "engine/render/camera.h"
-#include "engine/render/mesh.h"
-#include "engine/render/mesh_renderer.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/rect_transform.h"
@@ -13,17 +11,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <set>
-#include <tuple>
 
 namespace Zarn {
-
-namespace {
-
-// Points of a mesh nearer together than this share of its size stand for one another.
-constexpr float kOutlineCells = 16.0f;
-
-} // namespace
 
 float ReticleControl::LiftClear(engine::Vector2 at, const std::vector<engine::Vector2>& outline) {
     const float reach = kReach + kClearance;
@@ -39,28 +28,6 @@ float ReticleControl::LiftClear(engine::Vector2 at, const std::vector<engine::Ve
     return lift;
 }
 
-void ReticleControl::GatherOutline() {
-    _outlineGathered = true;
-    _outline.clear();
-    PlayerPlaneAction* plane = HudBattleState::PlayerPlane();
-    if (plane == nullptr)
-        return;
-    for (engine::MeshRenderer* renderer : plane->GetGameObject().GetComponentsInChildren<engine::MeshRenderer>()) {
-        const engine::Mesh* mesh = renderer->mesh.get();
-        if (mesh == nullptr || mesh->Vertices().empty())
-            continue;
-        const float cell = std::max(mesh->Bounds().radius / kOutlineCells, 1e-4f);
-        std::set<std::tuple<long, long, long>> seen;
-        MeshOutline outline{&renderer->GetTransform(), {}};
-        for (const engine::Vector3& v : mesh->Vertices()) {
-            const auto key = std::make_tuple(std::lround(v.x / cell), std::lround(v.y / cell), std::lround(v.z / cell));
-            if (seen.insert(key).second)
-                outline.points.push_back(v);
-        }
-        _outline.push_back(std::move(outline));
-    }
-}
-
 void ReticleControl::ProjectOutline(engine::Camera& camera, engine::RectTransform& parent) {
     _projected.clear();
     // The HUD's canvas maps the screen without turning it: two points give the map.
@@ -69,17 +36,8 @@ void ReticleControl::ProjectOutline(engine::Camera& camera, engine::RectTransfor
     if (!o || !u)
         return;
     const engine::Vector2 scale = *u - *o;
-    for (const MeshOutline& mesh : _outline) {
-        const engine::Transform* transform = mesh.transform.Get();
-        if (transform == nullptr || !transform->GetGameObject().IsActiveInHierarchy())
-            continue;
-        const engine::Matrix4x4 toWorld = transform->LocalToWorldMatrix();
-        for (const engine::Vector3& v : mesh.points) {
-            const engine::Vector3 s = camera.WorldToScreenPoint(toWorld.MultiplyPoint3x4(v));
-            if (s.z > 0.0f)
-                _projected.push_back({o->x + s.x * scale.x, o->y + s.y * scale.y});
-        }
-    }
+    for (const engine::Vector2& s : _outline.OnScreen(camera))
+        _projected.push_back({o->x + s.x * scale.x, o->y + s.y * scale.y});
 }
 
 void ReticleControl::Park() {
@@ -93,16 +51,12 @@ void ReticleControl::OnLateFrame() {
     }
     if (!_root || !_head) {
         PlayerPlaneAction* plane = HudBattleState::PlayerPlane();
-        if (!_root && plane != nullptr) {
+        if (!_root && plane != nullptr)
             _root = &plane->GetTransform();
-            _outlineGathered = false;
-        }
         if (!_head && plane != nullptr)
             if (const PlayerPlaneHierarchyKeeper* keeper = plane->PlaneKeeper())
                 _head = keeper->HeadPos;
     }
-    if (_root && !_outlineGathered)
-        GatherOutline();
     engine::Camera* camera = HudBattleState::CurrentCamera();
     engine::Transform* up = GetTransform().GetParent();
     auto* parent = up != nullptr ? up->GetGameObject().GetComponent<engine::RectTransform>() : nullptr;

@@ -3,6 +3,7 @@
 #include "engine/math/vector.h"
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
+#include "game/battle/hud/own_plane_outline.h"
 
 #include <vector>
 
@@ -37,19 +38,12 @@ protected:
 
 private:
     void Park();
-    /// The corners of the plane's shape, in the space of each of its meshes, taken once.
-    void GatherOutline();
     /// The plane's outline as the HUD sees it now, in the reticle's parent's units.
     void ProjectOutline(engine::Camera& camera, engine::RectTransform& parent);
 
     engine::Ref<engine::Transform> _root;
     engine::Ref<engine::Transform> _head;
-    struct MeshOutline {
-        engine::Ref<engine::Transform> transform;
-        std::vector<engine::Vector3> points;
-    };
-    std::vector<MeshOutline> _outline;
-    bool _outlineGathered = false;
+    OwnPlaneOutline _outline;
     std::vector<engine::Vector2> _projected;
 };
 

@@ -1,6 +1,7 @@
 #include "game/battle/hud/target_rect_mgr.h"
 
 #include "engine/base/log.h"
+#include "engine/render/camera.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/time.h"
 #include "engine/scene/transform.h"
@@ -101,6 +102,12 @@ float TargetRectMgr::FadeStep(float alpha, bool over, float seconds) {
 bool TargetRectMgr::Overlaps(const engine::Rect& rect, const std::vector<engine::Rect>& others) {
     return std::any_of(others.begin(), others.end(), [&](const engine::Rect& o) {
         return rect.XMin() < o.XMax() && o.XMin() < rect.XMax() && rect.YMin() < o.YMax() && o.YMin() < rect.YMax();
+    });
+}
+
+bool TargetRectMgr::HoldsAny(const engine::Rect& rect, const std::vector<engine::Vector2>& points) {
+    return std::any_of(points.begin(), points.end(), [&](const engine::Vector2& p) {
+        return p.x > rect.XMin() && p.x < rect.XMax() && p.y > rect.YMin() && p.y < rect.YMax();
     });
 }
 
@@ -289,6 +296,9 @@ void TargetRectMgr::OnLateFrame() {
 
 void TargetRectMgr::FadeOverControls() {
     const std::vector<engine::Rect>& controls = ControlRects();
+    engine::Camera* camera = HudBattleState::CurrentCamera();
+    static const std::vector<engine::Vector2> kNone;
+    const std::vector<engine::Vector2>& ownPlane = camera != nullptr ? _ownPlane.OnScreen(*camera) : kNone;
     const float seconds = engine::Time::DeltaTime();
     for (auto& [hashCode, ref] : _targetRects) {
         TargetRect* rect = ref.Get();
@@ -300,7 +310,7 @@ void TargetRectMgr::FadeOverControls() {
         const bool words = rect->LabelsShown();
         const engine::Rect cover = Cover(ScreenBox(*box), words ? WordsBox(rect->AliasText.Get()) : engine::Rect{},
                                          words ? WordsBox(rect->DistanceText.Get()) : engine::Rect{});
-        const bool over = Meets(cover, controls);
+        const bool over = Meets(cover, controls) || HoldsAny(cover, ownPlane);
         // A frame new to its unit starts as it should stand; one that moves fades across.
         const bool fresh = _fadedFrames.insert(rect).second;
         group->SetAlpha(fresh ? (over ? kOverControlAlpha : 1.0f) : FadeStep(group->GetAlpha(), over, seconds));

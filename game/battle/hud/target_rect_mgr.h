@@ -6,6 +6,7 @@
 #include "engine/math/rect.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/rect_transform.h"
+#include "game/battle/hud/own_plane_outline.h"
 
 #include <deque>
 #include <map>
@@ -21,7 +22,8 @@ class TargetRect;
 /// each frame's placement runs after every unit has moved. A frame whose unit is gone goes back
 /// to the queue, one a frame. Once the battle is over every frame parks out of view. A frame whose
 /// brackets or words would stand over one of the HUD's controls, plates or banners fades out
-/// there, quickly but not in one frame, so that a frame passing a control's edge does not blink.
+/// there, quickly but not in one frame, so that a frame passing a control's edge does not blink;
+/// so does one that would stand over the player's own plane.
 class TargetRectMgr : public ComponentSingleton<TargetRectMgr> {
 public:
     static constexpr int PreInitSize = 5;
@@ -49,6 +51,9 @@ public:
     /// Whether the rectangle runs into any of the controls' boxes, a square box standing for the
     /// round button drawn inside it: words beside a button's round edge leave it alone.
     static bool Meets(const engine::Rect& rect, const std::vector<engine::Rect>& controls);
+    /// Whether any of the points, in screen pixels, stands inside the rectangle: a frame that
+    /// holds a corner of the own plane's outline would be drawn over the plane.
+    static bool HoldsAny(const engine::Rect& rect, const std::vector<engine::Vector2>& points);
     /// How far a control's box may be from square and still hold a round button, as a share.
     static constexpr float kSquareTolerance = 0.02f;
 
@@ -100,6 +105,7 @@ private:
     std::vector<TargetRect*> _spotRects;
     // The frames faded at least once with their present unit.
     std::set<const TargetRect*> _fadedFrames;
+    OwnPlaneOutline _ownPlane;
 };
 
 } // namespace Zarn

@@ -27,45 +27,39 @@ constexpr int kSheetTiles = 4;
 // The share of an effect's life its sprite sheet takes to play through.
 constexpr float kSheetShareOfLife = 0.7f;
 
-/// A white disc whose alpha falls off smoothly to the edge: particles read as puffs, not squares.
-std::shared_ptr<engine::Texture> SoftDisc() {
-    static std::shared_ptr<engine::Texture2D> disc;
-    if (disc)
-        return disc;
-    constexpr int kSize = 64;
-    disc = std::make_shared<engine::Texture2D>(kSize, kSize);
-    for (int y = 0; y < kSize; ++y) {
-        for (int x = 0; x < kSize; ++x) {
-            const float dx = (static_cast<float>(x) + 0.5f) / kSize * 2.0f - 1.0f;
-            const float dy = (static_cast<float>(y) + 0.5f) / kSize * 2.0f - 1.0f;
-            const float r = std::min(std::sqrt(dx * dx + dy * dy), 1.0f);
-            const float a = (1.0f - r) * (1.0f - r);
-            disc->SetPixel(x, y, engine::Color(1.0f, 1.0f, 1.0f, std::clamp(a * 1.6f, 0.0f, 1.0f)));
+/// A square white texture whose alpha follows the distance from its centre, which is 1 at the
+/// middle of an edge: the round shapes the particles are drawn with.
+template <typename Alpha>
+std::shared_ptr<engine::Texture2D> RadialTexture(int size, Alpha alpha) {
+    auto texture = std::make_shared<engine::Texture2D>(size, size);
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            const float dx = (static_cast<float>(x) + 0.5f) / size * 2.0f - 1.0f;
+            const float dy = (static_cast<float>(y) + 0.5f) / size * 2.0f - 1.0f;
+            texture->SetPixel(x, y, engine::Color(1.0f, 1.0f, 1.0f, alpha(std::sqrt(dx * dx + dy * dy))));
         }
     }
-    disc->Apply();
+    texture->Apply();
+    return texture;
+}
+
+/// A white disc whose alpha falls off smoothly to the edge: particles read as puffs, not squares.
+std::shared_ptr<engine::Texture> SoftDisc() {
+    static const std::shared_ptr<engine::Texture2D> disc = RadialTexture(64, [](float r) {
+        const float a = (1.0f - std::min(r, 1.0f)) * (1.0f - std::min(r, 1.0f));
+        return std::clamp(a * 1.6f, 0.0f, 1.0f);
+    });
     return disc;
 }
 
 /// A thin bright ring with soft edges on both sides: the shock wave of a blast, seen face on.
 std::shared_ptr<engine::Texture> Ring() {
-    static std::shared_ptr<engine::Texture2D> ring;
-    if (ring)
-        return ring;
-    constexpr int kSize = 128;
-    ring = std::make_shared<engine::Texture2D>(kSize, kSize);
-    for (int y = 0; y < kSize; ++y) {
-        for (int x = 0; x < kSize; ++x) {
-            const float dx = (static_cast<float>(x) + 0.5f) / kSize * 2.0f - 1.0f;
-            const float dy = (static_cast<float>(y) + 0.5f) / kSize * 2.0f - 1.0f;
-            const float r = std::sqrt(dx * dx + dy * dy);
-            // Sharp on the outside, trailing off inwards, as a wave that has swept past.
-            const float d = r - 0.86f;
-            const float a = d > 0.0f ? std::max(0.0f, 1.0f - d / 0.1f) : std::max(0.0f, 1.0f + d / 0.3f);
-            ring->SetPixel(x, y, engine::Color(1.0f, 1.0f, 1.0f, a * a));
-        }
-    }
-    ring->Apply();
+    static const std::shared_ptr<engine::Texture2D> ring = RadialTexture(128, [](float r) {
+        // Sharp on the outside, trailing off inwards, as a wave that has swept past.
+        const float d = r - 0.86f;
+        const float a = d > 0.0f ? std::max(0.0f, 1.0f - d / 0.1f) : std::max(0.0f, 1.0f + d / 0.3f);
+        return a * a;
+    });
     return ring;
 }
 

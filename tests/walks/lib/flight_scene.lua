@@ -144,4 +144,63 @@ function scene.pause_and_move_cannon(prefix)
     return cannonAt.x
 end
 
+-- The camera manager with the death camera, the chase camera back on the player's rig and made
+-- the live one: once the player's plane goes down, the death camera takes over and follows the
+-- wreck. Returns the manager.
+function scene.death_camera()
+    local cameras = ui.template(RT.Of(scene.ui_parent), [[
+      <Object name="Cameras">
+        <Object name="CameraManager">
+          <Zarn.CameraManager TempCamera="CameraManager/TempCamera" MovieCamera="CameraManager/MovieCamera"/>
+          <Object name="TempCamera"><Camera cullingMask="4294959103"/></Object>
+          <Object name="MovieCamera"><Camera cullingMask="4294959103"/></Object>
+        </Object>
+      </Object>]])
+    cameras:GetTransform():SetParent(nil, false)
+    local manager = comp(find("Cameras/CameraManager"), "Zarn::CameraManager")
+    local chase = comp(find("Main Camera"), "engine::Camera")
+    local eye = find("Main Camera"):GetTransform()
+    eye:SetParent(find("Player/CameraOffset/CameraAero"):GetTransform(), false)
+    eye:SetLocalPosition({ x = 0, y = 5, z = -26 })
+    eye:SetLocalRotation({ x = 0, y = 0, z = 0, w = 1 })
+    manager.MainCamera = chase
+    manager:ChangToCamera(chase)
+    comp(find("Player"), "Zarn::PlayerPlaneHierarchyKeeper"):FillMissingReferences()
+    return manager
+end
+
+-- An enemy plane that nobody flies (red, a computer's), moved by the walk with `scene.fly`.
+function scene.enemy(name, hashCode, hp)
+    local object = ui.template(RT.Of(scene.ui_parent), string.format([[
+      <Object name="%s" layer="FightUnit">
+        <Zarn.PlaneActionBase/>
+        <Zarn.MissileTarget/>
+        <Zarn.PlaneHierarchyKeeper/>
+        <Zarn.UnitManager Action="." Keeper="."/>
+        <BoxCollider _size="12,3,14"/>
+      </Object>]], name))
+    object:GetTransform():SetParent(nil, false)
+    host.type("engine::ModelAsset").FromBundle(scene.bundle, "F_B01"):Instantiate(object:GetTransform())
+    local p = host.new("Zarn::PlaneProperty")
+    p.OriginalHP = hp
+    p.NormalSpeed = 140
+    local d = {}
+    d[186] = hashCode
+    d[37] = 1   -- camp: red
+    d[168] = 2  -- a computer's plane
+    d[122] = p
+    comp(object, "Zarn::UnitManager"):InitUnitManager(d)
+    comp(object, "Zarn::PlaneActionBase").HP = hp
+    return object
+end
+
+-- One frame's way of a plane flying straight on at a speed, while it is still there.
+function scene.fly(object, speed)
+    if not host.isnull(object) then
+        local t = object:GetTransform()
+        local p, f = t:GetPosition(), t:Forward()
+        t:SetPosition({ x = p.x + f.x * speed / 60, y = p.y + f.y * speed / 60, z = p.z + f.z * speed / 60 })
+    end
+end
+
 return scene

@@ -315,6 +315,49 @@ end
 -- the sea), "surrender" or "until" (flown to win until `watch` says to give up); `watch`, when given, is called with the registry, the player's plane and
 -- the seconds since the enemies came up at every step while the player's plane flies, and an idle
 -- or "until" player gives up through the pause menu once it returns true.
+-- The outcome banner, when a battle ends as its picture is due, zooms in from thrice its size:
+-- the picture waits until it has come to rest at full strength, and its line then fits the screen.
+local function banner_settled(what)
+    local page = "PopPage_GameOverMsgPage"
+    if not visible(page .. "/Banner/Hint") then
+        return
+    end
+    local band = component(page .. "/Banner", "engine::CanvasGroup")
+    wait_until(function()
+        -- Its strength and its size come in together: at full strength it has its size.
+        return not visible(page .. "/Banner/Hint") or band:GetAlpha() >= 0.999
+    end, 3, what .. ": the outcome banner at rest")
+    -- A window just given a new shape lays the banner out again within a frame or two.
+    local path = page .. "/Banner/Hint"
+    local function fits()
+        if not visible(path) then
+            return true
+        end
+        local line, scale = screen.world(path), find(path):GetTransform():GetLossyScale().x
+        local width = host.type("engine::Input").Main():ScreenWidth()
+        return line.left >= -1 and line.right <= width + 1
+            and component(path, "engine::Text"):PreferredWidth() * scale <= line.right - line.left
+    end
+    wait_until(fits, 1, what .. ": the banner's line fitting the screen")
+end
+
+-- The mode's HUD in the window's three shapes, in a moment of the fight. Returns whether the
+-- outcome banner was up, and nothing of the HUD stood over it.
+local function fight_shots(what, photo)
+    banner_settled(what)
+    shot(photo)
+    local banner = visible("PopPage_GameOverMsgPage/Banner/Hint") and markers_clear(what) > 0
+    for _, shape in ipairs({ { "4x3", 1024, 768 }, { "21x9", 1680, 720 } }) do
+        window_size(shape[2], shape[3])
+        wait(0.1)
+        banner_settled(what .. " at " .. shape[1])
+        shot(photo .. "_" .. shape[1])
+    end
+    window_size(1280, 720)
+    wait(0.05)
+    return banner
+end
+
 local function fight(mode, level, terrain, what, photo, tactic, watch)
     tactic = tactic or "win"
     local gold = User.Inst():Gold()
@@ -390,20 +433,21 @@ local function fight(mode, level, terrain, what, photo, tactic, watch)
                     what, t, me:GetTransform():GetPosition().y, d or -1, e and e.Action.HP or -1))
             end
             if not shot_taken and game_time() - started > 20 then
-                shot(photo)
-                -- The mode's HUD in the window's other two shapes, in a moment of the fight.
-                for _, shape in ipairs({ { "4x3", 1024, 768 }, { "21x9", 1680, 720 } }) do
-                    window_size(shape[2], shape[3])
-                    wait(0.1)
-                    shot(photo .. "_" .. shape[1])
-                end
-                window_size(1280, 720)
-                wait(0.05)
+                fight_shots(what, photo)
                 shot_taken = true
             end
         end
     end
     release_all()
+    -- A battle won before its picture was due is pictured as it ends, under its banner.
+    local banner_seen = false
+    if not shot_taken and tactic == "win" then
+        local ended = game_time()
+        while not visible("PopPage_GameOverMsgPage/Banner/Hint") and game_time() - ended < 3 do
+            wait(0.05)
+        end
+        banner_seen = fight_shots(what, photo)
+    end
     if tactic == "dive" then
         -- The crash itself: the plane blows up where it hit, and the camera has backed out of the
         -- blast far enough to show it as a fireball.
@@ -421,7 +465,7 @@ local function fight(mode, level, terrain, what, photo, tactic, watch)
     end
     -- A beaten boss has its last word first; a tap reads on. The end texts come up with no
     -- marker of the HUD over them.
-    local story, waited, banner_checked = false, 0, false
+    local story, waited, banner_checked = false, 0, banner_seen
     while not visible("PopPage_GameOverMap") do
         banner_checked = markers_clear(what) > 0 or banner_checked
         assert(waited < 20, what .. ": the result page")

@@ -156,6 +156,14 @@ TEST(TargetFrames, TheNearerFrameKeepsItsWordsWhereTheyWouldMeet) {
     EXPECT_EQ(Zarn::TargetRectMgr::LabelsShown(apart, {true, false}), (std::vector<bool>{true, true}));
 }
 
+// A target frame's brackets and words on the screen, and whether they stand over what they must
+// keep clear of.
+struct FrameCase {
+    const char* what;
+    engine::Rect frame, name, distance;
+    bool over;
+};
+
 // A frame gives way to the HUD: its brackets or its shown words on a control or a banner fade it
 // out there, words beside a round button's edge do not, and the fade takes a few frames each way.
 TEST(TargetFrames, AFrameFadesOutWhereItsBracketsOrWordsMeetAControl) {
@@ -164,11 +172,7 @@ TEST(TargetFrames, AFrameFadesOutWhereItsBracketsOrWordsMeetAControl) {
     const engine::Rect banner{400.0f, 500.0f, 480.0f, 90.0f};
     const std::vector<engine::Rect> controls{button, banner};
     const engine::Rect none{};
-    const struct {
-        const char* what;
-        engine::Rect frame, name, distance;
-        bool over;
-    } cases[] = {
+    const FrameCase cases[] = {
         {"in open sky", {600.0f, 200.0f, 80.0f, 80.0f}, {580.0f, 290.0f, 120.0f, 30.0f}, none, false},
         {"brackets on the button", {980.0f, 320.0f, 80.0f, 80.0f}, none, none, true},
         {"only the name under the banner", {600.0f, 400.0f, 80.0f, 80.0f}, {580.0f, 490.0f, 120.0f, 30.0f}, none, true},
@@ -191,6 +195,23 @@ TEST(TargetFrames, AFrameFadesOutWhereItsBracketsOrWordsMeetAControl) {
     EXPECT_FLOAT_EQ(Mgr::kOverControlAlpha, 0.0f) << "nothing of it left over the control";
     EXPECT_FLOAT_EQ(Mgr::FadeStep(0.0f, false, 0.05f), 0.4f);
     EXPECT_FLOAT_EQ(Mgr::FadeStep(0.9f, false, 0.5f), 1.0f) << "whole again, no further";
+}
+
+TEST(TargetFrames, AFrameFadesOutWhereItsBracketsOrWordsStandOnTheOwnPlane) {
+    using Mgr = Zarn::TargetRectMgr;
+    // The own plane from behind, on a 1280 by 720 screen: wing tips, fuselage and fin.
+    const std::vector<engine::Vector2> plane{{470.0f, 280.0f}, {810.0f, 280.0f}, {640.0f, 230.0f}, {640.0f, 300.0f},
+                                             {640.0f, 360.0f}, {600.0f, 250.0f}, {680.0f, 250.0f}};
+    const engine::Rect none{};
+    const FrameCase cases[] = {
+        {"on the fuselage", {610.0f, 270.0f, 60.0f, 60.0f}, none, none, true},
+        {"above the fin, where the reticle stands", {610.0f, 380.0f, 60.0f, 60.0f}, none, none, false},
+        {"only the name across a wing", {740.0f, 300.0f, 60.0f, 60.0f}, {730.0f, 270.0f, 100.0f, 24.0f}, none, true},
+        {"beside the wing tip", {880.0f, 260.0f, 60.0f, 60.0f}, {870.0f, 330.0f, 100.0f, 24.0f}, none, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Mgr::HoldsAny(Mgr::Cover(c.frame, c.name, c.distance), plane), c.over) << c.what;
+    EXPECT_FALSE(Mgr::HoldsAny({0.0f, 0.0f, 1280.0f, 720.0f}, {})) << "no plane, nothing to keep clear of";
 }
 
 // A plane far enough off to be a speck at 720 lines shows its outline in its frame; one near

@@ -145,6 +145,27 @@ TEST_F(LayoutEditorTest, AMovedAndResizedControlIsSavedForItsModeOnlyAndResetKee
     EXPECT_EQ(rect.GetAnchoredPosition(), engine::Vector2(-125.0f, -140.0f)) << "the others stay";
 }
 
+TEST(HudLayout, AControlMovedOntoThePlaneStepsUpClearOfIt) {
+    using Binding = Zarn::CustomKeyPositionBinding;
+    // A 4:3 screen of 1024 by 768: the plane's zone spans the middle, from a fifth of the height
+    // up to a little above the middle.
+    const engine::Rect zone = Binding::PlaneZone(1024.0f, 768.0f);
+    const struct {
+        const char* what;
+        engine::Rect box;
+        float lift;
+    } cases[] = {
+        {"a button moved onto the plane", {527.0f, 280.0f, 135.0f, 135.0f}, zone.YMax() - 280.0f},
+        {"the boost button beside the zone", {710.0f, 330.0f, 110.0f, 110.0f}, 0.0f},
+        {"the stick at the left", {70.0f, 135.0f, 235.0f, 235.0f}, 0.0f},
+        {"a button above the reticle", {450.0f, 500.0f, 120.0f, 120.0f}, 0.0f},
+        {"a tall control kept on the screen", {450.0f, 200.0f, 120.0f, 500.0f}, 68.0f},
+        {"a control not laid out yet", {500.0f, 300.0f, 0.0f, 0.0f}, 0.0f},
+    };
+    for (const auto& c : cases)
+        EXPECT_FLOAT_EQ(Binding::LiftClearOfPlane(c.box, 1024.0f, 768.0f), c.lift) << c.what;
+}
+
 TEST_F(LayoutEditorTest, TheSliderScalesTheSelectedControl) {
     KeyPositionPage* page = Open(1600, 900, true);
     ASSERT_NE(page, nullptr);
