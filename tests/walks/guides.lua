@@ -112,8 +112,10 @@ end
 -- Stage 9: the weapons. The lesson waits for a weapon to switch to: the pilot buys missiles, and
 -- the lesson comes at the next login.
 if not pcall(wait_until, steps.at(900), 5, "the weapons' lesson") then
+    -- The missiles are paid from a loan the walk takes back at once: the pilot holds what he earned.
     seed_wallet(100000, 1000)
     server_call("StoreLogic:PurchaseWeaponV2", "M2", 5)
+    seed_wallet(-100000, -1000)
     restart()
     login.again()
     no_repeats(900, "after the academy")

@@ -176,6 +176,7 @@ local kMonday = 1704067200
 local here_now = math.floor(TimeManager.InstAC():ServerTimestamp() + TimeManager.Zoom())
 local monday = kMonday + ((here_now - kMonday) // (7 * kDay) + 1) * 7 * kDay
 set_server_clock(monday + 12 * 3600 - here_now)
+local kPurseGold, kPurseDiamonds = 24000, 320
 seed_wallet(50000000, 100000)
 server_call("TeamLogic:CreateTeam", "Late Lessons", "37", 1, 0, "We learn.")
 -- A new account flies the first plane, "C01". Its technology, bought position by position, in
@@ -188,6 +189,13 @@ for _ = 1, 3 do
 end
 print("guides_late: bought " .. bought .. " technology levels")
 sign_in("at level 15")
+-- What is left of the loan for the squadron and the technology goes back, but for a purse a pilot
+-- of this level would have saved: the lessons after show what a player holds, not the walk's
+-- millions.
+local User = host.type("Zarn::UserProfile")
+seed_wallet(-math.max(0, User.Inst():Gold() - kPurseGold), -math.max(0, User.Inst():Diamond() - kPurseDiamonds))
+sign_in("with a pilot's purse")
+assert(User.Inst():Gold() <= kPurseGold and User.Inst():Diamond() <= kPurseDiamonds, "the loan went back")
 social()
 pages.tap("SocialPage/Frame/Body/Tabs/Tab1", "the squadron tab")
 wait_until(pages.up("SocialPage/Frame/Body/SubPage/Social_Team/Side/Territory"), 10, "the squadron tab")

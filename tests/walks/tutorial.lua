@@ -23,6 +23,18 @@ local function guide_settled()
     local ctl = component("BattlefieldGuideDialog/Anim", "Zarn::BattlefieldGuideDialogTweenCtl")
     return ctl ~= nil and visible("BattlefieldGuideDialog/Anim/Dialog") and #Tweens.Of(ctl.role) == 0
         and #Tweens.Of(ctl.dialog) == 0 and ctl.dialog:GetLocalScale().x == 1
+        and component("BattlefieldGuideDialog/Anim/Dialog", "engine::CanvasGroup"):GetAlpha() == 1
+end
+
+-- Whenever the speech box shows, it is drawn at its full size: a line is never smaller than the
+-- least type size, even while it changes.
+local function assert_full_size(what)
+    local box = "BattlefieldGuideDialog/Anim/Dialog"
+    if visible(box) then
+        local scale = find(box):GetTransform():GetLocalScale()
+        assert(scale.x == 1 and scale.y == 1, string.format("the guide's line at %s is drawn at %.2f of its size",
+                                                            what, scale.x))
+    end
 end
 
 local function state_is(value)
@@ -154,6 +166,9 @@ key_down("J")
 wait(1.5)
 key_up("J")
 wait_until(state_is(508), 8, "the weapons done")
+assert_full_size("the combat's start")
+wait_until(function() return guide_settled() or not visible("BattlefieldGuideDialog/Anim/Dialog") end, 3,
+           "the guide's line at rest or gone")
 shot("e09_start_combat")
 
 -- The real fight: the controls are taken away, the enemy flies in and the lock follows it.
@@ -248,6 +263,8 @@ local function locker()
 end
 wait_until(function() local l = locker() return l ~= nil and l:FirstLockedUnit() ~= nil end, 10, "the enemy locked")
 wait(0.5)
+assert_full_size("the lock")
+wait_until(guide_settled, 3, "the guide's line at rest")
 shot("e14_locked")
 -- The guide talks from the corner: the enemy's frame, which the player is told to keep in
 -- front, is not under her speech box or her picture.

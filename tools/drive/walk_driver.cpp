@@ -369,8 +369,14 @@ std::optional<std::string> WalkDriver::ClientAnswer(std::int64_t questionId) {
 void WalkDriver::SeedWallet(std::int32_t gold, std::int32_t diamonds) {
     RunOnSignedInPlayer("seed_wallet", [&](Zarn::Services::GameCall& call) {
         Zarn::Services::ServerWallet wallet(call);
-        wallet.Add({"gold", gold});
-        wallet.Add({"diamond", diamonds});
+        // A negative amount takes from the wallet, down to nothing at most: a walk that lent a
+        // pilot money for its setting up hands back what he did not spend.
+        for (const auto& [id, amount] : {std::pair<std::string, std::int32_t>{"gold", gold}, {"diamond", diamonds}}) {
+            if (amount >= 0)
+                wallet.Add({id, amount});
+            else if (const std::int32_t taken = std::min(-amount, wallet.GetResAmount(id)); taken > 0)
+                wallet.Pay({{id, taken}}, false);
+        }
     });
 }
 

@@ -58,33 +58,41 @@ void BattlefieldGuideDialogTweenCtl::ShowDialog() {
     UnitsAudioHelper::PlayeUIClip(kShowDialogClip);
     if (!dialog)
         return;
+    // The box comes and goes by its light alone: at full size and upright on every frame, its
+    // line is never drawn smaller than the type allows, nor askew.
     engine::Transform& box = *dialog;
     box.GetGameObject().SetActive(true);
-    box.SetLocalScale(engine::Vector3::Zero());
-    engine::Tweens::Scale(box, {1.0f, 1.0f, 1.0f}, kDialogGrowSeconds)->SetEase(engine::Ease::Linear).SetUnscaled();
-    engine::Tweens::PunchRotation(box, {0.0f, 0.0f, punchAmount}, punchDialogTime)
-        ->SetEase(punchDialogEaseType)
-        .SetUnscaled();
+    box.SetLocalScale({1.0f, 1.0f, 1.0f});
+    box.SetLocalRotation(engine::Quaternion::Identity());
     if (auto* group = box.GetGameObject().GetComponent<engine::CanvasGroup>()) {
         group->SetAlpha(0.0f);
         const engine::Ref<engine::CanvasGroup> fading(group);
-        engine::Tweens::Between(0.0f, 1.0f, fadeinTime, [fading](float alpha) {
-            if (fading)
-                fading->SetAlpha(alpha);
-        })->SetUnscaled();
+        engine::Tweens::Between(0.0f, 1.0f, fadeinTime,
+                                [fading](float alpha) {
+                                    if (fading)
+                                        fading->SetAlpha(alpha);
+                                })
+            ->SetUnscaled()
+            .SetTarget(box);
     }
 }
 
 void BattlefieldGuideDialogTweenCtl::HideDialog(std::function<void()> onComplete) {
     onHideDialogCompleteHandle = std::move(onComplete);
     const engine::Ref<BattlefieldGuideDialogTweenCtl> self(this);
-    if (!dialog) {
+    auto* group = dialog ? dialog->GetGameObject().GetComponent<engine::CanvasGroup>() : nullptr;
+    if (group == nullptr) {
         OnHideDialogComplete();
         return;
     }
-    engine::Tweens::Scale(*dialog, engine::Vector3::Zero(), kDialogShrinkSeconds)
-        ->SetEase(engine::Ease::Linear)
-        .SetUnscaled()
+    const engine::Ref<engine::CanvasGroup> fading(group);
+    engine::Tweens::Between(group->GetAlpha(), 0.0f, kDialogFadeOutSeconds,
+                            [fading](float alpha) {
+                                if (fading)
+                                    fading->SetAlpha(alpha);
+                            })
+        ->SetUnscaled()
+        .SetTarget(*dialog)
         .OnComplete([self] {
             if (self)
                 self->OnHideDialogComplete();

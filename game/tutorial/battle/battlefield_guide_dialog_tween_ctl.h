@@ -14,8 +14,8 @@ class Transform;
 
 namespace Zarn {
 
-/// The guide dialog's animations: the figure slides in and shakes, the speech box pops up and
-/// fades in, and both go away again. All of it runs in real time, so the guide keeps talking
+/// The guide dialog's animations: the figure slides in and shakes, the speech box fades in at
+/// its full size, and both go away again. All of it runs in real time, so the guide keeps talking
 /// while a page pauses the battle. Each animation runs its completion action once at its end.
 class BattlefieldGuideDialogTweenCtl : public engine::Component {
 public:
@@ -23,17 +23,13 @@ public:
     static constexpr float kFigurePunchSeconds = 0.4f;
     static constexpr float kFigurePunchDelay = 0.1f;
     static constexpr float kBringInCompleteSeconds = 0.5f;
-    static constexpr float kDialogGrowSeconds = 0.4f;
-    static constexpr float kDialogShrinkSeconds = 0.1f;
+    static constexpr float kDialogFadeOutSeconds = 0.1f;
     static constexpr float kBringOutSeconds = 0.1f;
 
     engine::Ref<engine::Transform> dialog;
     engine::Ref<engine::Transform> role;
     engine::Vector3 figurePosFrom{400.0f, 400.0f, 0.0f};
     engine::Vector3 figurePosTo{-236.0f, 400.0f, 0.0f};
-    float punchDialogTime = 0.6f;
-    engine::Ease punchDialogEaseType = engine::Ease::Linear;
-    float punchAmount = 40.0f;
     float fadeinTime = 0.2f;
 
     bool IsActive() const;

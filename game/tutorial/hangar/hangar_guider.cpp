@@ -114,7 +114,7 @@ void HangarGuider::OnObjectCreated() {
     Messenger<bool>::AddListener(TutorialMgr::kStopWorkEvent, {this, &HangarGuider::OnStopWork});
     Messenger<std::string>::AddListener("PageDismissEvt", {this, &HangarGuider::OnPageDismiss});
     if (engine::Text* label = skipLabel.Get())
-        label->SetText(LanguageManager::GetValue("SkipTutorial"));
+        label->SetText(LanguageManager::GetValue("SkipTutorial_Button"));
     if (engine::GameObject* skip = skipGo.Get())
         if (auto* button = skip->GetComponent<engine::Button>())
             button->OnClick().Add({this, &HangarGuider::OnTapSkip});

@@ -78,6 +78,13 @@ public:
     void SetSibling();
     void AutoPop();
     void TutorialRefresh();
+    /// Where a stage's unlock bubble hangs on the main page (a path from the UI root) and the text
+    /// key of its line; both empty for a stage that shows none.
+    struct UnlockBubble {
+        std::string area;
+        std::string key;
+    };
+    static UnlockBubble UnlockBubbleOf(TutorialStage stage);
     void StartTutorialTip(TutorialStage stage, bool canStart);
     /// The map still shows what the last battle brought (its win, the chest flying to its
     /// button): no lesson starts over it.

@@ -41,8 +41,8 @@ constexpr const char* kMapArea = "BaseParent/MainPage/Bottom/Btns/Map";
 constexpr const char* kMissileArea = "BaseParent/MainPage/Bottom/Weapon/Missile";
 constexpr const char* kSocialArea = "BaseParent/MainPage/Right/Btns/Btn_Social";
 constexpr const char* kOnlineMatchArea = "BaseParent/MainPage/State/Owned/Versus";
-/// The territory war is entered from the campaign's map.
-constexpr const char* kWorldArea = kMapArea;
+/// The territory war is entered from the squadron's tab of the social page.
+constexpr const char* kWorldArea = kSocialArea;
 /// An unlock bubble's body: room for its two short lines, and the air between it and its entry.
 constexpr float kBubbleWidth = 360.0f;
 constexpr float kBubbleHeight = 112.0f;
@@ -196,62 +196,50 @@ void HangarGuider::RunLaterStep(TutorialStep step) {
     }
 }
 
+HangarGuider::UnlockBubble HangarGuider::UnlockBubbleOf(TutorialStage stage) {
+    // Each bubble names what has opened and the way to it, on the button that leads there.
+    switch (stage) {
+    case TutorialStage::PilotAcademyTip:
+        return {kMapArea, "JoinBattle"};
+    case TutorialStage::PrototypeEquip:
+        return {kMissileArea, "UnlockBubble_Prototype"};
+    case TutorialStage::TeamUnlock:
+        return {kSocialArea, "UnlockBubble_Squadrons"};
+    case TutorialStage::FriendUnlock:
+        return {kSocialArea, "UnlockBubble_Friends"};
+    case TutorialStage::GroupUnlock:
+        return {kSocialArea, "UnlockBubble_GroupBattles"};
+    case TutorialStage::VS_4:
+        return {kOnlineMatchArea, "UnlockBubble_FourASide"};
+    case TutorialStage::TerritoryUnlock:
+        return {kWorldArea, "UnlockBubble_Territory"};
+    default:
+        return {};
+    }
+}
+
 void HangarGuider::StartTutorialTip(TutorialStage stage, bool canStart) {
     if (!ZarnGUI::PageMgr::IsPageActive("MainPage"))
         return;
-    const auto progress = Progress();
-    // Each bubble names what has opened and the way to it.
-    const char* area = nullptr;
-    const char* key = nullptr;
-    switch (stage) {
-    case TutorialStage::PilotAcademyTip:
-        if (!canStart)
-            return;
-        area = kMapArea;
-        key = "JoinBattle";
-        break;
-    case TutorialStage::PrototypeEquip:
-        if (canStart)
-            return;
-        area = kMissileArea;
-        key = "UnlockBubble_Prototype";
-        break;
-    case TutorialStage::GroupUnlock:
-    case TutorialStage::FriendUnlock:
-    case TutorialStage::TeamUnlock:
-        if (canStart)
-            return;
+    const UnlockBubble bubble = UnlockBubbleOf(stage);
+    if (bubble.area.empty())
+        return;
+    // The academy's tip shows while its lesson can start; the others wait for their own page.
+    if (canStart != (stage == TutorialStage::PilotAcademyTip))
+        return;
+    if (stage == TutorialStage::FriendUnlock || stage == TutorialStage::GroupUnlock) {
         // The social area's one bubble stands for the newest of its features.
-        if (stage != TutorialStage::TeamUnlock && !progress->IsComplete(TutorialStage::TeamUnlock))
+        const auto progress = Progress();
+        if (!progress->IsComplete(TutorialStage::TeamUnlock))
             progress->CompleteStage(TutorialStage::TeamUnlock, 1);
         if (stage == TutorialStage::GroupUnlock && !progress->IsComplete(TutorialStage::FriendUnlock))
             progress->CompleteStage(TutorialStage::FriendUnlock, 1);
-        area = kSocialArea;
-        key = stage == TutorialStage::TeamUnlock     ? "UnlockBubble_Squadrons"
-              : stage == TutorialStage::FriendUnlock ? "UnlockBubble_Friends"
-                                                     : "UnlockBubble_GroupBattles";
-        break;
-    case TutorialStage::VS_4:
-        if (canStart)
-            return;
-        area = kOnlineMatchArea;
-        key = "UnlockBubble_FourASide";
-        break;
-    case TutorialStage::TerritoryUnlock:
-        if (canStart)
-            return;
-        area = kWorldArea;
-        key = "UnlockBubble_Territory";
-        break;
-    default:
-        return;
     }
-    const std::string message = LanguageManager::GetValue(key);
     ZarnGUI::PageParam param;
-    param.Set("msg", engine::Value(message));
+    param.Set("msg", engine::Value(LanguageManager::GetValue(bubble.key)));
     param.Set("bodySize", engine::Value(engine::Vector2{kBubbleWidth, kBubbleHeight}));
     param.Set("bodyPosOffset", engine::Value(kBubbleGap));
-    ZarnGUI::BubbleUnit::ShowBubbleByPath(area, param, ZarnGUI::BubbleDirection::Top);
+    ZarnGUI::BubbleUnit::ShowBubbleByPath(bubble.area, param, ZarnGUI::BubbleDirection::Top);
 }
 
 } // namespace Zarn

@@ -176,6 +176,9 @@ void HangarGuiderUICtl::Display(const Pending& pending) {
     engine::RectTransform* target = nullptr;
     if (item != nullptr) {
         item->completeStep = pending.callback;
+        // Over the dimmed page the line says what to tap; over a page left in full view, whose
+        // own words say it, it would only lie over them.
+        item->captioned = !pending.hideMask;
         target =
             item->RefreshHotArea(pending.path, pending.angle, pending.state, pending.hang, pending.otherTriggerPath);
     }

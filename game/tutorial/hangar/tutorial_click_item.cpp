@@ -8,12 +8,33 @@
 #include "engine/ui/rect_transform_utility.h"
 #include "game/core/extensions/transform_extensions.h"
 #include "game/tutorial/hangar/pop_page_hot_area_mask.h"
+#include "game/ui/pages/i18n/language_manager.h"
 #include "game/ui/pages/page_mgr.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <string>
 
 namespace Zarn {
+
+namespace {
+
+/// The caption's air above or below the frame, and beside its words.
+constexpr float kCaptionGap = 24.0f;
+constexpr float kCaptionPadding = 48.0f;
+constexpr float kCaptionMinWidth = 240.0f;
+
+/// A label names its control when it holds a letter of any script, not only digits, signs and
+/// icon glyphs (the private use area, U+E000 on, whose characters lead with 0xEE or 0xEF).
+bool IsName(const std::string& text) {
+    return std::any_of(text.begin(), text.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return std::isalpha(byte) != 0 || (byte >= 0xC0 && byte != 0xEE && byte != 0xEF);
+    });
+}
+
+} // namespace
 
 ZarnGUI::PopPage_HotAreaMask* Tutorial_ClickItem::HotAreaPage() {
     if (!_hotAreaPage)
@@ -88,8 +109,58 @@ engine::RectTransform* Tutorial_ClickItem::RefreshHotArea(const std::string& tar
     if (engine::RectTransform* pivot = anchorRectTf.Get())
         pivot->GetTransform().SetLocalEulerAngles({0.0f, 0.0f, angle});
     frame->GetGameObject().SetActive(true);
+    if (page == nullptr) {
+        const engine::Vector2 size = target->GetRect().Size();
+        PlaceCaption(*target, {size.x / 2.0f, size.y / 2.0f}, nullptr, false);
+    }
     GetGameObject().SetActive(true);
     return target;
+}
+
+std::string Tutorial_ClickItem::CaptionFor(const engine::RectTransform& target) {
+    for (const engine::Text* text : target.GetGameObject().GetComponentsInChildren<engine::Text>()) {
+        const std::string& words = text->GetText();
+        if (text->IsActiveAndEnabled() && words.find('\n') == std::string::npos && IsName(words)) {
+            std::string line = LanguageManager::GetValue("GuideTapCaption");
+            if (const std::size_t at = line.find("{0}"); at != std::string::npos)
+                line.replace(at, 3, words);
+            return line;
+        }
+    }
+    return LanguageManager::GetValue("GuideTapLit");
+}
+
+void Tutorial_ClickItem::PlaceCaption(const engine::RectTransform& target, engine::Vector2 half,
+                                      const engine::Rect* screen, bool fingerBelow) {
+    engine::RectTransform* plate = caption.Get();
+    engine::Text* words = captionText.Get();
+    if (plate == nullptr || words == nullptr)
+        return;
+    if (plate->GetGameObject().IsActiveSelf() != captioned)
+        plate->GetGameObject().SetActive(captioned);
+    if (!captioned)
+        return;
+    const std::string line = CaptionFor(target);
+    if (words->GetText() != line)
+        words->SetText(line);
+    const float width = std::max(kCaptionMinWidth, words->PreferredWidth() + kCaptionPadding);
+    const float height = plate->GetSizeDelta().y;
+    plate->SetSizeDelta({width, height});
+    const float above = half.y + kCaptionGap + height / 2.0f;
+    const engine::Vector2 at = engine::RectTransform::Of(GetGameObject()).GetAnchoredPosition();
+    // Above the frame, unless the screen's top cuts it; below then, unless the finger is there.
+    bool up = true;
+    if (screen != nullptr && at.y + above + height / 2.0f > screen->YMax())
+        up = false;
+    if (!up && fingerBelow)
+        up = true;
+    float x = 0.0f;
+    if (screen != nullptr) {
+        // Kept whole on the screen where the control sits near its edge.
+        x = std::clamp(at.x, screen->XMin() + kCaptionGap + width / 2.0f, screen->XMax() - kCaptionGap - width / 2.0f) -
+            at.x;
+    }
+    plate->SetAnchoredPosition({x, up ? above : -above});
 }
 
 void Tutorial_ClickItem::FollowTarget() {
@@ -117,6 +188,8 @@ void Tutorial_ClickItem::FollowTarget() {
     if (engine::RectTransform* frame = hotArea.Get();
         frame != nullptr && frame->GetSizeDelta() != target->GetRect().Size())
         frame->SetSizeDelta(target->GetRect().Size());
+    const engine::Rect screen = space->GetRect();
+    PlaceCaption(*target, half, &screen, way.angle == 90.0f);
 }
 
 Tutorial_ClickItem::Approach Tutorial_ClickItem::ChooseApproach(const engine::Rect& screen, engine::Vector2 centre,

@@ -6,6 +6,7 @@
 #include "engine/scene/ref.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "game/tutorial/tutorial_stage.h"
 
 #include <string>
@@ -43,6 +44,11 @@ public:
     engine::Ref<engine::RectTransform> anchorRectTf;
     /// The hand, whose icon points up; it is turned once so that angle 0 points right.
     engine::Ref<engine::RectTransform> finger;
+    /// The line beside the frame that says what to tap, and its words.
+    engine::Ref<engine::RectTransform> caption;
+    engine::Ref<engine::Text> captionText;
+    /// Whether the caption shows at the next placing.
+    bool captioned = true;
     /// Where a tap on the target is reported; none once the item is hidden.
     engine::Delegate<void(TutorialStep)> completeStep;
 
@@ -75,6 +81,10 @@ public:
     /// A hanging finger is placed in the space of the mask page it hangs under.
     static engine::Vector2 WorldToViewPosition(const engine::RectTransform& rect, engine::Vector3 worldPosition);
 
+    /// What the caption says for a control: "Tap" with the control's own label, or, for a
+    /// control whose words are no name (a count, a price), that the lit control is the one.
+    static std::string CaptionFor(const engine::RectTransform& target);
+
     TutorialStep State() const { return _state; }
     engine::Button* TargetButton() const { return _targetButton.Get(); }
 
@@ -89,6 +99,10 @@ private:
     void Unhook();
 
     void FollowTarget();
+    /// Sets the caption's words and stands it above the frame, or below where the screen's top or
+    /// the finger leaves no room there.
+    void PlaceCaption(const engine::RectTransform& target, engine::Vector2 half, const engine::Rect* screen,
+                      bool fingerBelow);
 
     engine::Ref<engine::Button> _targetButton;
     /// The control a hanging finger sits on, and the rectangle whose space it is placed in.

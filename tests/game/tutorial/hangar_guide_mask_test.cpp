@@ -154,7 +154,7 @@ TEST_F(HangarGuideMaskTest, OnlyATapInsideTheHoleReachesItsControlAndMovesTheGui
 
 TEST_F(HangarGuideMaskTest, TheSkipButtonMovesOffAControlUnderItsPlace) {
     // The control stands where the skip button stands by itself, in the bottom-left corner.
-    constexpr Vector2 kCorner{-520, -300};
+    constexpr Vector2 kCorner{-800, -440};
     engine::RectTransform::Of(next->rect->GetGameObject()).SetAnchoredPosition(kCorner);
     engine::RectTransform* skip = SkipBesideTheHole();
     ASSERT_NE(skip, nullptr);
@@ -167,34 +167,33 @@ TEST_F(HangarGuideMaskTest, TheSkipButtonMovesOffAControlUnderItsPlace) {
     EXPECT_EQ(next->taps, 1) << "the control takes its tap";
 }
 
-TEST_F(HangarGuideMaskTest, TheSkipButtonHidesNoDimmedControlAndMovesWhenOneComesUnderIt) {
-    // A control of the page beneath, dimmed by the mask, stands where the skip button would.
-    constexpr Vector2 kCorner{-520, -300};
+TEST_F(HangarGuideMaskTest, TheSkipButtonKeepsItsCornerOverADimmedControlAndLeavesItOnlyForTheLitOne) {
+    // A control of the page beneath, dimmed by the mask, stands where the skip button stands.
+    constexpr Vector2 kCorner{-800, -440};
     engine::RectTransform::Of(other->rect->GetGameObject()).SetAnchoredPosition(kCorner);
     engine::RectTransform* skip = SkipBesideTheHole();
     ASSERT_NE(skip, nullptr);
-    const auto apart = [](const engine::RectTransform& a, const engine::RectTransform& b) {
-        const auto [aLow, aHigh] = WorldBox(a);
-        const auto [bLow, bHigh] = WorldBox(b);
-        return aHigh.x <= bLow.x || bHigh.x <= aLow.x || aHigh.y <= bLow.y || bHigh.y <= aLow.y;
-    };
     engine::RectTransform& button = *skip;
-    EXPECT_TRUE(apart(button, *other->rect)) << "the button leaves the dimmed control in view";
-    EXPECT_TRUE(apart(button, *next->rect)) << "and the lit one";
+    const Vector2 home = button.GetAnchoredPosition();
     const auto [screenLow, screenHigh] = WorldBox(canvas->GetRectTransform());
-    const auto [skipLow, skipHigh] = WorldBox(button);
-    EXPECT_TRUE(skipLow.x >= screenLow.x && skipHigh.x <= screenHigh.x && skipLow.y >= screenLow.y &&
-                skipHigh.y <= screenHigh.y)
-        << "on the screen";
+    const auto [homeLow, homeHigh] = WorldBox(button);
+    EXPECT_NEAR(homeLow.x - screenLow.x, 16.0f, 1.0f) << "the button stays in its bottom-left corner";
+    EXPECT_NEAR(homeLow.y - screenLow.y, 16.0f, 1.0f);
 
-    // A control laid out later under the button's new place sends it on again.
-    const auto [low, high] = WorldBox(button);
-    const Vector2 centre = (low + high) * 0.5f;
-    const Vector2 canvasCentre = (screenLow + screenHigh) * 0.5f;
-    engine::RectTransform::Of(other->rect->GetGameObject()).SetAnchoredPosition(centre - canvasCentre);
+    // The lit control laid out later under it sends it to the other corner at the foot, and no
+    // further place.
+    engine::RectTransform::Of(next->rect->GetGameObject()).SetAnchoredPosition(kCorner);
     Seconds(HangarGuider::NormalWaitTm * 2);
-    EXPECT_TRUE(apart(button, *other->rect)) << "the button keeps clear of a control that comes under it";
-    EXPECT_TRUE(apart(button, *next->rect));
+    const auto [low, high] = WorldBox(button);
+    EXPECT_NEAR(screenHigh.x - high.x, 16.0f, 1.0f) << "bottom-right";
+    EXPECT_NEAR(low.y - screenLow.y, 16.0f, 1.0f);
+    const auto [litLow, litHigh] = WorldBox(*next->rect);
+    EXPECT_TRUE(high.x <= litLow.x || litHigh.x <= low.x) << "clear of the lit control";
+
+    // Once the corner is free again, the button is back in it.
+    engine::RectTransform::Of(next->rect->GetGameObject()).SetAnchoredPosition({0, 0});
+    Seconds(HangarGuider::NormalWaitTm * 2);
+    EXPECT_EQ(button.GetAnchoredPosition(), home);
 }
 
 TEST_F(HangarGuideMaskTest, AStepWhoseControlIsMissingLeavesNoMaskThatTakesEveryTouch) {
