@@ -73,6 +73,16 @@ local found = peer:run(string.format([[
     local find = dofile(%q)
     local Text = host.type("Zarn::LanguageManager").GetValue
     assert(find.recommended() > 0, "a pilot without a squadron is shown squadrons to join")
+    -- The founding form's refusal went with the form: the search tab shows none of it.
+    for _, drawn in ipairs(texts()) do
+        assert(drawn.text ~= Text("RequestResult_-50103"), "the taken name's refusal left on the search")
+    end
+    -- Every row's members count has the room its text needs.
+    for _, label in ipairs(labels()) do
+        if label.path:find("TeamSearchItem_%%d+/Members$") then
+            assert(label.need_width <= label.width, "the members count is whole: " .. label.text)
+        end
+    end
     dofile(%q).both_shapes("peer_recommended", { width = 1920, height = 1080 })
     find.filters("peer_filters")
     assert(find.search("Nobody flies under this name") == 0, "a name nobody has finds nothing")
