@@ -24,7 +24,7 @@ expect_error("Couldn't connect")
 expect_error("signature expired")
 
 local kFaults = { "drop_reply", "kill_server", "kill_client" }
-local kTeam = "Fault Wing"
+local kTeam = "Gale Riders"
 
 local function sign_in_again()
     login.again()
@@ -41,7 +41,7 @@ seed_wallet(200000, 0)
 restart()
 sign_in_again()
 
-server_call("TeamLogic:CreateTeam", kTeam, "37", 1, 0, "We hold the line.")
+server_call("TeamLogic:CreateTeam", kTeam, "85", 1, 0, "We hold the line.")
 
 -- ## A squadron chest
 -- The founder counts for the chest from the week after the founding. In each of three weeks his
@@ -127,8 +127,11 @@ local function outbid_notice()
     end
 end
 
+-- Each round starts from the same 20,000 funds: the bids of the rounds before are topped up.
+local kFunds = 20000
 for round, fault in ipairs(kFaults) do
-    seed_res("moneyT", 20000)
+    local short = kFunds - (host.type("ZarnGUI::PopPage_Team").OwnTeam() and funds() or 0)
+    if short > 0 then seed_res("moneyT", short) end
     steps.clock_to(kInWestWindow)
     restart()
     sign_in_again()
@@ -139,6 +142,7 @@ for round, fault in ipairs(kFaults) do
     assert(region ~= 0, fault .. ": a region of the west zone takes the squadron's declaration")
     local panel = steps.open_panel(region)
     local before, left = funds(), declarations_left(panel)
+    assert(before == kFunds, fault .. ": the round starts from the squadron's 20,000 funds: " .. before)
     assert(left and left >= 1, fault .. ": a declaration is left this week: " .. panel:DeclareLb())
     fault_next("TerritoryLogic:BidTerritory", fault)
     local bid = bid_on(region)

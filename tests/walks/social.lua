@@ -245,8 +245,13 @@ assert(User.Inst():Gold() == my_gold, "sending gold costs the sender none: " .. 
 tap("PopPage_FriendGold/Frame/Panel/Body/Close")
 wait_until(function() return not visible("PopPage_FriendGold") end, 5, "the gold page closed again")
 -- Twenty more pilots, with no client of theirs, befriend the second and give him gold too.
+local kWingmates = {
+    "Red Kestrel", "Nightjar", "Tomas Vale", "Skylark", "Mira Holt", "Copperhead", "Jun Aoki", "Ghost Heron",
+    "Ana Reyes", "Blue Falcon", "Rook Marsh", "Piet Smit", "Stormcrow", "Lena Brandt", "Kite Runner",
+    "Oskar Lind", "Swift Tern", "Yara Nunes", "Iron Wren", "Dmitri Sokol",
+}
 for i = 1, 20 do
-    local pilot = seed_pilot("Wingmate " .. i)
+    local pilot = seed_pilot(kWingmates[i])
     server_call_as(pilot, "FriendLogic:ApplyForFriend", peer_id)
     server_call_as(peer_id, "FriendLogic:HandleFriendApply", pilot, 1)
     server_call_as(pilot, "FriendLogic:GiveGoldToFriend", peer_id)
@@ -284,8 +289,9 @@ local peer_gold = peer:run(string.format([[
     assert(waiting() == 1, "one gift is left waiting")
     local plate = component(Gold .. "Actions/ReceiveAll", "engine::Graphic"):GetColor()
     assert(not (plate.r > 0.9 and plate.g > 0.6 and plate.b < 0.3), "Accept all stays amber past the day's limit")
+    -- With a gift still waiting, accepting all again names the day's limit, not an empty list.
     pages.tap(Gold .. "Actions/ReceiveAll")
-    wait_until(tip_says("NoGoldToReceive"), 5, "nothing more he may accept today")
+    wait_until(tip_says("DailyGoldLimitReached"), 5, "the day's limit named while a gift still waits")
     local rows = Gold .. "List/Viewport/Content/"
     local left
     for i = 0, 20 do

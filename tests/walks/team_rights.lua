@@ -20,7 +20,7 @@ page_check.allow("TeamBubble/Body/.+", "Team_MyTeamInfo/.+", "the member bubble 
 -- Enough experience for the team function and gold for founding and one enlargement.
 local kTeamExp = 20000
 local kGold = 200000
-local kTeamName = "Rights Check"
+local kTeamName = "Iron Falcons"
 
 -- A fresh pilot with the team function open, in a peer: returns his id and name.
 local function pilot_chunk()
@@ -60,7 +60,7 @@ server_call("ProfileLogic:ChangeAlias", "Ilsa Brandt")
 restart()
 login.again()
 assert(Funcs.IsTeamOpened(), "the team function is open")
-server_call("TeamLogic:CreateTeam", kTeamName, "37", 1, 0, "Officers answer every request.")
+server_call("TeamLogic:CreateTeam", kTeamName, "64", 1, 0, "Officers answer every request.")
 restart()
 login.again()
 local team = teams.team_id()

@@ -23,7 +23,9 @@ dofile(here .. "lib/page_check.lua").allow(".+", "TipsParent/TipsTemplate/Label"
 local Profile = host.type("Zarn::UserProfile")
 local Tag = host.type("Zarn::TagUtils").Encode
 local kName = "Night \"Owls\""
-local kDesc = "<b>Dusk</b> patrols; all pilots welcome"
+local kDesc = "Dusk patrols over the western coast; all pilots welcome"
+-- What a player may type that looks like markup: it is shown as he typed it, never as style.
+local kMarkupDesc = "<b>Night</b> flights only"
 local kSize = { width = 1920, height = 1080 }
 -- Squadrons open at level 8; this much experience makes a new guest level 9.
 local kTeamExp = 2610
@@ -42,13 +44,13 @@ login.again()
 find.open_from_hub("Create")
 find.refusals()
 find.editor_shot = "avatar_editor"
-local cost = find.found(kName, kDesc, { type = 1, require = 0, flag = 4, badge = 7, shot = "create_filled",
-                                        shot_desc = "Dusk patrols over the western coast; all pilots welcome" })
+local cost = find.found(kName, kDesc, { type = 1, require = 0, flag = 4, badge = 7, shot = "create_filled" })
 assert(cost == 50000, "the founding price is the table's")
 local team_id = Profile.Inst():TeamId()
 local tag = Tag(team_id, 6)
 local record = find.record(team_id)
 assert(record.TeamName == kName and record.TeamAvatar == "47", "the server keeps the name and the avatar as sent")
+assert(record.TeamDesc == kDesc, "and the description")
 assert(tonumber(record.TeamType) == 1 and tonumber(record.TeamRequire) == 0, "and the join rule and medals")
 find.editor_shot = nil
 find.close()
@@ -73,6 +75,16 @@ local found = peer:run(string.format([[
     local find = dofile(%q)
     local Text = host.type("Zarn::LanguageManager").GetValue
     assert(find.recommended() > 0, "a pilot without a squadron is shown squadrons to join")
+    -- The founding form's refusal went with the form: the search tab shows none of it.
+    for _, drawn in ipairs(texts()) do
+        assert(drawn.text ~= Text("RequestResult_-50103"), "the taken name's refusal left on the search")
+    end
+    -- Every row's members count has the room its text needs.
+    for _, label in ipairs(labels()) do
+        if label.path:find("TeamSearchItem_%%d+/Members$") then
+            assert(label.need_width <= label.width, "the members count is whole: " .. label.text)
+        end
+    end
     dofile(%q).both_shapes("peer_recommended", { width = 1920, height = 1080 })
     find.filters("peer_filters")
     assert(find.search("Nobody flies under this name") == 0, "a name nobody has finds nothing")
@@ -83,9 +95,10 @@ local found = peer:run(string.format([[
     assert(text_of(find.row(0) .. "/Names/Tag") == "#" .. %q, "and its tag")
     dofile(%q).both_shapes("peer_found", { width = 1920, height = 1080 })
     find.open_row(0)
+    local tinfo = dofile(%q)
+    assert(text_of(tinfo.Other .. tinfo.Header .. "Desc") == %q, "the description as the founder wrote it")
     shot("peer_team_info")
     -- The squadron takes pilots on approval: he asks, and waits for an officer.
-    local tinfo = dofile(%q)
     local pages = dofile(%q)
     pages.tap(tinfo.Other .. tinfo.Header .. "JoinBar/Join/Ask")
     wait_until(function() return text_of(tinfo.Other .. tinfo.Header .. "JoinBar/JoinTip") ~= "" end, 10,
@@ -93,7 +106,7 @@ local found = peer:run(string.format([[
     find.close()
     return rows
 ]], here .. "lib/teams_find.lua", here .. "lib/store_walk.lua", tag, kName, tag, here .. "lib/store_walk.lua",
-    here .. "lib/teams_info.lua", here .. "lib/pages.lua"), 120)
+    here .. "lib/teams_info.lua", kDesc, here .. "lib/pages.lua"), 120)
 assert(found == "1", "the second pilot found the squadron")
 local peer_alias = peer:run("return host.type('Zarn::UserProfile').Inst():UserAlias()", 10)
 
@@ -130,18 +143,21 @@ assert(hub.donate_from_row(tonumber(peer_id), plane) > 0, "the donation earns th
 pages.tap("SocialPage/Frame/TopBar/Back", "the social page's back button")
 wait_until(pages.up("MainPage"), 10, "the main page")
 
--- Team mail: the founder writes, the mate reads it as plain text.
-local kTitle = "Dusk patrol"
-local kText = "Meet at the <b>north</b> strip; \"bring\" flares"
-tmail.send(kTitle, kText)
-wait_until(function() return not visible("PopPage_SendTeamMail") end, 5, "the send page closed after sending")
-peer:run(string.format([[
-    local tmail = dofile(%q)
-    tmail.wait_mail(%q)
-    tmail.read(%q, %q)
-    shot("mate_reads_mail")
-    tmail.close_mail()
-]], here .. "lib/teams_mail.lua", kTitle, kTitle, kText), 120)
+-- Team mail: the founder writes, the mate reads it; a second mail that looks like markup is read
+-- as plain text, as it was typed.
+local function mate_reads(title, text, picture)
+    tmail.send(title, text)
+    wait_until(function() return not visible("PopPage_SendTeamMail") end, 5, "the send page closed after sending")
+    peer:run(string.format([[
+        local tmail = dofile(%q)
+        tmail.wait_mail(%q)
+        tmail.read(%q, %q)
+        if %q ~= "" then shot(%q) end
+        tmail.close_mail()
+    ]], here .. "lib/teams_mail.lua", title, title, text, picture, picture), 120)
+end
+mate_reads("Dusk patrol", "Meet at the north strip at eight; bring flares and a full tank.", "mate_reads_mail")
+mate_reads("Flare drill", "Bring <b>two</b> flares; \"spare\" ones too", "")
 
 -- The squadron chest. The founder counts for it from the week after the founding: on its Tuesday
 -- (the open window, UTC+8) the two fly a versus battle one a side, matched with each other. The
@@ -276,6 +292,15 @@ assert(name == kName, "the edit page shows the team's name")
 record = find.record(team_id)
 assert(record.TeamDesc == "Night flights only" and record.TeamAvatar == "42", "the edit reached the server")
 assert(record.TeamName == kName, "the name did not change")
+-- A description that looks like markup is kept and shown as typed.
+find.edit(kMarkupDesc)
+assert(find.record(team_id).TeamDesc == kMarkupDesc, "the server keeps the description as typed")
+-- Its angle brackets are drawn as look-alikes, so no tag of the text engine takes effect.
+local function as_typed(shown) return (shown:gsub("‹", "<"):gsub("›", ">")) end
+wait_until(function()
+    local shown = text_of(tinfo.My .. tinfo.Header .. "Desc")
+    return shown ~= kMarkupDesc and as_typed(shown) == kMarkupDesc
+end, 5, "the own page showing the markup as text")
 
 -- A restart keeps it all.
 peer:close()
@@ -283,6 +308,6 @@ restart()
 login.again()
 assert(Profile.Inst():TeamId() == team_id, "the founder is still in his squadron")
 record = find.record(team_id)
-assert(record.TeamDesc == "Night flights only" and record.TeamAvatar == "42", "the edit survived the restart")
+assert(record.TeamDesc == kMarkupDesc and record.TeamAvatar == "42", "the edit survived the restart")
 tmail.read_log({ peer_alias })
 tmail.close_log()

@@ -112,15 +112,22 @@ wait(0.5)
 local fee = component("PopPage_DeclareWarFee", "ZarnGUI::PopPage_DeclareWarFee")
 local bid = fee:CurCost()
 assert(bid == fee:MinPrice() and bid > 0, "the least bid is offered first: " .. bid)
+-- Once a squadron has bid, the line above the amount names the least bid it leads to, which the
+-- rule's first bid and step do not spell out.
+local Notice = "PopPage_DeclareWarFee/Frame/Panel/Body/Notice"
+local least = host.type("Zarn::NumberText").Count(bid)
+if fee:HasBidder() then
+    assert(text_of(Notice):find(least, 1, true), "the least bid is said: " .. least .. ": " .. text_of(Notice))
+end
 -- A step down from the least bid is refused, a step up raises it by 1000.
 tap("PopPage_DeclareWarFee/Frame/Panel/Body/Amount/Less")
 wait(0.5)
 assert(fee:CurCost() == bid, "no bid under the least")
--- The refusal names the least bid, which the rule above the amount does not spell out once a
--- squadron has bid: it stays true while the amount is raised under it.
-local least = host.type("Zarn::NumberText").Count(bid)
-local refusal = text_of("TipsParent/TipsTemplate/Label")
+-- The refusal names the least bid in the dialog, above the amount, and no tip rises over the
+-- button that declares.
+local refusal = text_of(Notice)
 assert(refusal:find(least, 1, true), "the refusal names the least bid " .. least .. ": " .. refusal)
+assert(not visible("TipsParent/TipsTemplate/Label"), "no floating tip over the declaration")
 tap("PopPage_DeclareWarFee/Frame/Panel/Body/Amount/More")
 wait(0.5)
 assert(fee:CurCost() == bid + 1000, "a step up adds 1000")

@@ -32,7 +32,7 @@ seed_res("exp", 20000)
 seed_wallet(200000, 0)
 restart()
 login.again()
-server_call("TeamLogic:CreateTeam", "Tide Wing", "52", 1, 0, "We hold the coast.")
+server_call("TeamLogic:CreateTeam", "Tide Wing", "73", 1, 0, "We hold the coast.")
 seed_res("moneyT", kFunds)
 
 -- Three regions: two of the west zone, of levels 1 and 2, and one of the middle zone.

@@ -174,13 +174,20 @@ std::vector<std::int32_t> PopPage_FriendGold::ReceivableIds(const std::vector<st
     return ids;
 }
 
+const char* PopPage_FriendGold::NothingToAcceptTip(const std::vector<std::pair<std::int32_t, bool>>& rows,
+                                                   std::int32_t acceptedToday) {
+    const bool waiting = std::any_of(rows.begin(), rows.end(), [](const auto& row) { return row.second; });
+    return waiting && acceptedToday >= FriendSysProfile::MaxAcceptNum ? "DailyGoldLimitReached" : "NoGoldToReceive";
+}
+
 void PopPage_FriendGold::OnTapReceive() {
     std::vector<std::pair<std::int32_t, bool>> rows;
     for (const auto& row : _privateItemList.Items())
         rows.emplace_back(row->PlayerId, row->CanReceive());
-    const auto ids = ReceivableIds(rows, FriendSysProfile::Inst()->GetAcceptGoldNum());
+    const std::int32_t accepted = FriendSysProfile::Inst()->GetAcceptGoldNum();
+    const auto ids = ReceivableIds(rows, accepted);
     if (ids.empty()) {
-        FriendTexts::Tip("NoGoldToReceive");
+        FriendTexts::Tip(NothingToAcceptTip(rows, accepted));
         return;
     }
     FriendSysProfile::Inst()->AcceptGoldFromFriendBatch(ids);

@@ -61,6 +61,10 @@ public:
     /// The ids a "receive all" takes, in row order, up to the day's limit.
     static std::vector<std::int32_t> ReceivableIds(const std::vector<std::pair<std::int32_t, bool>>& rows,
                                                    std::int32_t acceptedToday);
+    /// What an "accept all" that takes nothing says: the day's limit while gifts still wait, else
+    /// that none waits.
+    static const char* NothingToAcceptTip(const std::vector<std::pair<std::int32_t, bool>>& rows,
+                                          std::int32_t acceptedToday);
 
 protected:
     void OnCreate() override {}

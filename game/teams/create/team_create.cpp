@@ -119,6 +119,14 @@ void Team_Create::OnBringIn() {
     Load(inTeam, avatar);
 }
 
+void Team_Create::OnDismiss(bool destroyed) {
+    // The founding form's refusals speak of the form: leaving it for another tab ends them.
+    for (const char* key : {"TeamNameIsNull", "TeamTextFiltered"})
+        TipsMgr::Inst()->Withdraw(key);
+    WithdrawTeamRefusal();
+    AbstractPage::OnDismiss(destroyed);
+}
+
 void Team_Create::Load(bool inTeam, const std::string& avatar) {
     _privateInTeamProperty.SetValue(inTeam);
     _loaded = true;

@@ -45,6 +45,7 @@ public:
 protected:
     void OnCreate() override;
     void OnBringIn() override;
+    void OnDismiss(bool destroyed) override;
     void OnObjectDestroyed() override;
 
 private:

@@ -53,6 +53,17 @@ const Zarn::TeamMember* MyMember() {
     return Team()->GetTeamMember(Zarn::UserProfile::Inst().id());
 }
 
+// The war's hint and its countdown on one line: a hint that ends in the language's colon runs
+// straight into the time; one that is a whole phrase ("battles under way") stands apart from it.
+std::string HintWithTime(const std::string& hint, const std::string& time) {
+    if (hint.empty() || time.empty())
+        return hint + time;
+    const std::string colon = Zarn::LanguageManager::GetLanguageColon();
+    if (hint.size() >= colon.size() && hint.compare(hint.size() - colon.size(), colon.size(), colon) == 0)
+        return hint + time;
+    return hint + " · " + time;
+}
+
 void ShowTeamTab(const char* tab) {
     PageMgr::ShowPopTabPage("PopPage_Team", tab);
 }
@@ -223,7 +234,7 @@ void Social_Team::UpdatePerSec() {
     Zarn::TerritoryUtils::GetTerritoryDisplayState_UI(
         Zarn::GameConfig::Region(), Zarn::TerritoryUtils::WeekOffset(Zarn::TimeManager::InstAC()->ServerTimestamp()),
         false, hint, time, secondsToFinish);
-    _privateWorldChestLeftTimeProperty.SetValue(hint + time);
+    _privateWorldChestLeftTimeProperty.SetValue(HintWithTime(hint, time));
 }
 
 void Social_Team::CountOnline() {

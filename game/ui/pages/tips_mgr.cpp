@@ -231,8 +231,20 @@ float TextTipData::ClearOfFrame(float lift) const {
             right = std::max(right, p.x);
             bottom = std::min(bottom, p.y);
         }
-        if (right >= centre - half && left <= centre + half)
-            edges.push_back(bottom - room.y);
+        if (right < centre - half || left > centre + half)
+            continue;
+        // The top pop-up's action bar counts as an edge too: a tip lifted into its frame stands
+        // above the buttons it speaks of, not on them.
+        if (edges.empty())
+            if (engine::Transform* bar = found->Find("Body/Actions");
+                bar != nullptr && bar->GetGameObject().IsActiveInHierarchy())
+                if (auto* actions = bar->GetGameObject().GetComponent<engine::RectTransform>()) {
+                    float top = -1e9f;
+                    for (const engine::Vector3& corner : actions->GetWorldCorners())
+                        top = std::max(top, parent->InverseTransformPoint(corner).y);
+                    edges.push_back(top - room.y);
+                }
+        edges.push_back(bottom - room.y);
     }
     return LiftPastEdges(std::move(edges), moveStart, moveEnd + own->GetRect().height, kTipClearance, lift);
 }

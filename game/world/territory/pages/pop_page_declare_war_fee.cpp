@@ -30,6 +30,9 @@ namespace {
 void WhiteTip(const std::string& key, const std::vector<std::string>& args = {}) {
     TipsMgr::Inst()->Create(key, engine::Color::Clear(), args);
 }
+std::string LeastBidNotice(std::int32_t least) {
+    return Zarn::LanguageManager::GetValue("DeclarationFeeNotEnough", Zarn::NumberText::Count(least));
+}
 std::int32_t TeamMoney() {
     return Zarn::ProfileMgr::Get<Zarn::TeamProfile>()->Money;
 }
@@ -86,20 +89,24 @@ void PopPage_DeclareWarFee::Fill() {
                   : "");
     _privateDeclareDesProperty.SetValue(
         Zarn::LanguageManager::GetValue("RequireMoreDeclarationCost", price->basePrice, price->addPrice));
+    // The rule gives the first bid's least and the step; once a squadron has bid, the least bid
+    // it leads to is said outright.
+    _privateFeeNoticeProperty.SetValue(hasBidder ? LeastBidNotice(minPrice) : "");
     _privateOwnMoneyProperty.SetValue(TeamMoney());
     SetCost(minPrice);
 }
 
 void PopPage_DeclareWarFee::SetCost(std::int32_t value) {
-    // The refusal names the least bid: the rule above the amount gives only the first bid's least
-    // and the step, and the toast outlasts the taps that raise the amount again.
+    // A refusal names the bound the amount was kept at, in the line above the amount: a floating
+    // tip would rise over the button that declares.
     if (value < minPrice) {
-        WhiteTip("DeclarationFeeNotEnough", {Zarn::NumberText::Count(minPrice)});
+        _privateFeeNoticeProperty.SetValue(LeastBidNotice(minPrice));
         value = minPrice;
     }
     if (value > maxPrice) {
         value = maxPrice;
-        WhiteTip("DeclarationFeeUpperLimit", {Zarn::NumberText::Count(maxPrice)});
+        _privateFeeNoticeProperty.SetValue(
+            Zarn::LanguageManager::GetValue("DeclarationFeeUpperLimit", Zarn::NumberText::Count(maxPrice)));
     }
     _privateCurCostProperty.SetValue(value, true);
     if (engine::InputField* input = inputField.Get())

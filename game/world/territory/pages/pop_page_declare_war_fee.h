@@ -28,6 +28,9 @@ public:
     std::string TeamAvatar() const { return _privateTeamAvatarProperty.Value; }
     bool HasBidder() const { return _privateHasBidderProperty.Value; }
     std::string DeclareDes() const { return _privateDeclareDesProperty.Value; }
+    /// The least bid once a squadron has bid, or why the amount was just kept in the range: said
+    /// above the amount, where the player is looking, not over the button that declares.
+    std::string FeeNotice() const { return _privateFeeNoticeProperty.Value; }
     bool HideBottom() const { return _privateHideBottomProperty.Value; }
     std::string ExchangeDiamond() const { return _privateExchangeDiamondProperty.Value; }
     std::int32_t MinPrice() const { return minPrice; }
@@ -38,7 +41,7 @@ public:
     void OnTapDeclare();
     void OnTerritoryUpdate() { Fill(); }
     void OnTapClose() override { Hide(true); }
-    /// Sets the amount offered, kept within the level's range with a tip when it leaves it.
+    /// Sets the amount offered, kept within the level's range with a notice when it leaves it.
     void SetCost(std::int32_t value);
 
     engine::Ref<engine::InputField> inputField;
@@ -61,6 +64,7 @@ private:
     Zarn::Property<std::string> _privateTeamAvatarProperty;
     Zarn::BoolProperty _privateHasBidderProperty;
     Zarn::Property<std::string> _privateDeclareDesProperty;
+    Zarn::Property<std::string> _privateFeeNoticeProperty;
     Zarn::BoolProperty _privateHideBottomProperty;
     Zarn::Property<std::string> _privateExchangeDiamondProperty;
 

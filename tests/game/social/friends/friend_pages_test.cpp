@@ -45,5 +45,14 @@ TEST(FriendPages, AcceptingAllTakesWaitingGiftsInRowOrderUpToTheDaysLimit) {
     EXPECT_EQ(PopPage_FriendGold::ReceivableIds(rows, 0).size(), 5u);
 }
 
+TEST(FriendPages, AcceptingAllPastTheLimitSaysTheLimitWhileGiftsStillWait) {
+    const std::vector<std::pair<std::int32_t, bool>> waiting = {{1, false}, {2, true}};
+    const std::vector<std::pair<std::int32_t, bool>> none = {{1, false}, {2, false}};
+    EXPECT_STREQ(PopPage_FriendGold::NothingToAcceptTip(waiting, 20), "DailyGoldLimitReached");
+    EXPECT_STREQ(PopPage_FriendGold::NothingToAcceptTip(none, 20), "NoGoldToReceive");
+    EXPECT_STREQ(PopPage_FriendGold::NothingToAcceptTip(none, 3), "NoGoldToReceive");
+    EXPECT_STREQ(PopPage_FriendGold::NothingToAcceptTip({}, 0), "NoGoldToReceive") << "no friends";
+}
+
 } // namespace
 } // namespace ZarnGUI
