@@ -243,6 +243,7 @@ void PointerInputModule::Process() {
             break;
         }
         case Kind::Up: {
+            ++_steps;
             PointerEventData& data = Pointer(input.pointerId);
             UpdatePosition(data, input.position);
             Drag(data);
@@ -259,6 +260,9 @@ void PointerInputModule::Process() {
         }
         case Kind::Submit:
         case Kind::Cancel:
+            ++_steps;
+            SendToSelected(input);
+            break;
         case Kind::Navigate:
             SendToSelected(input);
             break;

@@ -3,6 +3,7 @@
 #include "engine/ui/event_data.h"
 #include "engine/ui/ui_behaviour.h"
 
+#include <cstdint>
 #include <deque>
 #include <map>
 
@@ -36,6 +37,9 @@ public:
     /// Handles everything injected since the last call.
     void Process();
     bool IsPointerOverGameObject(int pointerId) const;
+    /// How many steps the player has taken through any input module: releases, submits and
+    /// cancels. Whatever opens after the count moves on answers a later step.
+    static std::uint64_t Steps() { return _steps; }
 
 private:
     enum class Kind : std::uint8_t { Down, Move, Up, Scroll, Submit, Cancel, Navigate };
@@ -59,6 +63,7 @@ private:
 
     std::deque<Injected> _queue;
     std::map<int, PointerEventData> _pointers;
+    static inline std::uint64_t _steps = 0;
 };
 
 } // namespace engine

@@ -25,6 +25,20 @@ end
 local function drawn()
     return visible(Drawn .. "Character") and text_of(Drawn .. "Character/Name") or nil
 end
+-- The chips the technology page shows beside the slots, which the top bar counts too.
+local function panel_chips()
+    for _, label in ipairs(labels()) do
+        if label.path:find("PopPage_TechPage/", 1, true) and label.path:find("/Chips/", 1, true) and
+            label.path:sub(-7) == "/Amount" then
+            return label.text
+        end
+    end
+end
+local function chips_agree(when)
+    local held = tostring(host.type("Zarn::ResHelper").GetResAmount("T1"))
+    assert(panel_chips() == held, when .. ": the panel shows " .. tostring(panel_chips()) .. " chips, the player holds " .. held)
+end
+
 local function both_shapes(name)
     shot(name)
     window_size(1440, 1080)
@@ -110,6 +124,7 @@ develop()
 wait_until(function() return visible(Dev .. "TakeOrGiveUp") end, 10, "take or give up")
 assert(User.Inst():Gold() == gold - 2000, "a development costs 2,000 gold")
 assert(drawn() == Text("EXCBlan"), "the exclusive slot keeps its character")
+chips_agree("a drawn level")
 both_shapes("exclusive_drawn")
 pages.tap(Dev .. "TakeOrGiveUp/Replace")
 confirm()
@@ -165,6 +180,7 @@ both_shapes("sub_empty")
 develop()
 wait_until(function() return visible(Dev .. "TakeOnly") end, 10, "keep the first result")
 local first = drawn()
+chips_agree("a first result")
 both_shapes("sub_first_result")
 pages.tap(Dev .. "TakeOnly/Replace")
 wait_until(function() return held() == first and visible(Dev .. "Develop") end, 10, "the first result kept")

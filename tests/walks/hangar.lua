@@ -167,6 +167,31 @@ assert(text_of("PopPage_PlaneInfo/Frame/Panel/Body/Summary/Viewport/Content/Gain
 assert(text_of("PopPage_PlaneInfo/Frame/Panel/Body/Groups/Viewport/Content/ValuesTitle/Text") == Text("InfoValues"),
     "the groups are headed as the plane's values")
 shot("plane_info_long")
+-- The ratings' names and the grouped score in the long languages and in Chinese.
+do
+    local function close_info()
+        wait_until(pages.settled, 5, "the pages at rest")
+        pages.tap("PopPage_PlaneInfo/Frame/Panel/Body/Close")
+        wait_until(function() return not visible("PopPage_PlaneInfo") end, 5, "the information to close")
+    end
+    local Language = host.type("Zarn::LanguageManager")
+    for _, language in ipairs({ "German", "Russian", "ChineseSimplified" }) do
+        close_info()
+        Language.Inst():SetLanguage(language)
+        component("PageCaches", "ZarnGUI::PageCaches"):Unload()
+        PM.ShowPopPage("PopPage_PlaneInfo", param({ planeCode = "S03", IsViewMode = true }))
+        wait_until(page_up("PopPage_PlaneInfo"), 5, "the information in " .. language)
+        wait(0.3)
+        shot("plane_info_long_" .. language)
+    end
+    close_info()
+    Language.Inst():SetLanguage("English")
+    component("PageCaches", "ZarnGUI::PageCaches"):Unload()
+    PM.ShowBasePage("MainPage", nil)
+    wait_until(page_up("MainPage"), 5, "the main page again")
+    PM.ShowPopPage("PopPage_PlaneInfo", param({ planeCode = "S03", IsViewMode = true }))
+    wait_until(page_up("PopPage_PlaneInfo"), 5, "the information again")
+end
 for _ = 1, 3 do
     if visible(Summary .. "PlaneAttrItem_" .. last) then
         local function low(path) return (rows(path)) end

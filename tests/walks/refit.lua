@@ -61,22 +61,25 @@ wait_until(function() return not visible("PopPage_UpgradePlanePage") end, 5, "th
 -- A price above the gold held: the missing-resources page, as the spending flow shows it, offers
 -- diamonds for what is missing (gold at 100 a diamond).
 local paid, cancelled = 0, 0
-local function shortfall(missing)
+local function shortfall(missing, tip)
+    -- A refused spend says so, and the offer comes with it.
+    if tip then host.type("ZarnGUI::TipsMgr").Inst():Create(tip, host.type("engine::Color").Red()) end
     PM.ShowTipPage("PopPage_NeedMoreMoney", param({ missingList = missing, diamond = 0,
         handle = function() paid = paid + 1 end, onTapClose = function() cancelled = cancelled + 1 end }))
     wait_until(page_up("PopPage_NeedMoreMoney"), 5, "the missing-resources page")
     wait(1)
 end
-shortfall({ "gold:1000" })
+shortfall({ "gold:1000" }, "NotEnoughGoldShort")
 shot("diamond_offer")
--- The blueprints' tip, still rising, stands between the offer's frame and the hangar's bottom buttons.
+-- The refusal's tip, still rising, stands clear of the offer's frame, above it, and off the
+-- hangar's bottom buttons.
 do
     local tip, frame = screen.rect("TipsParent/TipsTemplate"), screen.rect("PopPage_NeedMoreMoney/Frame/Panel")
     local buttons = screen.rect("MainPage/Bottom/Btns/Alteration")
-    assert(text_of("TipsParent/TipsTemplate/Label") == Text("NeedMoreBp"), "the blueprints' tip is still up")
-    assert(tip.bottom >= buttons.top and tip.top <= frame.bottom,
-           string.format("the tip (bottom %.0f, top %.0f) is not between the buttons (top %.0f) and the frame (bottom %.0f)",
-                         tip.bottom, tip.top, buttons.top, frame.bottom))
+    assert(text_of("TipsParent/TipsTemplate/Label") == Text("NotEnoughGoldShort"), "the refusal's tip is still up")
+    assert(tip.bottom >= frame.top and tip.bottom >= buttons.top,
+           string.format("the tip (bottom %.0f, top %.0f) is not above the frame (top %.0f) and the buttons (top %.0f)",
+                         tip.bottom, tip.top, frame.top, buttons.top))
 end
 assert(text_of("PopPage_NeedMoreMoney/Frame/Panel/Body/Offer/NeedDiamond") == "10", "1000 gold short costs 10 diamonds")
 -- The diamond mark and its price stand apart (the price's label is read from its left edge).

@@ -59,9 +59,9 @@ Zarn::ExperiencePlaneStatus TrialStatus(const std::string& code) {
 
 const std::vector<std::pair<Zarn::PlaneScoreType, std::string>>& PopPage_PlaneInfo::ScoreAxes() {
     static const std::vector<std::pair<Zarn::PlaneScoreType, std::string>> axes{
-        {Zarn::PlaneScoreType::Defense, "defense"},   {Zarn::PlaneScoreType::Missile, "Missile"},
-        {Zarn::PlaneScoreType::Cannon, "Cannon"},     {Zarn::PlaneScoreType::Electron, "electron"},
-        {Zarn::PlaneScoreType::Mobility, "mobility"}, {Zarn::PlaneScoreType::Agility, "attr_Agility"},
+        {Zarn::PlaneScoreType::Defense, "ScoreDefence"},   {Zarn::PlaneScoreType::Missile, "ScoreMissile"},
+        {Zarn::PlaneScoreType::Cannon, "ScoreCannon"},     {Zarn::PlaneScoreType::Electron, "ScoreElectronics"},
+        {Zarn::PlaneScoreType::Mobility, "ScoreMobility"}, {Zarn::PlaneScoreType::Agility, "ScoreAgility"},
     };
     return axes;
 }
@@ -265,7 +265,7 @@ void PopPage_PlaneInfo::RefreshAttr() {
     Zarn::PlaneAttrCalc* calc = nullptr;
     _privatePlaneScoreProperty.SetValue(planes->GetPlaneScore(_planeCode, &calc, true, Zarn::PlaneScoreType::All));
     _privatePlaneScoreTextProperty.SetValue(
-        std::to_string(static_cast<std::int32_t>(_privatePlaneScoreProperty.Value)));
+        Zarn::NumberText::Count(static_cast<std::int32_t>(_privatePlaneScoreProperty.Value)));
     std::vector<float> percentages;
     _attrPerArr = calc != nullptr ? calc->Get6DScoreArr(_axisOrder, percentages) : std::vector<float>{};
     _scoreArr = percentages;

@@ -267,7 +267,8 @@ void MainPage::SetPlaneAndCategoryAndState(const std::string& planeName) {
     const PlaneState state = GetPlaneState(planeName);
     _privateCurPlaneStateProperty.SetValue(static_cast<std::int32_t>(state));
     auto planes = ProfileMgr::Get<Zarn::PlaneProfile>();
-    _privateCurPlaneScoreProperty.SetValue(WithColon("Score") + std::to_string(planes->GetPlaneScore(planeName)));
+    _privateCurPlaneScoreProperty.SetValue(
+        Zarn::LanguageManager::GetValue("PlaneScoreLabel", planes->GetPlaneScore(planeName)));
     planes->SetCurrentPlane(planeName);
     if (state == PlaneState::CanBuyEarly || state == PlaneState::Locked)
         SetPlaneLockCondition(planeName, state == PlaneState::CanBuyEarly);

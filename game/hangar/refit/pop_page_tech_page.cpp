@@ -137,15 +137,9 @@ void PopPage_TechPage::OnTechnologyUpdate() {
             model->TechItemList().GetItem(i)->RefreshFor(curPlane);
         RefreshPage();
     }
-    const std::int32_t held = ResHelper::GetResAmount("T1");
-    if (held == model->ChipAmount())
-        return;
-    engine::Ref<PopPage_TechPage> self(this);
-    engine::Tweens::Between(static_cast<float>(model->ChipAmount()), static_cast<float>(held), 1.0f,
-                            [self](const float& value) {
-                                if (PopPage_TechPage* page = self.Get(); page != nullptr && page->StandardModel)
-                                    page->StandardModel->SetChipAmount(static_cast<std::int32_t>(std::lround(value)));
-                            });
+    // The chips held read the same here as in the top bar, at once: a count still rolling under a
+    // pop-up reads as a second, wrong number.
+    model->SetChipAmount(ResHelper::GetResAmount("T1"));
 }
 
 void PopPage_TechPage::RefreshPage() {

@@ -98,6 +98,9 @@ void PopPage_UpgradePlanePageModel::RefreshPage() {
     const bool canUpgrade = below && (missing == 0 || !PopPage_UseBPScroll::FittingScroll(code).empty());
     _privateCanUpgradeProperty.SetValue(canUpgrade);
     _privateBpMissingProperty.SetValue(canUpgrade ? 0 : missing);
+    _privateUpgradeLabelProperty.SetValue(
+        LanguageManager::GetValue(canUpgrade && missing > 0 ? "UseBlueprintScroll" : "UpgradeBtn"));
+    _privatePriceShownProperty.SetValue(canUpgrade && missing == 0);
 
     const auto attrs = CfgDataCollection::GetTextCfg<PlaneUpgradeAttrCfgData>();
     std::string text;

@@ -46,6 +46,11 @@ public:
     bool CanUpgrade() const { return _privateCanUpgradeProperty.Value; }
     /// Blueprints still missing for the next level while they stand in the way of a level-up.
     std::int32_t BpMissing() const { return _privateBpMissingProperty.Value; }
+    /// The level-up button's word: using the scroll while the scroll makes up the blueprints, so
+    /// that the amber button never says a level-up the blueprints held cannot pay.
+    std::string UpgradeLabel() const { return _privateUpgradeLabelProperty.Value; }
+    /// The gold price stands under the button only while the button asks for the level-up itself.
+    bool PriceShown() const { return _privatePriceShownProperty.Value; }
     std::string LevelFrom() const { return _privateLevelFromProperty.Value; }
     std::string LevelTo() const { return _privateLevelToProperty.Value; }
     std::int32_t ScoreFrom() const { return _privateScoreFromProperty.Value; }
@@ -69,6 +74,8 @@ private:
     Zarn::BoolProperty _privateIsMaxLevelProperty;
     Zarn::BoolProperty _privateCanUpgradeProperty;
     Zarn::IntProperty _privateBpMissingProperty;
+    Zarn::Property<std::string> _privateUpgradeLabelProperty;
+    Zarn::BoolProperty _privatePriceShownProperty;
     Zarn::Property<std::string> _privateLevelFromProperty;
     Zarn::Property<std::string> _privateLevelToProperty;
     Zarn::IntProperty _privateScoreFromProperty;

@@ -9,6 +9,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/event_data.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/pointer_input_module.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
@@ -69,13 +70,26 @@ void TextTipData::Restart(const std::string& tip, engine::Color color) {
     for (AbstractPage* page : PagesShown())
         _pagesBeneath.emplace_back(*page);
     _startedAt = engine::Time::UnscaledTime();
+    _stepsAtStart = engine::PointerInputModule::Steps();
+    _anchored = !_pagesBeneath.empty();
 }
 
 void TextTipData::OnFrame() {
-    if (!sequence || !sequence->IsPlaying() || sequence->IsComplete() || _pagesBeneath.empty())
+    if (!sequence || !sequence->IsPlaying() || sequence->IsComplete() || !_anchored)
         return;
-    const bool settling = engine::Time::UnscaledTime() - _startedAt < kSettleSeconds;
-    for (AbstractPage* page : PagesShown()) {
+    // A page opened by the player's next tap is the next step, however quick the tap.
+    const bool settling = engine::Time::UnscaledTime() - _startedAt < kSettleSeconds &&
+                          engine::PointerInputModule::Steps() == _stepsAtStart;
+    const std::vector<AbstractPage*> shown = PagesShown();
+    const auto isShown = [&shown](const engine::Ref<AbstractPage>& known) {
+        return std::find(shown.begin(), shown.end(), known.Get()) != shown.end();
+    };
+    // A page closed while the tip settles (a buy page that closes on its answer) leaves the tip
+    // to the page beneath; one closed later takes the tip with it.
+    if (settling)
+        std::erase_if(_pagesBeneath, [&isShown](const engine::Ref<AbstractPage>& known) { return !isShown(known); });
+    bool left = !std::all_of(_pagesBeneath.begin(), _pagesBeneath.end(), isShown);
+    for (AbstractPage* page : shown) {
         const bool beneath =
             std::any_of(_pagesBeneath.begin(), _pagesBeneath.end(),
                         [page](const engine::Ref<AbstractPage>& known) { return known.Get() == page; });
@@ -85,10 +99,13 @@ void TextTipData::OnFrame() {
             _pagesBeneath.emplace_back(*page);
             continue;
         }
-        // The page the tip spoke of is covered or left: what it said no longer stands by it.
+        left = true;
+    }
+    // The page the tip spoke of is covered or left: what it said no longer stands by it.
+    if (left || (!settling && _pagesBeneath.empty())) {
         _pagesBeneath.clear();
+        _anchored = false;
         sequence->Complete();
-        return;
     }
 }
 
@@ -107,7 +124,10 @@ void TextTipData::Create() {
     auto rise = engine::Tweens::Between(moveStart, moveEnd, moveDuration, [self](float y) {
         if (TextTipData* data = self.Get(); data && data->rectTransform) {
             const engine::Vector2 place = data->rectTransform->GetAnchoredPosition();
-            data->rectTransform->SetAnchoredPosition({place.x, y + data->Lift()});
+            const float lift = data->Lift();
+            // A tip standing over a pop-up near the top stops rising at the screen's top edge.
+            const float stand = std::min(y + lift, std::max(data->Ceiling(), data->moveStart + lift));
+            data->rectTransform->SetAnchoredPosition({place.x, stand});
         }
     });
     // A curve left without keys on the template means the tween's own easing.
@@ -166,12 +186,18 @@ bool Reached(engine::GameObject& object) {
 
 } // namespace
 
-float TextTipData::ClearOfControls() const {
+engine::RectTransform* TextTipData::Room() const {
     engine::RectTransform* own = rectTransform.Get();
     engine::Transform* parent = own != nullptr ? own->GetTransform().GetParent() : nullptr;
-    auto* area = parent != nullptr ? parent->GetGameObject().GetComponent<engine::RectTransform>() : nullptr;
+    return parent != nullptr ? parent->GetGameObject().GetComponent<engine::RectTransform>() : nullptr;
+}
+
+float TextTipData::ClearOfControls() const {
+    engine::RectTransform* area = Room();
     if (area == nullptr)
         return 0.0f;
+    engine::RectTransform* own = rectTransform.Get();
+    engine::Transform* parent = &area->GetTransform();
     const engine::Rect room = area->GetRect();
     const float half = own->GetRect().width / 2.0f + kTipClearance;
     const float centre = room.x + room.width / 2.0f;
@@ -198,12 +224,12 @@ float TextTipData::ClearOfControls() const {
 }
 
 float TextTipData::ClearOfFrame(float lift) const {
-    engine::RectTransform* own = rectTransform.Get();
-    engine::Transform* parent = own != nullptr ? own->GetTransform().GetParent() : nullptr;
-    auto* area = parent != nullptr ? parent->GetGameObject().GetComponent<engine::RectTransform>() : nullptr;
+    engine::RectTransform* area = Room();
     engine::Transform* pops = PageMgr::GetPageRootParent(PageType::PopPage);
     if (area == nullptr || pops == nullptr || pops == PageMgr::UIParent())
         return 0.0f;
+    engine::RectTransform* own = rectTransform.Get();
+    engine::Transform* parent = &area->GetTransform();
     const engine::Rect room = area->GetRect();
     const float half = own->GetRect().width / 2.0f;
     const float centre = room.x + room.width / 2.0f;
@@ -211,11 +237,15 @@ float TextTipData::ClearOfFrame(float lift) const {
     // question over a page leaves the page's frame beneath it, and a tip read across either
     // border reads as part of neither. A full-screen pop-up on top has no border to keep to.
     std::vector<float> edges;
+    float topBottom = 0.0f, topTop = 0.0f;
     for (std::size_t i = pops->ChildCount(); i-- > 0;) {
         engine::Transform& page = pops->GetChild(i);
         if (!page.GetGameObject().IsActiveInHierarchy())
             continue;
         engine::Transform* found = page.Find("Frame/Panel");
+        // The technology page's panel stands on a background of its own, with no tabs.
+        if (found == nullptr)
+            found = page.Find("BackgroundNoTab/Panel");
         if (found == nullptr || !found->GetGameObject().IsActiveInHierarchy()) {
             if (edges.empty())
                 return 0.0f;
@@ -224,29 +254,54 @@ float TextTipData::ClearOfFrame(float lift) const {
         auto* panel = found->GetGameObject().GetComponent<engine::RectTransform>();
         if (panel == nullptr)
             continue;
-        float left = 1e9f, right = -1e9f, bottom = 1e9f;
+        float left = 1e9f, right = -1e9f, bottom = 1e9f, top = -1e9f;
         for (const engine::Vector3& corner : panel->GetWorldCorners()) {
             const engine::Vector3 p = parent->InverseTransformPoint(corner);
             left = std::min(left, p.x);
             right = std::max(right, p.x);
             bottom = std::min(bottom, p.y);
+            top = std::max(top, p.y);
         }
-        if (right < centre - half || left > centre + half)
-            continue;
-        // The top pop-up's action bar counts as an edge too: a tip lifted into its frame stands
-        // above the buttons it speaks of, not on them.
-        if (edges.empty())
-            if (engine::Transform* bar = found->Find("Body/Actions");
-                bar != nullptr && bar->GetGameObject().IsActiveInHierarchy())
-                if (auto* actions = bar->GetGameObject().GetComponent<engine::RectTransform>()) {
-                    float top = -1e9f;
-                    for (const engine::Vector3& corner : actions->GetWorldCorners())
-                        top = std::max(top, parent->InverseTransformPoint(corner).y);
-                    edges.push_back(top - room.y);
-                }
-        edges.push_back(bottom - room.y);
+        if (right >= centre - half && left <= centre + half) {
+            if (edges.empty()) {
+                topBottom = bottom - room.y;
+                topTop = top - room.y;
+                // The top pop-up's action bar counts as an edge too: a tip lifted into its frame
+                // stands above the buttons it speaks of, not on them.
+                if (engine::Transform* bar = found->Find("Body/Actions");
+                    bar != nullptr && bar->GetGameObject().IsActiveInHierarchy())
+                    if (auto* actions = bar->GetGameObject().GetComponent<engine::RectTransform>()) {
+                        float barTop = -1e9f;
+                        for (const engine::Vector3& corner : actions->GetWorldCorners())
+                            barTop = std::max(barTop, parent->InverseTransformPoint(corner).y);
+                        edges.push_back(barTop - room.y);
+                    }
+            }
+            edges.push_back(bottom - room.y);
+        }
     }
-    return LiftPastEdges(std::move(edges), moveStart, moveEnd + own->GetRect().height, kTipClearance, lift);
+    const float height = own->GetRect().height;
+    const float inside = LiftPastEdges(std::move(edges), moveStart, moveEnd + height, kTipClearance, lift);
+    return OverTopFrame(inside, moveStart, height, topBottom, topTop, room.height, kTipClearance);
+}
+
+float TextTipData::OverTopFrame(float lift, float start, float height, float frameBottom, float frameTop,
+                                float roomHeight, float clearance) {
+    // A tip inside the top pop-up lies on what the pop-up asks of the player (its buttons, its
+    // prices), and one below it on the covered page's bottom controls; above it, it reads as the
+    // pop-up's answer. Only a frame too tall to stand over keeps the tip below or inside it.
+    const bool framed = frameTop > frameBottom;
+    const float above = frameTop + clearance - start;
+    if (framed && lift < above && start + above + height <= roomHeight - clearance)
+        return above;
+    return lift;
+}
+
+float TextTipData::Ceiling() const {
+    engine::RectTransform* area = Room();
+    if (area == nullptr)
+        return 1e9f;
+    return area->GetRect().height - rectTransform->GetRect().height - kTipClearance;
 }
 
 float TextTipData::LiftPastEdges(std::vector<float> edges, float start, float top, float clearance, float lift) {

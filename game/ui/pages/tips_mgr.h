@@ -10,6 +10,7 @@
 #include "engine/ui/text.h"
 #include "game/core/base/component_singleton_ac.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -27,7 +28,7 @@ class AbstractPage;
 /// The floating line of a text tip: it rises and fades out, and starts again from the bottom,
 /// fully opaque, whenever a new tip comes. The template "TipsTemplate" carries it and sets its
 /// parts, distances and curves. A tip speaks of the page it was given on: it goes at once when
-/// another page comes over that page or takes its place.
+/// another page comes over that page or takes its place, or when that page closes.
 class TextTipData : public engine::Component {
 public:
     std::shared_ptr<engine::Sequence> sequence;
@@ -64,17 +65,25 @@ public:
     float ClearOfControls() const;
     /// The least lift that keeps every shown pop-up's frame border out of the tip already risen
     /// by `lift`: a tip read across a border reads as part of neither, so it stands under all
-    /// frames or inside them.
+    /// frames or inside them, and above the top one where that fits.
     float ClearOfFrame(float lift) const;
     /// The lift of a tip risen by `lift` whose path runs from `start` to `top` (its top at the end
     /// of the rise, unlifted) so that none of the `edges` runs through it, keeping `clearance`
     /// above each edge.
     static float LiftPastEdges(std::vector<float> edges, float start, float top, float clearance, float lift = 0.0f);
+    /// The lift of a tip risen by `lift`, `height` tall, starting at `start`, when the top pop-up's
+    /// frame spans `frameBottom` to `frameTop` in a room `roomHeight` tall: the tip stands above
+    /// the frame where it fits, keeping `clearance` to the frame and to the room's top.
+    static float OverTopFrame(float lift, float start, float height, float frameBottom, float frameTop,
+                              float roomHeight, float clearance);
+    /// The highest the tip's foot may rise and still be seen whole.
+    float Ceiling() const;
     static constexpr float kTipClearance = 8.0f;
     /// Builds the animation once; later calls jump a running one to its end.
     void Create();
-    /// Pages that open this soon after the tip came with it (a refusal and the offer that
-    /// follows it) and do not close it.
+    /// Pages that open this soon after the tip came, before the player's next tap, came with it
+    /// (a refusal and the offer that follows it) and do not close it; pages that close this soon
+    /// hand it to the page beneath.
     static constexpr double kSettleSeconds = 0.25;
 
 protected:
@@ -82,9 +91,14 @@ protected:
     void OnObjectDestroyed() override;
 
 private:
+    /// The area the tip rises in: its parent's rectangle.
+    engine::RectTransform* Room() const;
     /// The pages shown when the tip came, and those that opened while it settled.
     std::vector<engine::Ref<AbstractPage>> _pagesBeneath;
     double _startedAt = 0.0;
+    std::uint64_t _stepsAtStart = 0;
+    /// Whether the tip came over a page, and so goes with it.
+    bool _anchored = false;
 };
 
 /// The transient feedback every page gives without a page of its own: the one floating text tip

@@ -2,6 +2,7 @@
 // level-up page must show every value they share alike, for every plane of the shipped tables,
 // both for a plane the player has not got and for one he flies with technology and equipment.
 #include "engine/scene/game_object.h"
+#include "game/core/text/number_text.h"
 #include "game/core/time/time_manager.h"
 #include "game/data/profiles/user_profile.h"
 #include "game/data/tables/cfg_data_collection.h"
@@ -131,7 +132,8 @@ protected:
         for (int i = 0; i < gains.Count(); ++i)
             shown.gains[gains.GetItem(i)->type] = gains.GetItem(i)->Value();
         EXPECT_EQ(page->HasGains(), gains.Count() > 0) << plane;
-        EXPECT_EQ(page->PlaneScoreText(), std::to_string(ProfileMgr::PlaneProfile()->GetPlaneScore(plane))) << plane;
+        // The score reads as a count, its thousands grouped ("1,356") as every page writes them.
+        EXPECT_EQ(page->PlaneScoreText(), NumberText::Count(ProfileMgr::PlaneProfile()->GetPlaneScore(plane))) << plane;
         PageMgr::Hide("PopPage_PlaneInfo", false);
         return shown;
     }

@@ -1,3 +1,5 @@
+#include "engine/tween/sequence.h"
+#include "engine/ui/pointer_input_module.h"
 #include "engine/ui/rect_transform.h"
 #include "game/ui/pages/abstract_bubble.h"
 #include "game/ui/pages/bubble_manager.h"
@@ -140,6 +142,78 @@ TEST(TipsMgr, ATipRisesPastEveryFrameBorderThatWouldRunThroughIt) {
     };
     for (const auto& c : cases)
         EXPECT_FLOAT_EQ(TextTipData::LiftPastEdges(c.edges, 8.0f, 88.0f, 8.0f), c.lift) << c.edges.size();
+}
+
+TEST(TipsMgr, ATipStandsAboveTheTopDialogWhereItFits) {
+    // A 64-unit tip starting at 8, in a room 1080 tall, kept 8 clear.
+    const struct {
+        float lift, frameBottom, frameTop, expected;
+        const char* why;
+    } cases[] = {
+        {0.0f, 0.0f, 0.0f, 0.0f, "no dialog on top"},
+        {0.0f, 200.0f, 880.0f, 880.0f, "under the dialog, on the covered page: goes above it"},
+        {210.0f, 200.0f, 880.0f, 880.0f, "lifted into the dialog onto its buttons: goes above it"},
+        {210.0f, 200.0f, 1000.0f, 1000.0f, "a dialog reaching near the top still leaves room"},
+        {210.0f, 200.0f, 1010.0f, 210.0f, "too tall to stand over: stays inside"},
+        {0.0f, 200.0f, 1010.0f, 0.0f, "or below"},
+        {900.0f, 200.0f, 880.0f, 900.0f, "already above"},
+    };
+    for (const auto& c : cases)
+        EXPECT_FLOAT_EQ(TextTipData::OverTopFrame(c.lift, 8.0f, 64.0f, c.frameBottom, c.frameTop, 1080.0f, 8.0f),
+                        c.expected)
+            << c.why;
+}
+
+class TipTest : public PageTest {
+protected:
+    TextTipData& NewTip() {
+        engine::GameObject& object = engine::GameObject::Create("Tip");
+        TextTipData& tip = object.AddComponent<TextTipData>();
+        tip.alphaHold = 5.0f;
+        tip.alphaDuration = 1.0f;
+        return tip;
+    }
+    static bool Showing(const TextTipData& tip) { return tip.sequence && !tip.sequence->IsComplete(); }
+    // The player's next tap, as the input module counts it.
+    void Tap() {
+        engine::GameObject& object = engine::GameObject::Create("Input");
+        engine::PointerInputModule& input = object.AddComponent<engine::PointerInputModule>();
+        input.InjectPointerDown(0, {0, 0});
+        input.InjectPointerUp(0, {0, 0});
+        input.Process();
+    }
+};
+
+TEST_F(TipTest, ATipGoesWithThePageItSpokeOfAndStaysForTheOfferThatCameWithIt) {
+    PageMgr::ShowBasePage("Hangar");
+    PageMgr::ShowPopPage("A");
+    Frame();
+    TextTipData& tip = NewTip();
+
+    // A refusal and the offer the game opens with it at once: the tip stays over both.
+    tip.Restart("Not enough gold", engine::Color::White());
+    PageMgr::ShowPopPage("B");
+    Frames(3);
+    EXPECT_TRUE(Showing(tip));
+    // Once settled, the page it came over closing takes it along.
+    Frames(20);
+    PageMgr::Hide("B", false);
+    Frames(2);
+    EXPECT_FALSE(Showing(tip));
+
+    // A page the player opens with the next tap is a new step, however quick the tap.
+    tip.Restart("You got Engine parts I", engine::Color::White());
+    Frame();
+    Tap();
+    PageMgr::ShowPopPage("C");
+    Frames(2);
+    EXPECT_FALSE(Showing(tip));
+
+    // A buy page that closes on its answer hands the tip to the page beneath.
+    tip.Restart("Bought!", engine::Color::White());
+    PageMgr::Hide("C", false);
+    Frames(20);
+    EXPECT_TRUE(Showing(tip));
 }
 
 class BubbleTouchTest : public PageTest {};
