@@ -282,6 +282,11 @@ void Font::SetCollectionFace(std::string face) {
     }
 }
 
+void Font::RefreshAtlasTextures() {
+    for (Font* font : LiveFonts())
+        font->_atlas.RefreshTexture();
+}
+
 Font::~Font() {
     std::erase(LiveFonts(), this);
 }

@@ -85,6 +85,10 @@ public:
     /// font takes from now on, those alive included; empty gives each family its own choice. A
     /// change clears the glyphs of the fonts it touches, so texts are drawn again in the new forms.
     static void SetCollectionFace(std::string face);
+    /// Puts on the device the glyphs every font added since its atlas texture was last made:
+    /// a text laid out again keeps the texture it was given, and would draw blanks or the
+    /// pictures that stood at those places before the atlas was cleared.
+    static void RefreshAtlasTextures();
 
     ~Font();
     Font(const Font&) = delete;

@@ -77,6 +77,11 @@ std::uint8_t GlyphAtlas::Coverage(int x, int y) const {
     return _coverage[static_cast<std::size_t>(y) * _width + x];
 }
 
+void GlyphAtlas::RefreshTexture() {
+    if (_texture && _textureDirty)
+        Texture();
+}
+
 const std::shared_ptr<Texture2D>& GlyphAtlas::Texture() {
     if (!_texture || _texture->Width() != _width || _texture->Height() != _height) {
         _texture = std::make_shared<Texture2D>(_width, _height, TextureFormat::RGBA32, false);

@@ -52,6 +52,12 @@ public:
 
     /// The device texture with every glyph added so far; needs an open render context.
     const std::shared_ptr<Texture2D>& Texture();
+    /// The device texture as last made, or null before anything drew; glyphs added since may
+    /// not be on it yet.
+    const std::shared_ptr<Texture2D>& MadeTexture() const { return _texture; }
+    /// Puts the glyphs added since the texture was last made or refreshed on it; nothing before
+    /// anything drew.
+    void RefreshTexture();
 
 private:
     bool Grow();

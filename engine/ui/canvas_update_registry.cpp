@@ -3,6 +3,7 @@
 #include "engine/base/log.h"
 #include "engine/scene/component.h"
 #include "engine/scene/game_object.h"
+#include "engine/text/font.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/layout_rebuilder.h"
 #include "engine/ui/rect_transform.h"
@@ -169,6 +170,9 @@ void CanvasUpdateRegistry::PerformUpdate() {
     // laid out again before anything draws.
     Text::RefreshStaleTexts();
     RebuildGraphics(s);
+    // Texts laid out again for a new colour or size only add their glyphs to the atlas; they
+    // reach the device here, before anything draws.
+    Font::RefreshAtlasTextures();
 }
 
 } // namespace engine

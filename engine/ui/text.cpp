@@ -3,6 +3,7 @@
 #include "engine/render/texture.h"
 #include "engine/text/font.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_renderer.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/vertex_helper.h"
 
@@ -139,8 +140,13 @@ void Text::OnPopulateMesh(VertexHelper& vh) {
     vh.Clear();
     _disableFontTextureRebuiltCallback = true;
     const TextGenerationSettings settings = GetGenerationSettings(GetPixelAdjustedRect().Size());
+    const std::uint32_t before = settings.font->Atlas().Version();
     _generator.Populate(_text, settings);
     _atlasVersion = settings.font->Atlas().Version();
+    // An atlas grown or cleared by this layout is a texture of another size: take it with the
+    // new coordinates (the rebuild updates the material after the geometry).
+    if (_atlasVersion != before)
+        SetMaterialDirty();
     _scaleUsed = settings.scaleFactor;
     _disableFontTextureRebuiltCallback = false;
     const std::vector<UIVertex>& verts = _generator.Verts();
@@ -191,7 +197,12 @@ void Text::RefreshStaleTexts() {
         if (text.IsVerticesDirty())
             continue;
         const std::shared_ptr<Font> font = text._font ? text._font : Font::Default();
-        if (font->Atlas().Version() != text._atlasVersion) {
+        // Also a text whose texture is not the atlas' own any more: the atlas was made anew at
+        // another size while the text was laid out, and its material kept the old one.
+        const auto& made = font->Atlas().MadeTexture();
+        const bool oldTexture = made && text.GetCanvasRenderer().GetTexture() &&
+                                text.GetCanvasRenderer().GetTexture().get() != static_cast<const Texture*>(made.get());
+        if (font->Atlas().Version() != text._atlasVersion || oldTexture) {
             text.SetVerticesDirty();
             text.SetMaterialDirty();
         }

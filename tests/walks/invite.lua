@@ -187,6 +187,11 @@ local peer_alias = peer:run(string.format([[
     assert(not tab:IsHomeowner(), "the invited pilot is no host")
     pages.tap("Social_Group/Room/Actions/Member/Ready/ReadyButton")
     wait_until(function() return tab:IsReady() end, 10, "the second pilot ready")
+    -- The open group he now sits in offers him no join.
+    local posted = "Social_Group/Lobby/List/Viewport/Content/GroupMsgItem_0"
+    if exists(posted) and visible(posted) then
+        assert(not visible(posted .. "/Join"), "no join on the group the pilot sits in")
+    end
     store_walk.both_shapes("group_ready_peer", { width = 1920, height = 1080 })
     return host.type("Zarn::UserProfile").Inst():UserAlias()
 ]], here .. "lib/pages.lua", here .. "lib/store_walk.lua", me, red .. "GroupItem_0/Seated"), 120)

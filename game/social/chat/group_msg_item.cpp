@@ -38,12 +38,15 @@ void GroupMsgItem::OnFrame() {
         _privateTimeInfoProperty.SetValue(
             Zarn::LocalizeUtils::GetCorrespondenceTime(static_cast<double>(_displayGroup->CreateAt()) / 1000.0));
     }
-    _privateCanJoinProperty.SetValue(!Zarn::Realtime::GroupMgr::Exist() ||
-                                     Zarn::Realtime::GroupMgr::Inst()->CurrentGroup == nullptr);
+    const bool inGroup = Zarn::Realtime::GroupMgr::Exist() && Zarn::Realtime::GroupMgr::Inst()->CurrentGroup != nullptr;
+    _privateCanJoinProperty.SetValue(!inGroup);
+    _privateIsOwnGroupProperty.SetValue(
+        _displayGroup != nullptr &&
+        (IsMe() || (inGroup && Zarn::Realtime::GroupMgr::Inst()->CurrentGroup->Id == _displayGroup->Id)));
 }
 
 void GroupMsgItem::ClickButton() {
-    if (_displayGroup == nullptr)
+    if (_displayGroup == nullptr || IsOwnGroup())
         return;
     if (!_displayGroup->IsFriendlyBattle && !PageHepler::CheckReputation())
         return;

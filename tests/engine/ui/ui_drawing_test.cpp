@@ -2,6 +2,7 @@
 #include "engine/render/graphics.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/texture.h"
+#include "engine/text/font.h"
 #include "engine/ui/mask.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/rect_mask_2d.h"
@@ -192,6 +193,32 @@ TEST_F(UIDrawingTest, PanelWithSlicedFrameFilledBarAndText) {
     EXPECT_EQ(At(image, {0, -220}), rgb(kPanel));   // the frame's stretched middle
     EXPECT_EQ(At(image, {-542, 0}), rgb(kLine));    // its left line, 16 units wide at any size
     EXPECT_EQ(At(image, {-800, 0}), rgb(kInk));
+}
+
+TEST_F(UIDrawingTest, ALabelLaidOutAgainForANewColourDrawsTheGlyphsItAddedAfterTheAtlasWasCleared) {
+    // The atlas is cleared; a new label takes the first places in it, then a label that only
+    // changed its colour lays its glyphs out again behind them. It keeps its texture, so its
+    // glyphs must reach the device all the same: it draws as a label made now would.
+    Canvas& canvas = MakeCanvas();
+    RectTransform& root = canvas.GetRectTransform();
+    Text& recoloured = Label(root, "Recoloured", {-300, 150}, {900, 120}, "Quartz Wyvern 7", 60);
+    Draw();
+    Font::Default()->Atlas().Clear();
+    Label(root, "Other", {-300, -300}, {900, 120}, "bdfhkmsu", 60);
+    recoloured.SetColor(kCyan);
+    const Image after = Draw();
+    Label(root, "Fresh", {-300, -150}, {900, 120}, "Quartz Wyvern 7", 60).SetColor(kCyan);
+    const Image fresh = Draw();
+
+    // 300 canvas units are 100 pixels at this size.
+    int lit = 0;
+    for (int y = 110; y < 150; ++y) {
+        for (int x = 60; x < 380; ++x) {
+            ASSERT_EQ(after.Pixel(x, y), fresh.Pixel(x, y + 100)) << "at " << x << ", " << y;
+            lit += (after.Pixel(x, y) >> 16 & 0xFF) > 128 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(lit, 50) << "the label drew its glyphs";
 }
 
 } // namespace
