@@ -41,6 +41,9 @@ local function league_now()
 end
 local function gold() return Profile.Inst():Gold() end
 
+-- Every battle room is reached over a slow link that drops a share of the datagrams, as a
+-- player's may be.
+lossy_link{ delay = 0.15, jitter = 0.02, loss = 0.05 }
 launch_game()
 login()
 local me = Profile.Inst():id()
@@ -204,6 +207,10 @@ wait_until(pages.up(kVersus), 60, "the versus page of round 2, from the result")
 shot("round2_waiting")
 to_the_round(round2)
 fly_round("round 2")
+local link = link_stats()
+print(string.format("the lossy link: %d datagrams forwarded, %d dropped", link.forwarded, link.dropped))
+assert(link.forwarded > 0 and link.dropped > 0,
+       string.format("both rounds flown over the lossy link: %d forwarded, %d dropped", link.forwarded, link.dropped))
 battle_steps.back_to_hangar(kBoard)
 
 -- The board: the series 2:0, the way into the next round closed, and its record.

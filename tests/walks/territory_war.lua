@@ -62,6 +62,9 @@ local function leave_map()
     wait_until(pages.up("MainPage/Right/Btns/Btn_Social"), 10, "the hangar")
 end
 
+-- Every battle room is reached over a slow link that drops a share of the datagrams, as a
+-- player's may be.
+lossy_link{ delay = 0.15, jitter = 0.02, loss = 0.05 }
 launch_game()
 login()
 seed_res("exp", 20000)
@@ -349,6 +352,10 @@ while not visible("PopPage_GameOverTerritory") do
 end
 pilot.release_all()
 wait_until(pages.up("PopPage_GameOverTerritory"), 10, "the territory result at rest")
+local link = link_stats()
+print(string.format("the lossy link: %d datagrams forwarded, %d dropped", link.forwarded, link.dropped))
+assert(link.forwarded > 0 and link.dropped > 0,
+       string.format("the battle flown over the lossy link: %d forwarded, %d dropped", link.forwarded, link.dropped))
 wait(2)
 local over = component("PopPage_GameOverTerritory", "ZarnGUI::PopPage_GameOverTerritory")
 local Fight = host.type("Zarn::FightStatusDataMgr")
