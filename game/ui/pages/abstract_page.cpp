@@ -243,6 +243,12 @@ void AbstractPage::FinishDismiss(bool destroyed) {
     if (!Dismissing())
         return;
     _privateDismissingProperty.SetValue(false);
+    // A tab shown while the page was closing (a tap on its tab row during the fade) goes with it,
+    // as the tab shown when the closing began did.
+    if (AbstractPage* tab = CurrentShownTabPage.Get(); !destroyed && tab != nullptr && tab->Shown) {
+        tab->HideNow(false);
+        CurrentShownTabPage.Reset();
+    }
     if (!destroyed)
         SetActive(GetGameObject(), false);
     Shown = false;

@@ -284,6 +284,29 @@ TEST_F(PageTest, TweenedPagesFinishTheirBringInBeforeTheyGoAndEndShownWhenShownD
     EXPECT_FALSE(On("Slow"));
 }
 
+// A tab shown while its parent is closing (a tap on the parent's tab row during its fade) goes
+// with the parent: hidden, it hears no more updates and starts nothing on its hidden objects.
+TEST_F(PageTest, ATabShownWhileItsParentClosesGoesWithTheParent) {
+    sources["SlowTabbed"] = R"(<Object name="P"><RectTransform/><RootModelView/><RecordingPage/>
+      <PageScaleTweener Duration="0.25" From="0.5,0.5,1" To="1,1,1"/>
+      <Object name="SubPage"><RectTransform/></Object></Object>)";
+    RecordingPage& parent = Page(PageMgr::ShowPopPage("SlowTabbed"));
+    Frames(20, 0.05);
+    parent.Hide(false);
+    ASSERT_TRUE(parent.Dismissing());
+    RecordingPage& tab = Page(parent.ShowTabPage("TabA", nullptr));
+    EXPECT_TRUE(tab.Shown);
+    Frames(20, 0.05);
+    ASSERT_FALSE(parent.Shown);
+    EXPECT_FALSE(tab.Shown);
+    tab.hooks.clear();
+    Zarn::Messenger<>::Broadcast("UserProfileUpdate");
+    EXPECT_EQ(tab.hooks, Names{});
+    PageMgr::ShowPopPage("SlowTabbed");
+    Frames(20, 0.05);
+    EXPECT_TRUE(parent.Shown);
+}
+
 TEST_F(PageTest, APageWhoseClosingEndsUnderAParentGoneAlreadyStaysAwayWhenTheParentComesBack) {
     RecordingPage& page = Page(PageMgr::ShowPopPage("Slow"));
     Frames(20, 0.05);
