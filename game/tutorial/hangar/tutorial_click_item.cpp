@@ -14,6 +14,8 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <numbers>
+#include <optional>
 #include <string>
 
 namespace Zarn {
@@ -24,6 +26,9 @@ namespace {
 constexpr float kCaptionGap = 24.0f;
 constexpr float kCaptionPadding = 48.0f;
 constexpr float kCaptionMinWidth = 240.0f;
+/// The finger's box in the template, and how far its centre stands back from the fingertip.
+constexpr float kFingerSize = 160.0f;
+constexpr float kFingerBack = 86.0f;
 
 /// A label names its control when it holds a letter of any script, not only digits, signs and
 /// icon glyphs (the private use area, U+E000 on, whose characters lead with 0xEE or 0xEF).
@@ -111,7 +116,7 @@ engine::RectTransform* Tutorial_ClickItem::RefreshHotArea(const std::string& tar
     frame->GetGameObject().SetActive(true);
     if (page == nullptr) {
         const engine::Vector2 size = target->GetRect().Size();
-        PlaceCaption(*target, {size.x / 2.0f, size.y / 2.0f}, nullptr, false);
+        PlaceCaption(*target, {size.x / 2.0f, size.y / 2.0f}, nullptr, nullptr);
     }
     GetGameObject().SetActive(true);
     return target;
@@ -131,7 +136,7 @@ std::string Tutorial_ClickItem::CaptionFor(const engine::RectTransform& target) 
 }
 
 void Tutorial_ClickItem::PlaceCaption(const engine::RectTransform& target, engine::Vector2 half,
-                                      const engine::Rect* screen, bool fingerBelow) {
+                                      const engine::Rect* screen, const engine::Rect* hand) {
     engine::RectTransform* plate = caption.Get();
     engine::Text* words = captionText.Get();
     if (plate == nullptr || words == nullptr)
@@ -146,21 +151,90 @@ void Tutorial_ClickItem::PlaceCaption(const engine::RectTransform& target, engin
     const float width = std::max(kCaptionMinWidth, words->PreferredWidth() + kCaptionPadding);
     const float height = plate->GetSizeDelta().y;
     plate->SetSizeDelta({width, height});
-    const float above = half.y + kCaptionGap + height / 2.0f;
-    const engine::Vector2 at = engine::RectTransform::Of(GetGameObject()).GetAnchoredPosition();
-    // Above the frame, unless the screen's top cuts it; below then, unless the finger is there.
-    bool up = true;
-    if (screen != nullptr && at.y + above + height / 2.0f > screen->YMax())
-        up = false;
-    if (!up && fingerBelow)
-        up = true;
-    float x = 0.0f;
-    if (screen != nullptr) {
-        // Kept whole on the screen where the control sits near its edge.
-        x = std::clamp(at.x, screen->XMin() + kCaptionGap + width / 2.0f, screen->XMax() - kCaptionGap - width / 2.0f) -
-            at.x;
+    const engine::RectTransform* space = _hangSpace.Get();
+    if (screen == nullptr || hand == nullptr || space == nullptr) {
+        plate->SetAnchoredPosition({0.0f, half.y + kCaptionGap + height / 2.0f});
+        return;
     }
-    plate->SetAnchoredPosition({x, up ? above : -above});
+    const engine::Vector2 at = engine::RectTransform::Of(GetGameObject()).GetAnchoredPosition();
+    const std::vector<engine::Rect> around = WordsAround(target, *space);
+    plate->SetAnchoredPosition(ChooseCaptionSpot(*screen, at, half, {width, height}, *hand, around));
+}
+
+std::vector<engine::Rect> Tutorial_ClickItem::WordsAround(const engine::RectTransform& target,
+                                                          const engine::RectTransform& space) const {
+    // The page the target stands on: its ancestor right under a page layer.
+    const engine::Transform* page = &target.GetTransform();
+    while (page->GetParent() != nullptr && page->GetParent()->GetParent() != nullptr &&
+           page->GetParent()->GetParent() != ZarnGUI::PageMgr::UIParent())
+        page = page->GetParent();
+    std::vector<engine::Rect> found;
+    for (const engine::Text* text : page->GetGameObject().GetComponentsInChildren<engine::Text>()) {
+        if (!text->IsActiveAndEnabled() || text->GetText().empty() ||
+            text->GetTransform().IsChildOf(target.GetTransform()) || text->GetTransform().IsChildOf(GetTransform()))
+            continue;
+        const auto* rect = text->GetGameObject().GetComponent<engine::RectTransform>();
+        if (rect == nullptr)
+            continue;
+        const auto corners = rect->GetWorldCorners();
+        const engine::Vector2 low = WorldToViewPosition(space, corners[0]);
+        const engine::Vector2 high = WorldToViewPosition(space, corners[2]);
+        engine::Rect box = engine::Rect::MinMaxRect(std::min(low.x, high.x), std::min(low.y, high.y),
+                                                    std::max(low.x, high.x), std::max(low.y, high.y));
+        // Only the part the words fill, by the text's alignment, on a rectangle drawn at its size.
+        const float scale = rect->GetRect().width > 0.0f ? box.width / rect->GetRect().width : 1.0f;
+        const float wide = std::min(box.width, text->PreferredWidth() * scale);
+        const float tall = std::min(box.height, text->PreferredHeight() * scale);
+        const auto alignment = static_cast<int>(text->GetAlignment());
+        const int column = alignment % 3;
+        const int row = alignment / 3;
+        box.x += column == 0 ? 0.0f : column == 1 ? (box.width - wide) / 2.0f : box.width - wide;
+        box.y += row == 2 ? 0.0f : row == 1 ? (box.height - tall) / 2.0f : box.height - tall;
+        box.width = wide;
+        box.height = tall;
+        if (box.width > 0.0f && box.height > 0.0f)
+            found.push_back(box);
+    }
+    return found;
+}
+
+engine::Vector2 Tutorial_ClickItem::ChooseCaptionSpot(const engine::Rect& screen, engine::Vector2 centre,
+                                                      engine::Vector2 half, engine::Vector2 size,
+                                                      const engine::Rect& hand, std::span<const engine::Rect> words) {
+    const float sideX = half.x + kCaptionGap + size.x / 2.0f;
+    const float sideY = half.y + kCaptionGap + size.y / 2.0f;
+    // Above and below, slid along the edge to stay on the screen; beside, centred on the control.
+    const float slideX =
+        std::clamp(centre.x, screen.XMin() + kCaptionGap + size.x / 2.0f,
+                   std::max(screen.XMin() + kCaptionGap + size.x / 2.0f, screen.XMax() - kCaptionGap - size.x / 2.0f)) -
+        centre.x;
+    const float slideY =
+        std::clamp(centre.y, screen.YMin() + kCaptionGap + size.y / 2.0f,
+                   std::max(screen.YMin() + kCaptionGap + size.y / 2.0f, screen.YMax() - kCaptionGap - size.y / 2.0f)) -
+        centre.y;
+    const engine::Vector2 spots[] = {{slideX, sideY}, {slideX, -sideY}, {sideX, slideY}, {-sideX, slideY}};
+    std::optional<engine::Vector2> best;
+    float bestCover = 0.0f;
+    for (const engine::Vector2 spot : spots) {
+        const engine::Rect box{centre.x + spot.x - size.x / 2.0f, centre.y + spot.y - size.y / 2.0f, size.x, size.y};
+        if (box.XMin() < screen.XMin() || box.XMax() > screen.XMax() || box.YMin() < screen.YMin() ||
+            box.YMax() > screen.YMax() || box.Overlaps(hand))
+            continue;
+        float cover = 0.0f;
+        for (const engine::Rect& word : words) {
+            const float w = std::min(box.XMax(), word.XMax()) - std::max(box.XMin(), word.XMin());
+            const float h = std::min(box.YMax(), word.YMax()) - std::max(box.YMin(), word.YMin());
+            if (w > 0.0f && h > 0.0f)
+                cover += w * h;
+        }
+        if (cover == 0.0f)
+            return spot;
+        if (!best || cover < bestCover) {
+            best = spot;
+            bestCover = cover;
+        }
+    }
+    return best.value_or(engine::Vector2{slideX, sideY});
 }
 
 void Tutorial_ClickItem::FollowTarget() {
@@ -189,7 +263,12 @@ void Tutorial_ClickItem::FollowTarget() {
         frame != nullptr && frame->GetSizeDelta() != target->GetRect().Size())
         frame->SetSizeDelta(target->GetRect().Size());
     const engine::Rect screen = space->GetRect();
-    PlaceCaption(*target, half, &screen, way.angle == 90.0f);
+    // The hand as the template draws it: its box stands back from the tip along the way it points.
+    const float rad = way.angle * std::numbers::pi_v<float> / 180.0f;
+    const engine::Vector2 palm{mid.x + way.tip.x - std::cos(rad) * kFingerBack,
+                               mid.y + way.tip.y - std::sin(rad) * kFingerBack};
+    const engine::Rect hand{palm.x - kFingerSize / 2.0f, palm.y - kFingerSize / 2.0f, kFingerSize, kFingerSize};
+    PlaceCaption(*target, half, &screen, &hand);
 }
 
 Tutorial_ClickItem::Approach Tutorial_ClickItem::ChooseApproach(const engine::Rect& screen, engine::Vector2 centre,

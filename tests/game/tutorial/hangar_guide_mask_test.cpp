@@ -315,3 +315,57 @@ TEST(TutorialClickItemApproach, TheHandLiesOutsideItsControlAndOnTheScreen) {
 }
 
 } // namespace Zarn
+
+namespace Zarn {
+
+// The caption stands beside its control where it covers no other words of the page, the hand or
+// the screen's edge: a label just above a button pushes it below, labels above and below push it
+// beside, and with nothing in the way it stays above.
+TEST(TutorialClickItemCaption, StandsClearOfThePagesWordsAndTheHand) {
+    const engine::Rect screen{-640, -360, 1280, 720};
+    const Vector2 size{300, 64};
+    const engine::Rect noHand{-640, -360, 1, 1};
+    struct Case {
+        const char* where;
+        Vector2 centre, half;
+        engine::Rect hand;
+        std::vector<engine::Rect> words;
+        const char* side; // "above", "below", "right" or "left"
+    };
+    const engine::Rect heading{-200, 40, 400, 40}; // right above a button at (0, 0)
+    const engine::Rect value{-200, -90, 400, 40};  // right below it
+    const Case cases[] = {
+        {"nothing in the way", {0, 0}, {100, 40}, noHand, {}, "above"},
+        {"a heading above the button", {0, 0}, {100, 40}, noHand, {heading}, "below"},
+        {"a heading above and a value below", {0, 0}, {100, 40}, noHand, {heading, value}, "right"},
+        {"words all round but on the left", {0, 0}, {100, 40}, noHand, {heading, value, {120, -30, 300, 60}}, "left"},
+        {"the screen's top, and the hand below", {0, 300}, {100, 40}, {-80, 100, 160, 160}, {}, "right"},
+        {"a button at the right edge under a heading", {560, 0}, {60, 40}, noHand, {{400, 40, 240, 40}}, "below"},
+    };
+    for (const Case& c : cases) {
+        const Vector2 at = Tutorial_ClickItem::ChooseCaptionSpot(screen, c.centre, c.half, size, c.hand, c.words);
+        const engine::Rect box{c.centre.x + at.x - size.x / 2, c.centre.y + at.y - size.y / 2, size.x, size.y};
+        const char* side = at.y >= c.half.y ? "above" : at.y <= -c.half.y ? "below" : at.x > 0 ? "right" : "left";
+        EXPECT_STREQ(side, c.side) << c.where;
+        EXPECT_TRUE(box.XMin() >= screen.XMin() && box.XMax() <= screen.XMax() && box.YMin() >= screen.YMin() &&
+                    box.YMax() <= screen.YMax())
+            << c.where;
+        const engine::Rect control{c.centre.x - c.half.x, c.centre.y - c.half.y, 2 * c.half.x, 2 * c.half.y};
+        EXPECT_FALSE(box.Overlaps(control)) << c.where;
+        EXPECT_FALSE(box.Overlaps(c.hand)) << c.where;
+        for (const engine::Rect& word : c.words)
+            EXPECT_FALSE(box.Overlaps(word)) << c.where;
+    }
+}
+
+// Where every spot covers some words, the caption takes the one that covers the least.
+TEST(TutorialClickItemCaption, CoversTheLeastWhereNoSpotIsClear) {
+    const engine::Rect screen{-640, -360, 1280, 720};
+    // Wide blocks above and below, and a thin line across both sides.
+    const std::vector<engine::Rect> words = {{-640, 40, 1280, 200}, {-640, -240, 1280, 200}, {-640, -60, 1280, 30}};
+    const engine::Rect noHand{-640, -360, 1, 1};
+    const Vector2 at = Tutorial_ClickItem::ChooseCaptionSpot(screen, {0, 0}, {100, 40}, {300, 64}, noHand, words);
+    EXPECT_LT(std::abs(at.y), 40.0f) << "a side, where only the thin line lies";
+}
+
+} // namespace Zarn
