@@ -212,7 +212,11 @@ engine::Vector2 Tutorial_ClickItem::ChooseCaptionSpot(const engine::Rect& screen
         std::clamp(centre.y, screen.YMin() + kCaptionGap + size.y / 2.0f,
                    std::max(screen.YMin() + kCaptionGap + size.y / 2.0f, screen.YMax() - kCaptionGap - size.y / 2.0f)) -
         centre.y;
-    const engine::Vector2 spots[] = {{slideX, sideY}, {slideX, -sideY}, {sideX, slideY}, {-sideX, slideY}};
+    // Last, above or below but slid along past the hand, to the side away from it.
+    const float pastHand = hand.Center().x < centre.x ? hand.XMax() + kCaptionGap + size.x / 2.0f - centre.x
+                                                      : hand.XMin() - kCaptionGap - size.x / 2.0f - centre.x;
+    const engine::Vector2 spots[] = {{slideX, sideY},  {slideX, -sideY},   {sideX, slideY},
+                                     {-sideX, slideY}, {pastHand, -sideY}, {pastHand, sideY}};
     std::optional<engine::Vector2> best;
     float bestCover = 0.0f;
     for (const engine::Vector2 spot : spots) {

@@ -80,9 +80,9 @@ public:
     /// The side a finger comes at a control from, in the space of the screen it lies on.
     static Approach ChooseApproach(const engine::Rect& screen, engine::Vector2 centre, engine::Vector2 half);
     /// Where the caption of `size` stands, as an offset from the control's centre: above the
-    /// control, below it, right of it or left of it, the first of these that lies whole on the
-    /// screen and clear of the hand and of every text in `words` (rectangles in the screen's
-    /// space). Where none is clear, the one on the screen that covers the least of them.
+    /// control, below it, right of it, left of it, or below or above it slid past the hand, the first of these that
+    /// lies whole on the screen and clear of the hand and of every text in `words` (rectangles in the screen's space).
+    /// Where none is clear, the one on the screen that covers the least of them.
     static engine::Vector2 ChooseCaptionSpot(const engine::Rect& screen, engine::Vector2 centre, engine::Vector2 half,
                                              engine::Vector2 size, const engine::Rect& hand,
                                              std::span<const engine::Rect> words);

@@ -167,33 +167,34 @@ TEST_F(HangarGuideMaskTest, TheSkipButtonMovesOffAControlUnderItsPlace) {
     EXPECT_EQ(next->taps, 1) << "the control takes its tap";
 }
 
-TEST_F(HangarGuideMaskTest, TheSkipButtonKeepsItsCornerOverADimmedControlAndLeavesItOnlyForTheLitOne) {
-    // A control of the page beneath, dimmed by the mask, stands where the skip button stands.
-    constexpr Vector2 kCorner{-800, -440};
-    engine::RectTransform::Of(other->rect->GetGameObject()).SetAnchoredPosition(kCorner);
+TEST_F(HangarGuideMaskTest, TheSkipButtonKeepsItsCornerAndLeavesItForTheLitControlOrAPageButton) {
     engine::RectTransform* skip = SkipBesideTheHole();
     ASSERT_NE(skip, nullptr);
     engine::RectTransform& button = *skip;
     const Vector2 home = button.GetAnchoredPosition();
     const auto [screenLow, screenHigh] = WorldBox(canvas->GetRectTransform());
     const auto [homeLow, homeHigh] = WorldBox(button);
-    EXPECT_NEAR(homeLow.x - screenLow.x, 16.0f, 1.0f) << "the button stays in its bottom-left corner";
+    EXPECT_NEAR(homeLow.x - screenLow.x, 16.0f, 1.0f) << "the button stands in its bottom-left corner";
     EXPECT_NEAR(homeLow.y - screenLow.y, 16.0f, 1.0f);
 
-    // The lit control laid out later under it sends it to the other corner at the foot, and no
-    // further place.
-    engine::RectTransform::Of(next->rect->GetGameObject()).SetAnchoredPosition(kCorner);
-    Seconds(HangarGuider::NormalWaitTm * 2);
-    const auto [low, high] = WorldBox(button);
-    EXPECT_NEAR(screenHigh.x - high.x, 16.0f, 1.0f) << "bottom-right";
-    EXPECT_NEAR(low.y - screenLow.y, 16.0f, 1.0f);
-    const auto [litLow, litHigh] = WorldBox(*next->rect);
-    EXPECT_TRUE(high.x <= litLow.x || litHigh.x <= low.x) << "clear of the lit control";
-
-    // Once the corner is free again, the button is back in it.
-    engine::RectTransform::Of(next->rect->GetGameObject()).SetAnchoredPosition({0, 0});
-    Seconds(HangarGuider::NormalWaitTm * 2);
-    EXPECT_EQ(button.GetAnchoredPosition(), home);
+    // A button of the page beneath (the hangar's refit), or the lit control, laid out later under
+    // it sends it to the other corner at the foot, clear of it; once the corner is free again, the
+    // button is back in it.
+    constexpr Vector2 kCorner{-800, -440};
+    for (engine::RectTransform* control : {other->rect, next->rect}) {
+        engine::RectTransform& moved = engine::RectTransform::Of(control->GetGameObject());
+        const Vector2 was = moved.GetAnchoredPosition();
+        moved.SetAnchoredPosition(kCorner);
+        Seconds(HangarGuider::NormalWaitTm * 2);
+        const auto [low, high] = WorldBox(button);
+        EXPECT_NEAR(screenHigh.x - high.x, 16.0f, 1.0f) << "bottom-right";
+        EXPECT_NEAR(low.y - screenLow.y, 16.0f, 1.0f);
+        const auto [litLow, litHigh] = WorldBox(*control);
+        EXPECT_TRUE(high.x <= litLow.x || litHigh.x <= low.x) << "clear of the control";
+        moved.SetAnchoredPosition(was);
+        Seconds(HangarGuider::NormalWaitTm * 2);
+        EXPECT_EQ(button.GetAnchoredPosition(), home);
+    }
 }
 
 TEST_F(HangarGuideMaskTest, AStepWhoseControlIsMissingLeavesNoMaskThatTakesEveryTouch) {
@@ -341,6 +342,12 @@ TEST(TutorialClickItemCaption, StandsClearOfThePagesWordsAndTheHand) {
         {"words all round but on the left", {0, 0}, {100, 40}, noHand, {heading, value, {120, -30, 300, 60}}, "left"},
         {"the screen's top, and the hand below", {0, 300}, {100, 40}, {-80, 100, 160, 160}, {}, "right"},
         {"a button at the right edge under a heading", {560, 0}, {60, 40}, noHand, {{400, 40, 240, 40}}, "below"},
+        {"a button with its hand on the left, a hint above and a price right",
+         {0, 0},
+         {85, 44},
+         {-195, -80, 160, 160},
+         {{-200, 60, 400, 40}, {120, -30, 300, 60}},
+         "below"},
     };
     for (const Case& c : cases) {
         const Vector2 at = Tutorial_ClickItem::ChooseCaptionSpot(screen, c.centre, c.half, size, c.hand, c.words);
