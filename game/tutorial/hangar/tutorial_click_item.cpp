@@ -30,15 +30,6 @@ constexpr float kCaptionMinWidth = 240.0f;
 constexpr float kFingerSize = 160.0f;
 constexpr float kFingerBack = 86.0f;
 
-/// A label names its control when it holds a letter of any script, not only digits, signs and
-/// icon glyphs (the private use area, U+E000 on, whose characters lead with 0xEE or 0xEF).
-bool IsName(const std::string& text) {
-    return std::any_of(text.begin(), text.end(), [](char c) {
-        const auto byte = static_cast<unsigned char>(c);
-        return std::isalpha(byte) != 0 || (byte >= 0xC0 && byte != 0xEE && byte != 0xEF);
-    });
-}
-
 } // namespace
 
 ZarnGUI::PopPage_HotAreaMask* Tutorial_ClickItem::HotAreaPage() {
@@ -122,6 +113,30 @@ engine::RectTransform* Tutorial_ClickItem::RefreshHotArea(const std::string& tar
     return target;
 }
 
+bool Tutorial_ClickItem::IsName(const std::string& text) {
+    // Read as UTF-8: a letter is an ASCII letter or a code point from U+00C0 on, but for the
+    // multiplication and division signs, the punctuation, arrows, mathematical and technical
+    // signs, shapes and dingbats (U+2000 to U+2BFF) and the private use area of the icon fonts.
+    for (std::size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        char32_t point = length == 1 ? lead : lead & (0x3F >> (length - 1));
+        for (std::size_t k = 1; k < length && i + k < text.size(); ++k)
+            point = (point << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+        i += length;
+        if (point < 0x80) {
+            if (std::isalpha(static_cast<int>(point)) != 0)
+                return true;
+            continue;
+        }
+        const bool sign = point < 0xC0 || point == 0xD7 || point == 0xF7 || (point >= 0x2000 && point < 0x2C00) ||
+                          (point >= 0xE000 && point < 0xF900);
+        if (!sign)
+            return true;
+    }
+    return false;
+}
+
 std::string Tutorial_ClickItem::CaptionFor(const engine::RectTransform& target) {
     for (const engine::Text* text : target.GetGameObject().GetComponentsInChildren<engine::Text>()) {
         const std::string& words = text->GetText();
@@ -145,7 +160,7 @@ void Tutorial_ClickItem::PlaceCaption(const engine::RectTransform& target, engin
         plate->GetGameObject().SetActive(captioned);
     if (!captioned)
         return;
-    const std::string line = CaptionFor(target);
+    const std::string line = captionKey.empty() ? CaptionFor(target) : LanguageManager::GetValue(captionKey);
     if (words->GetText() != line)
         words->SetText(line);
     const float width = std::max(kCaptionMinWidth, words->PreferredWidth() + kCaptionPadding);

@@ -51,6 +51,9 @@ public:
     engine::Ref<engine::Text> captionText;
     /// Whether the caption shows at the next placing.
     bool captioned = true;
+    /// The text key of the caption's words for a control whose own words name no action (a
+    /// cross, an arrow, a count); empty to say "Tap" with the control's label.
+    std::string captionKey;
     /// Where a tap on the target is reported; none once the item is hidden.
     engine::Delegate<void(TutorialStep)> completeStep;
 
@@ -93,6 +96,9 @@ public:
     /// What the caption says for a control: "Tap" with the control's own label, or, for a
     /// control whose words are no name (a count, a price), that the lit control is the one.
     static std::string CaptionFor(const engine::RectTransform& target);
+    /// Whether a control's label names it: a letter of any script, not only digits, signs,
+    /// arrows, crosses and icon glyphs.
+    static bool IsName(const std::string& text);
 
     TutorialStep State() const { return _state; }
     engine::Button* TargetButton() const { return _targetButton.Get(); }

@@ -376,3 +376,19 @@ TEST(TutorialClickItemCaption, CoversTheLeastWhereNoSpotIsClear) {
 }
 
 } // namespace Zarn
+
+namespace Zarn {
+
+// A caption says "Tap" with a control's label only where the label names it: crosses, arrows,
+// counts and icon glyphs are no name, and would read "Tap ×".
+TEST(TutorialClickItemCaption, OnlyALabelOfLettersNamesItsControl) {
+    const std::pair<const char*, bool> cases[] = {
+        {"Defend", true},        {"Équiper", true}, {"升级", true},      {"Создать", true}, {"×", false},
+        {"×1", false},           {"›", false},      {"‹", false},        {"500", false},    {"+10", false},
+        {"\xEE\xA4\x93", false}, {"", false},       {"x300 Open", true},
+    };
+    for (const auto& [label, name] : cases)
+        EXPECT_EQ(Tutorial_ClickItem::IsName(label), name) << label;
+}
+
+} // namespace Zarn
