@@ -111,16 +111,20 @@ void HangarGuider::PlaceSkip(bool fromHome) {
         target != nullptr && target->GetGameObject().IsActiveInHierarchy())
         taken.push_back({space.Of(*target), kHoleGap});
 
-    // The pages' own buttons beneath (the hangar's refit and Versus, a back button): the skip
-    // button had better hide none of them, though where every place hides one it takes the least.
+    // The buttons of the lit control's page (the hangar's refit and Versus, a back button): the
+    // skip button had better hide none of them, though where every place hides one it takes the
+    // least. The pages beneath a pop-up lie behind its shade, and count for nothing.
     std::vector<Box> controls;
-    if (const engine::Transform* root = ZarnGUI::PageMgr::UIParent()) {
-        const auto seen = [this](const engine::Component& part) {
-            return !part.GetTransform().IsChildOf(GetTransform()) && part.IsActiveAndEnabled() &&
-                   engine::CanvasGroup::InheritedAlpha(part.GetGameObject()) >= kFaint;
-        };
-        for (const engine::Button* control : root->GetGameObject().GetComponentsInChildren<engine::Button>())
-            if (seen(*control))
+    const engine::Transform* root = ZarnGUI::PageMgr::UIParent();
+    if (const engine::RectTransform* target = _skipTarget.Get(); target != nullptr && root != nullptr) {
+        // The page of the lit control, the one in full view: its ancestor right under a page layer.
+        const engine::Transform* page = &target->GetTransform();
+        while (page->GetParent() != nullptr && page->GetParent()->GetParent() != nullptr &&
+               page->GetParent()->GetParent() != root)
+            page = page->GetParent();
+        for (const engine::Button* control : page->GetGameObject().GetComponentsInChildren<engine::Button>())
+            if (control->IsActiveAndEnabled() &&
+                engine::CanvasGroup::InheritedAlpha(control->GetGameObject()) >= kFaint)
                 if (const auto* rect = control->GetGameObject().GetComponent<engine::RectTransform>())
                     controls.push_back(space.Of(*rect));
     }
