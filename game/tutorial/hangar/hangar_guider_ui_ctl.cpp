@@ -90,11 +90,16 @@ const std::pair<Step, HangarGuiderUICtl::Target> kTargets[] = {
 };
 
 /// The caption's words at the steps whose control shows no word of what it does: the carousel's
-/// arrows, the crosses that close a page, the key count that opens a chest.
+/// arrows, the crosses that close a page, the key count that opens a chest, a chest slot.
 const std::pair<Step, const char*> kCaptionKeys[] = {
-    {Step::SwitchPlane_02, "GuideCaption_NextPlane"},    {Step::SwitchPlane_04, "GuideCaption_PreviousPlane"},
-    {Step::UpgradeTech_07, "GuideCaption_ClosePanel"},   {Step::PilotAcademy_04, "GuideCaption_CloseAcademy"},
+    {Step::SwitchPlane_02, "GuideCaption_NextPlane"},
+    {Step::SwitchPlane_04, "GuideCaption_PreviousPlane"},
+    {Step::UpgradeTech_07, "GuideCaption_ClosePanel"},
+    {Step::PilotAcademy_04, "GuideCaption_CloseAcademy"},
     {Step::OpenChestByKey_05, "GuideCaption_OpenByKey"},
+    // A chest slot's own label names where the chest came from, not the chest.
+    {Step::OpenChest_03, "GuideCaption_ChestSlot"},
+    {Step::OpenChestByKey_04, "GuideCaption_ChestSlot"},
 };
 
 std::string CaptionKeyOf(Step step) {
