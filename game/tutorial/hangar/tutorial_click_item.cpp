@@ -107,7 +107,7 @@ engine::RectTransform* Tutorial_ClickItem::RefreshHotArea(const std::string& tar
     frame->GetGameObject().SetActive(true);
     if (page == nullptr) {
         const engine::Vector2 size = target->GetRect().Size();
-        PlaceCaption(*target, {size.x / 2.0f, size.y / 2.0f}, nullptr, nullptr);
+        PlaceCaption(*target, {size.x / 2.0f, size.y / 2.0f}, nullptr, nullptr, {});
     }
     GetGameObject().SetActive(true);
     return target;
@@ -151,7 +151,8 @@ std::string Tutorial_ClickItem::CaptionFor(const engine::RectTransform& target) 
 }
 
 void Tutorial_ClickItem::PlaceCaption(const engine::RectTransform& target, engine::Vector2 half,
-                                      const engine::Rect* screen, const engine::Rect* hand) {
+                                      const engine::Rect* screen, const engine::Rect* hand,
+                                      std::span<const engine::Rect> around) {
     engine::RectTransform* plate = caption.Get();
     engine::Text* words = captionText.Get();
     if (plate == nullptr || words == nullptr)
@@ -172,7 +173,6 @@ void Tutorial_ClickItem::PlaceCaption(const engine::RectTransform& target, engin
         return;
     }
     const engine::Vector2 at = engine::RectTransform::Of(GetGameObject()).GetAnchoredPosition();
-    const std::vector<engine::Rect> around = WordsAround(target, *space);
     plate->SetAnchoredPosition(ChooseCaptionSpot(*screen, at, half, {width, height}, *hand, around));
 }
 
@@ -269,7 +269,8 @@ void Tutorial_ClickItem::FollowTarget() {
     const engine::Vector2 low = WorldToViewPosition(*space, corners[0]);
     const engine::Vector2 high = WorldToViewPosition(*space, corners[2]);
     const engine::Vector2 half{std::abs(high.x - low.x) / 2.0f, std::abs(high.y - low.y) / 2.0f};
-    const Approach way = ChooseApproach(space->GetRect(), mid, half);
+    const std::vector<engine::Rect> words = WordsAround(*target, *space);
+    const Approach way = ClearestApproach(space->GetRect(), mid, half, words);
     if (engine::RectTransform* holder = targetRectTf.Get())
         holder->SetAnchoredPosition(way.tip);
     // From the right the hand is mirrored rather than turned over, so it keeps its thumb up.
@@ -282,12 +283,57 @@ void Tutorial_ClickItem::FollowTarget() {
         frame != nullptr && frame->GetSizeDelta() != target->GetRect().Size())
         frame->SetSizeDelta(target->GetRect().Size());
     const engine::Rect screen = space->GetRect();
+    const engine::Rect hand = HandBox(mid, way);
+    PlaceCaption(*target, half, &screen, &hand, words);
+}
+
+engine::Rect Tutorial_ClickItem::HandBox(engine::Vector2 centre, const Approach& way) {
     // The hand as the template draws it: its box stands back from the tip along the way it points.
     const float rad = way.angle * std::numbers::pi_v<float> / 180.0f;
-    const engine::Vector2 palm{mid.x + way.tip.x - std::cos(rad) * kFingerBack,
-                               mid.y + way.tip.y - std::sin(rad) * kFingerBack};
-    const engine::Rect hand{palm.x - kFingerSize / 2.0f, palm.y - kFingerSize / 2.0f, kFingerSize, kFingerSize};
-    PlaceCaption(*target, half, &screen, &hand);
+    const engine::Vector2 palm{centre.x + way.tip.x - std::cos(rad) * kFingerBack,
+                               centre.y + way.tip.y - std::sin(rad) * kFingerBack};
+    return {palm.x - kFingerSize / 2.0f, palm.y - kFingerSize / 2.0f, kFingerSize, kFingerSize};
+}
+
+namespace {
+
+float Covered(const engine::Rect& box, std::span<const engine::Rect> words) {
+    float cover = 0.0f;
+    for (const engine::Rect& word : words) {
+        const float w = std::min(box.XMax(), word.XMax()) - std::max(box.XMin(), word.XMin());
+        const float h = std::min(box.YMax(), word.YMax()) - std::max(box.YMin(), word.YMin());
+        if (w > 0.0f && h > 0.0f)
+            cover += w * h;
+    }
+    return cover;
+}
+
+} // namespace
+
+Tutorial_ClickItem::Approach Tutorial_ClickItem::ClearestApproach(const engine::Rect& screen, engine::Vector2 centre,
+                                                                  engine::Vector2 half,
+                                                                  std::span<const engine::Rect> words) {
+    // The side `ChooseApproach` picks, unless the hand would lie on the page's words there: then
+    // the side, from below, the right or the left, where it covers the least of them.
+    const float inX = half.x - std::min(kTipInset, half.x);
+    const float inY = half.y - std::min(kTipInset, half.y);
+    const Approach first = ChooseApproach(screen, centre, half);
+    const Approach ways[] = {first, {{0.0f, -inY}, 90.0f}, {{inX, 0.0f}, 180.0f}, {{-inX, 0.0f}, 0.0f}};
+    Approach best = first;
+    float least = Covered(HandBox(centre, first), words);
+    for (const Approach& way : ways) {
+        if (least == 0.0f)
+            break;
+        const engine::Rect box = HandBox(centre, way);
+        if (box.XMin() < screen.XMin() || box.XMax() > screen.XMax() || box.YMin() < screen.YMin() ||
+            box.YMax() > screen.YMax())
+            continue;
+        if (const float cover = Covered(box, words); cover < least) {
+            best = way;
+            least = cover;
+        }
+    }
+    return best;
 }
 
 Tutorial_ClickItem::Approach Tutorial_ClickItem::ChooseApproach(const engine::Rect& screen, engine::Vector2 centre,

@@ -82,6 +82,12 @@ public:
     static constexpr float kTipInset = 56.0f;
     /// The side a finger comes at a control from, in the space of the screen it lies on.
     static Approach ChooseApproach(const engine::Rect& screen, engine::Vector2 centre, engine::Vector2 half);
+    /// The side `ChooseApproach` picks, or, where the hand would lie there on some of the page's
+    /// `words`, the side (below, right or left) on the screen where it covers the least of them.
+    static Approach ClearestApproach(const engine::Rect& screen, engine::Vector2 centre, engine::Vector2 half,
+                                     std::span<const engine::Rect> words);
+    /// The box the hand is drawn in, coming at a control centred at `centre` the `way` given.
+    static engine::Rect HandBox(engine::Vector2 centre, const Approach& way);
     /// Where the caption of `size` stands, as an offset from the control's centre: above the
     /// control, below it, right of it, left of it, or below or above it slid past the hand, the first of these that
     /// lies whole on the screen and clear of the hand and of every text in `words` (rectangles in the screen's space).
@@ -117,7 +123,7 @@ private:
     /// Sets the caption's words and stands it beside the frame (`ChooseCaptionSpot`) when the
     /// item hangs under the mask page, above the frame otherwise.
     void PlaceCaption(const engine::RectTransform& target, engine::Vector2 half, const engine::Rect* screen,
-                      const engine::Rect* hand);
+                      const engine::Rect* hand, std::span<const engine::Rect> around);
     /// The words shown on the target's page, beside the target's own, in the hang space: where
     /// the caption must not stand.
     std::vector<engine::Rect> WordsAround(const engine::RectTransform& target,

@@ -365,6 +365,20 @@ TEST(TutorialClickItemCaption, StandsClearOfThePagesWordsAndTheHand) {
     }
 }
 
+// The hand keeps to the side its control's place gives it, unless it would lie on the page's
+// words there: a price left of a low button sends it below the button.
+TEST(TutorialClickItemApproach, TheHandKeepsOffThePagesWords) {
+    const engine::Rect screen{-640, -360, 1280, 720};
+    const Vector2 centre{-300, -100}, half{85, 44};
+    const auto first = Tutorial_ClickItem::ChooseApproach(screen, centre, half);
+    EXPECT_EQ(Tutorial_ClickItem::ClearestApproach(screen, centre, half, {}).angle, first.angle)
+        << "nothing in the way";
+    const engine::Rect price = Tutorial_ClickItem::HandBox(centre, first); // a price where the hand goes
+    const auto way = Tutorial_ClickItem::ClearestApproach(screen, centre, half, std::vector<engine::Rect>{price});
+    EXPECT_NE(way.angle, first.angle);
+    EXPECT_FALSE(Tutorial_ClickItem::HandBox(centre, way).Overlaps(price));
+}
+
 // Where every spot covers some words, the caption takes the one that covers the least.
 TEST(TutorialClickItemCaption, CoversTheLeastWhereNoSpotIsClear) {
     const engine::Rect screen{-640, -360, 1280, 720};
