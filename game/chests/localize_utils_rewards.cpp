@@ -140,6 +140,11 @@ std::string LocalizeUtils::GetRewardResName(const RewardContentItem& reward) {
     if (kind == "R") {
         if (const auto key = ResourceKey(id))
             return Text(*key);
+        // A card or scroll of one class is named with its class, as its own pages name it.
+        const bool ofClass = (id.starts_with(kCardPrefix) && id.size() == kCardPrefix.size() + 1) ||
+                             (id.starts_with(kScrollPrefix) && id.size() == kScrollPrefix.size() + 1);
+        if (ofClass || id == kRandomScroll)
+            return GetBlueprintPropName(id);
         if (id.starts_with(kCardPrefix))
             return Text("BlueprintCard");
         if (id.starts_with(kScrollPrefix))

@@ -14,7 +14,7 @@ login.keep_start_up = true
 login()
 
 -- Stages 1 to 3: the name, the welcome gift and the way to the first attack.
-steps.to_the_attack("Skipper")
+steps.to_the_attack("Marlow")
 
 -- The attack flies the first mission; its win brings the player back to the map.
 pilot.fight(function() steps.tap_hole("MapDialog_Common/BKG/Btn", "the attack") end, nil, nil, "the first attack", "s3_battle")

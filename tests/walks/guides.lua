@@ -19,7 +19,7 @@ login.keep_start_up = true
 login()
 
 -- Stages 1 to 3: the name, the welcome gift and the way to the first attack.
-steps.to_the_attack("Guided", function()
+steps.to_the_attack("Skyhawk", function()
     login.keep_start_up = true
     login.again()
 end)

@@ -64,11 +64,6 @@ local function dialog(name, step)
     end
 end
 
--- The squadrons' lesson waits for the social page: its bubble points at the social button.
-wait_until(function() return visible("MainPage/Right/Btns/Btn_Social/BubbleUnit") end, 10,
-           "the squadrons' bubble")
-shapes.shots("s16_bubble")
-
 -- Stage 13 starts on the free main page: thirty keys, then the chest opened with them.
 dialog("s13_open_chest", 1300)
 wait_until(pages.up("PopPage_ChestBalance"), 10, "the keys' reward")
@@ -83,8 +78,15 @@ wait_until(pages.up("PopPage_Chest/Frame/Panel/Body/Close"), 10, "the chest slot
 pages.tap("PopPage_Chest/Frame/Panel/Body/Close", "the chest slots' close button")
 wait_until(function() return not visible("PopPage_Chest") end, 5, "the chest slots closed")
 
--- Stage 12 on the campaign map.
+-- The lesson over, the unlock bubbles come, one at a time: the prototypes' on the missile button
+-- first, while the squadrons' waits.
 wait_until(function() return steps.step() == 0 end, 10, "the guide idle on the main page")
+local function bubble(button) return visible(button .. "/BubbleUnit") end
+wait_until(function() return bubble("MainPage/Bottom/Weapon/Missile") end, 10, "the prototypes' bubble")
+assert(not bubble("MainPage/Right/Btns/Btn_Social"), "one unlock bubble at a time")
+shapes.shots("s15_bubble")
+
+-- Stage 12 on the campaign map.
 pages.tap("MainPage/Bottom/Btns/Map", "the map button")
 wait_until(pages.up("MapUIPage"), 20, "the campaign map")
 -- The stars of the won battles filled the map's star chest: it opens first, and the map's news
@@ -102,6 +104,10 @@ dialog("s15_prototype", 1500)
 wait_until(function() return complete("PrototypeEquip") end, 10, "the prototype's lesson done")
 pages.tap("Main_Weapon/Top/BackButton", "the weapon page's back button")
 wait_until(pages.up("MainPage"), 20, "the main page")
+-- The squadrons' lesson waits for the social page: its bubble now points at the social button.
+wait_until(function() return bubble("MainPage/Right/Btns/Btn_Social") end, 10, "the squadrons' bubble")
+assert(not bubble("MainPage/Bottom/Weapon/Missile"), "the prototypes' bubble gone with its lesson")
+shapes.shots("s16_bubble")
 
 -- Stage 16 on the social page.
 local function social()

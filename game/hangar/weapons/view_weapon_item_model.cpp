@@ -68,12 +68,26 @@ bool ViewWeaponItemModel::IsWeaponInMartket(const WeaponProperty& row) {
     return row.Id == 6 || row.Id == 7;
 }
 
-bool ViewWeaponItemModel::MarketWeaponSale() const {
-    if (!property)
-        return false;
-    const auto record = ProfileMgr::Get<MarketProfile>()->GetMarketRecItem(
-        property->WeaponType == WeaponType::Missile ? "DD" : "JP", weaponCode);
+namespace {
+
+bool OnSale(const WeaponProperty& row, const std::string& code) {
+    const auto record =
+        ProfileMgr::Get<MarketProfile>()->GetMarketRecItem(row.WeaponType == WeaponType::Missile ? "DD" : "JP", code);
     return record != nullptr && !record->OverSale();
+}
+
+} // namespace
+
+bool ViewWeaponItemModel::MarketWeaponSale() const {
+    return property != nullptr && OnSale(*property, weaponCode);
+}
+
+bool ViewWeaponItemModel::HasCard(const std::string& code) {
+    const auto row = CfgDataCollection::GetTextCfg<WeaponPropertyCfgData>()->GetWeaponProperty(code);
+    if (row == nullptr || !IsWeaponInMartket(*row))
+        return true;
+    auto weapons = ProfileMgr::WeaponProfile();
+    return weapons->GetAmountLeft(code) > 0 || weapons->IsWeaponActive(code) || OnSale(*row, code);
 }
 
 void ViewWeaponItemModel::RefreshDiscountInfo() {

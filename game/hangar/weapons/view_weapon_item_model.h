@@ -38,6 +38,9 @@ public:
     static bool IsWeaponInMartket(const Zarn::WeaponProperty& row);
     /// Whether the market has an offer of the weapon that is not sold out.
     bool MarketWeaponSale() const;
+    /// Whether the weapon of the code has a card in its tab: a market weapon only while the
+    /// market offers it or the player holds or flies it, so that no card shows what cannot be had.
+    static bool HasCard(const std::string& code);
     /// The weapon's shown properties, a "name: value" line each: the plane's basic value for a free
     /// weapon, the basic value plus the weapon's for any other. `separator` follows each name.
     static std::string EffectText(const std::string& code, const std::string& separator);

@@ -21,7 +21,20 @@ const char* WeaponListTab::AmountEvent() const {
 
 void WeaponListTab::OnCreate() {
     FollowProfiles(FollowedProfiles::User);
-    _codes = CfgDataCollection::GetTextCfg<WeaponPropertyCfgData>()->GetWeaponCodeList(Type());
+    BindCards();
+}
+
+void WeaponListTab::BindCards() {
+    std::vector<std::string> codes;
+    for (const std::string& code : CfgDataCollection::GetTextCfg<WeaponPropertyCfgData>()->GetWeaponCodeList(Type())) {
+        if (ViewWeaponItemModel::HasCard(code))
+            codes.push_back(code);
+    }
+    if (codes == _codes && _privateWeaponList.Count() == static_cast<int>(codes.size()))
+        return;
+    _codes = std::move(codes);
+    while (_privateWeaponList.Count() > static_cast<int>(_codes.size()))
+        _privateWeaponList.Remove(_privateWeaponList.Count() - 1);
     for (int i = 0; i < static_cast<int>(_codes.size()); ++i)
         UIBindingHelper::GetItem(i, _privateWeaponList)->BindWeapon(_codes[i]);
 }
@@ -51,6 +64,7 @@ void WeaponListTab::OnDismiss(bool destroyed) {
 }
 
 void WeaponListTab::Refresh() {
+    BindCards();
     const std::optional<std::string> focus = MainPage::NewWeaponCode;
     for (int i = 0; i < _privateWeaponList.Count(); ++i) {
         auto item = _privateWeaponList.GetItem(i);

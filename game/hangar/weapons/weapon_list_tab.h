@@ -16,8 +16,8 @@
 
 namespace ZarnGUI {
 
-/// What the weapon page's missile and cannon tabs share: the list of every weapon of one type in
-/// table order, refreshed on switches, purchases and profile updates; the focus on the active
+/// What the weapon page's missile and cannon tabs share: the list of the weapons of one type that
+/// can be had, in table order, refreshed on switches, purchases and profile updates; the focus on the active
 /// weapon (or the one the main page announced as new), scrolled into view; and the growing-icon
 /// animation of a newly active weapon, held back while the purchase page is open.
 class WeaponListTab : public AbstractPage {
@@ -53,6 +53,10 @@ protected:
     std::vector<std::string> _codes;
 
 private:
+    /// A card for each weapon of the tab's type that can be had (`ViewWeaponItemModel::HasCard`),
+    /// in table order; bound again only when that set changes.
+    void BindCards();
+
     Zarn::Collection<ViewWeaponItemModel> _privateWeaponList;
 };
 

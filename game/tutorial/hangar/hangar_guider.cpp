@@ -115,9 +115,17 @@ void HangarGuider::OnObjectCreated() {
     Messenger<std::string>::AddListener("PageDismissEvt", {this, &HangarGuider::OnPageDismiss});
     if (engine::Text* label = skipLabel.Get())
         label->SetText(LanguageManager::GetValue("SkipTutorial_Button"));
-    if (engine::GameObject* skip = skipGo.Get())
+    if (engine::GameObject* skip = skipGo.Get()) {
         if (auto* button = skip->GetComponent<engine::Button>())
             button->OnClick().Add({this, &HangarGuider::OnTapSkip});
+        // As wide as its words, so that it takes as little of the page as it can.
+        if (const engine::Text* label = skipLabel.Get()) {
+            constexpr float kPadding = 56.0f;
+            constexpr float kLeast = 200.0f;
+            engine::RectTransform& rect = engine::RectTransform::Of(*skip);
+            rect.SetSizeDelta({std::max(kLeast, label->PreferredWidth() + kPadding), rect.GetSizeDelta().y});
+        }
+    }
     SkipActive(false);
     InvokeRepeating(kRefreshInvoke, 0.0f, NormalWaitTm, [this] { TutorialRefresh(); });
 }
@@ -138,6 +146,7 @@ void HangarGuider::TutorialRefresh() {
         return;
     const auto progress = Progress();
     bool allComplete = true;
+    bool bubbled = false;
     for (const TutorialStage stage : TutorialUtils::AllTutorialStages()) {
         if (progress->IsComplete(stage))
             continue;
@@ -145,7 +154,12 @@ void HangarGuider::TutorialRefresh() {
         if (!TutorialUtils::CheckLogic(stage))
             continue;
         const bool canStart = TutorialUtils::CheckUI(stage);
-        StartTutorialTip(stage, canStart);
+        // A lesson that starts has the screen to itself, but for its own bubble; else the first
+        // stage's bubble hangs alone, and the next waits until its feature has been visited.
+        if (canStart)
+            HideUnlockBubbles();
+        if (!bubbled || canStart)
+            bubbled = StartTutorialTip(stage, canStart) || bubbled;
         if (canStart) {
             _stage = stage;
             TutorialMgr::Inst()->StartWork(stage);
@@ -169,6 +183,9 @@ bool HangarGuider::BattleRewardsOnShow() {
 
 void HangarGuider::EnterStep(TutorialStep step) {
     _step = step;
+    // The unlock bubbles wait while a lesson talks and points; the academy's tip is its own step.
+    if (step != S::None && step != S::PilotAcademyTip_01 && step != S::PilotAcademyTip_02)
+        HideUnlockBubbles();
     if (step == S::None)
         return;
     SkipActive(!GetSkipStage(step).empty());

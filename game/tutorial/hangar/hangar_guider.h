@@ -85,7 +85,10 @@ public:
         std::string key;
     };
     static UnlockBubble UnlockBubbleOf(TutorialStage stage);
-    void StartTutorialTip(TutorialStage stage, bool canStart);
+    /// Hangs the stage's unlock bubble on its main-page button; whether one hangs there now.
+    bool StartTutorialTip(TutorialStage stage, bool canStart);
+    /// Takes the unlock bubbles off the main page's buttons, but for the one on `keep`.
+    static void HideUnlockBubbles(const std::string& keep = {});
     /// The map still shows what the last battle brought (its win, the chest flying to its
     /// button): no lesson starts over it.
     static bool BattleRewardsOnShow();

@@ -1,11 +1,12 @@
 // Where the guide's skip button stands. A player finds it in one place through a whole guide: its
-// own bottom-left corner, over the dimmed page, which takes no touch there anyway. It leaves that
-// corner only for what the player must see and reach, the lit control (the hangar's refit button
-// sits just there) and the guide's dialog, and then takes the first of the other corners, in a
-// fixed order, that is clear of them. While it is shown it keeps watch, and moves again when one of
-// them comes to lie under it: a dialog sliding in, the window changing shape.
+// own bottom-left corner, over the dimmed page, which takes no touch there anyway. It never stands
+// on what the player must see and reach, the lit control and the guide's dialog, and keeps off the
+// page's own buttons (the hangar's refit and Versus): it takes the first place, in a fixed order,
+// that is clear of all of them, or, where each hides some button, the one that hides the least. While it is shown it
+// keeps watch, and moves again when one of them comes to lie under it: a dialog sliding in, the window changing shape.
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_transform.h"
 #include "game/tutorial/hangar/hangar_guider.h"
@@ -14,6 +15,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 #include <vector>
 
 namespace Zarn {
@@ -98,7 +100,8 @@ void HangarGuider::PlaceSkip(bool fromHome) {
     // The guide's dialog: its speaker and her speech box.
     if (auto* dialog = ZarnGUI::PageMgr::GetExistedPage(ZarnGUI::StoryDialog_View::kPageName);
         dialog != nullptr && dialog->GetGameObject().IsActiveInHierarchy()) {
-        for (const char* part : {"Left/Side/Figure", "Left/Side/Bubble", "Right/Side/Figure", "Right/Side/Bubble"})
+        for (const char* part : {"Left/Side/Figure", "Left/Side/Bubble", "Right/Side/Figure", "Right/Side/Bubble",
+                                 "Left/Figure", "Left/Bubble", "Right/Figure", "Right/Bubble"})
             if (engine::Transform* found = dialog->GetTransform().Find(part);
                 found != nullptr && found->GetGameObject().IsActiveInHierarchy() &&
                 engine::CanvasGroup::InheritedAlpha(found->GetGameObject()) >= kFaint)
@@ -108,14 +111,42 @@ void HangarGuider::PlaceSkip(bool fromHome) {
         target != nullptr && target->GetGameObject().IsActiveInHierarchy())
         taken.push_back({space.Of(*target), kHoleGap});
 
+    // The buttons of the lit control's page (the hangar's refit and Versus, a back button): the
+    // skip button had better hide none of them, though where every place hides one it takes the
+    // least. The pages beneath a pop-up lie behind its shade, and count for nothing.
+    std::vector<Box> controls;
+    const engine::Transform* root = ZarnGUI::PageMgr::UIParent();
+    if (const engine::RectTransform* target = _skipTarget.Get(); target != nullptr && root != nullptr) {
+        // The page of the lit control, the one in full view: its ancestor right under a page layer.
+        const engine::Transform* page = &target->GetTransform();
+        while (page->GetParent() != nullptr && page->GetParent()->GetParent() != nullptr &&
+               page->GetParent()->GetParent() != root)
+            page = page->GetParent();
+        for (const engine::Button* control : page->GetGameObject().GetComponentsInChildren<engine::Button>())
+            if (control->IsActiveAndEnabled() &&
+                engine::CanvasGroup::InheritedAlpha(control->GetGameObject()) >= kFaint)
+                if (const auto* rect = control->GetGameObject().GetComponent<engine::RectTransform>())
+                    controls.push_back(space.Of(*rect));
+    }
+
     const Box at = space.Of(button);
     const auto clear = [&taken](const Box& box) {
         return std::none_of(taken.begin(), taken.end(), [&box](const Taken& t) { return box.Meets(t.box, t.gap); });
     };
+    const auto hidden = [&controls](const Box& box) {
+        float area = 0.0f;
+        for (const Box& c : controls) {
+            const float w = std::min(box.right, c.right) - std::max(box.left, c.left);
+            const float h = std::min(box.top, c.top) - std::max(box.bottom, c.bottom);
+            if (w > 0.0f && h > 0.0f)
+                area += w * h;
+        }
+        return area;
+    };
     const float width = at.right - at.left;
     const float height = at.top - at.bottom;
     // The corners in the order they are tried: its own, the other at the foot, then the head's.
-    const engine::Vector2 corners[] = {
+    const engine::Vector2 places[] = {
         {screen.left + kEdge, screen.bottom + kEdge},
         {screen.right - kEdge - width, screen.bottom + kEdge},
         {screen.left + kEdge, screen.top - kEdge - height},
@@ -124,16 +155,25 @@ void HangarGuider::PlaceSkip(bool fromHome) {
     const engine::Vector2 now = button.GetAnchoredPosition();
     const engine::Vector2 home = *_skipHome;
     const Box homeBox = at.Shifted(home.x - now.x, home.y - now.y);
-    for (std::size_t i = 0; i < std::size(corners); ++i) {
+    std::optional<Box> best;
+    float bestHidden = 0.0f;
+    for (std::size_t i = 0; i < std::size(places); ++i) {
         // Its own corner is where the template puts it; the others are measured on the screen.
-        const Box box = i == 0 ? homeBox : at.Shifted(corners[i].x - at.left, corners[i].y - at.bottom);
-        if (clear(box)) {
-            button.SetAnchoredPosition({now.x + box.left - at.left, now.y + box.bottom - at.bottom});
-            return;
+        const Box box = i == 0 ? homeBox : at.Shifted(places[i].x - at.left, places[i].y - at.bottom);
+        if (!clear(box))
+            continue;
+        const float covers = hidden(box);
+        if (!best || covers < bestHidden) {
+            best = box;
+            bestHidden = covers;
         }
+        if (covers == 0.0f)
+            break;
     }
-    // Where every corner is taken, its own still is the one place to look for it.
-    button.SetAnchoredPosition(home);
+    // Where every place is taken, its own corner still is the one place to look for it.
+    if (!best)
+        best = homeBox;
+    button.SetAnchoredPosition({now.x + best->left - at.left, now.y + best->bottom - at.bottom});
 }
 
 } // namespace Zarn

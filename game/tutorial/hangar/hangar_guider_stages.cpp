@@ -218,15 +218,25 @@ HangarGuider::UnlockBubble HangarGuider::UnlockBubbleOf(TutorialStage stage) {
     }
 }
 
-void HangarGuider::StartTutorialTip(TutorialStage stage, bool canStart) {
+void HangarGuider::HideUnlockBubbles(const std::string& keep) {
+    for (const char* area : {kMapArea, kMissileArea, kSocialArea, kOnlineMatchArea, kWorldArea}) {
+        if (area == keep)
+            continue;
+        if (const engine::Ref<engine::GameObject> found = engine::GameObject::Find(area))
+            if (auto* rect = found->GetComponent<engine::RectTransform>())
+                ZarnGUI::BubbleUnit::HideBubble(*rect);
+    }
+}
+
+bool HangarGuider::StartTutorialTip(TutorialStage stage, bool canStart) {
     if (!ZarnGUI::PageMgr::IsPageActive("MainPage"))
-        return;
+        return false;
     const UnlockBubble bubble = UnlockBubbleOf(stage);
     if (bubble.area.empty())
-        return;
+        return false;
     // The academy's tip shows while its lesson can start; the others wait for their own page.
     if (canStart != (stage == TutorialStage::PilotAcademyTip))
-        return;
+        return false;
     if (stage == TutorialStage::FriendUnlock || stage == TutorialStage::GroupUnlock) {
         // The social area's one bubble stands for the newest of its features.
         const auto progress = Progress();
@@ -239,7 +249,10 @@ void HangarGuider::StartTutorialTip(TutorialStage stage, bool canStart) {
     param.Set("msg", engine::Value(LanguageManager::GetValue(bubble.key)));
     param.Set("bodySize", engine::Value(engine::Vector2{kBubbleWidth, kBubbleHeight}));
     param.Set("bodyPosOffset", engine::Value(kBubbleGap));
+    // One bubble at a time: the others wait until this one is gone.
+    HideUnlockBubbles(bubble.area);
     ZarnGUI::BubbleUnit::ShowBubbleByPath(bubble.area, param, ZarnGUI::BubbleDirection::Top);
+    return true;
 }
 
 } // namespace Zarn

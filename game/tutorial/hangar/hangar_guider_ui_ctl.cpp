@@ -89,6 +89,26 @@ const std::pair<Step, HangarGuiderUICtl::Target> kTargets[] = {
       115}},
 };
 
+/// The caption's words at the steps whose control shows no word of what it does: the carousel's
+/// arrows, the crosses that close a page, the key count that opens a chest, a chest slot.
+const std::pair<Step, const char*> kCaptionKeys[] = {
+    {Step::SwitchPlane_02, "GuideCaption_NextPlane"},
+    {Step::SwitchPlane_04, "GuideCaption_PreviousPlane"},
+    {Step::UpgradeTech_07, "GuideCaption_ClosePanel"},
+    {Step::PilotAcademy_04, "GuideCaption_CloseAcademy"},
+    {Step::OpenChestByKey_05, "GuideCaption_OpenByKey"},
+    // A chest slot's own label names where the chest came from, not the chest.
+    {Step::OpenChest_03, "GuideCaption_ChestSlot"},
+    {Step::OpenChestByKey_04, "GuideCaption_ChestSlot"},
+};
+
+std::string CaptionKeyOf(Step step) {
+    for (const auto& [at, key] : kCaptionKeys)
+        if (at == step)
+            return key;
+    return {};
+}
+
 constexpr float kBuildingAngle = -90.0f;
 constexpr float kBuildingFocusSize = 10.0f;
 
@@ -179,6 +199,7 @@ void HangarGuiderUICtl::Display(const Pending& pending) {
         // Over the dimmed page the line says what to tap; over a page left in full view, whose
         // own words say it, it would only lie over them.
         item->captioned = !pending.hideMask;
+        item->captionKey = CaptionKeyOf(pending.state);
         target =
             item->RefreshHotArea(pending.path, pending.angle, pending.state, pending.hang, pending.otherTriggerPath);
     }

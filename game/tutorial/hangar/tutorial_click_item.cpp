@@ -14,6 +14,8 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <numbers>
+#include <optional>
 #include <string>
 
 namespace Zarn {
@@ -24,15 +26,9 @@ namespace {
 constexpr float kCaptionGap = 24.0f;
 constexpr float kCaptionPadding = 48.0f;
 constexpr float kCaptionMinWidth = 240.0f;
-
-/// A label names its control when it holds a letter of any script, not only digits, signs and
-/// icon glyphs (the private use area, U+E000 on, whose characters lead with 0xEE or 0xEF).
-bool IsName(const std::string& text) {
-    return std::any_of(text.begin(), text.end(), [](char c) {
-        const auto byte = static_cast<unsigned char>(c);
-        return std::isalpha(byte) != 0 || (byte >= 0xC0 && byte != 0xEE && byte != 0xEF);
-    });
-}
+/// The finger's box in the template, and how far its centre stands back from the fingertip.
+constexpr float kFingerSize = 160.0f;
+constexpr float kFingerBack = 86.0f;
 
 } // namespace
 
@@ -111,10 +107,34 @@ engine::RectTransform* Tutorial_ClickItem::RefreshHotArea(const std::string& tar
     frame->GetGameObject().SetActive(true);
     if (page == nullptr) {
         const engine::Vector2 size = target->GetRect().Size();
-        PlaceCaption(*target, {size.x / 2.0f, size.y / 2.0f}, nullptr, false);
+        PlaceCaption(*target, {size.x / 2.0f, size.y / 2.0f}, nullptr, nullptr, {});
     }
     GetGameObject().SetActive(true);
     return target;
+}
+
+bool Tutorial_ClickItem::IsName(const std::string& text) {
+    // Read as UTF-8: a letter is an ASCII letter or a code point from U+00C0 on, but for the
+    // multiplication and division signs, the punctuation, arrows, mathematical and technical
+    // signs, shapes and dingbats (U+2000 to U+2BFF) and the private use area of the icon fonts.
+    for (std::size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        char32_t point = length == 1 ? lead : lead & (0x3F >> (length - 1));
+        for (std::size_t k = 1; k < length && i + k < text.size(); ++k)
+            point = (point << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+        i += length;
+        if (point < 0x80) {
+            if (std::isalpha(static_cast<int>(point)) != 0)
+                return true;
+            continue;
+        }
+        const bool sign = point < 0xC0 || point == 0xD7 || point == 0xF7 || (point >= 0x2000 && point < 0x2C00) ||
+                          (point >= 0xE000 && point < 0xF900);
+        if (!sign)
+            return true;
+    }
+    return false;
 }
 
 std::string Tutorial_ClickItem::CaptionFor(const engine::RectTransform& target) {
@@ -131,7 +151,8 @@ std::string Tutorial_ClickItem::CaptionFor(const engine::RectTransform& target) 
 }
 
 void Tutorial_ClickItem::PlaceCaption(const engine::RectTransform& target, engine::Vector2 half,
-                                      const engine::Rect* screen, bool fingerBelow) {
+                                      const engine::Rect* screen, const engine::Rect* hand,
+                                      std::span<const engine::Rect> around) {
     engine::RectTransform* plate = caption.Get();
     engine::Text* words = captionText.Get();
     if (plate == nullptr || words == nullptr)
@@ -140,27 +161,99 @@ void Tutorial_ClickItem::PlaceCaption(const engine::RectTransform& target, engin
         plate->GetGameObject().SetActive(captioned);
     if (!captioned)
         return;
-    const std::string line = CaptionFor(target);
+    const std::string line = captionKey.empty() ? CaptionFor(target) : LanguageManager::GetValue(captionKey);
     if (words->GetText() != line)
         words->SetText(line);
     const float width = std::max(kCaptionMinWidth, words->PreferredWidth() + kCaptionPadding);
     const float height = plate->GetSizeDelta().y;
     plate->SetSizeDelta({width, height});
-    const float above = half.y + kCaptionGap + height / 2.0f;
-    const engine::Vector2 at = engine::RectTransform::Of(GetGameObject()).GetAnchoredPosition();
-    // Above the frame, unless the screen's top cuts it; below then, unless the finger is there.
-    bool up = true;
-    if (screen != nullptr && at.y + above + height / 2.0f > screen->YMax())
-        up = false;
-    if (!up && fingerBelow)
-        up = true;
-    float x = 0.0f;
-    if (screen != nullptr) {
-        // Kept whole on the screen where the control sits near its edge.
-        x = std::clamp(at.x, screen->XMin() + kCaptionGap + width / 2.0f, screen->XMax() - kCaptionGap - width / 2.0f) -
-            at.x;
+    const engine::RectTransform* space = _hangSpace.Get();
+    if (screen == nullptr || hand == nullptr || space == nullptr) {
+        plate->SetAnchoredPosition({0.0f, half.y + kCaptionGap + height / 2.0f});
+        return;
     }
-    plate->SetAnchoredPosition({x, up ? above : -above});
+    const engine::Vector2 at = engine::RectTransform::Of(GetGameObject()).GetAnchoredPosition();
+    plate->SetAnchoredPosition(ChooseCaptionSpot(*screen, at, half, {width, height}, *hand, around));
+}
+
+std::vector<engine::Rect> Tutorial_ClickItem::WordsAround(const engine::RectTransform& target,
+                                                          const engine::RectTransform& space) const {
+    // The page the target stands on: its ancestor right under a page layer.
+    const engine::Transform* page = &target.GetTransform();
+    while (page->GetParent() != nullptr && page->GetParent()->GetParent() != nullptr &&
+           page->GetParent()->GetParent() != ZarnGUI::PageMgr::UIParent())
+        page = page->GetParent();
+    std::vector<engine::Rect> found;
+    for (const engine::Text* text : page->GetGameObject().GetComponentsInChildren<engine::Text>()) {
+        if (!text->IsActiveAndEnabled() || text->GetText().empty() ||
+            text->GetTransform().IsChildOf(target.GetTransform()) || text->GetTransform().IsChildOf(GetTransform()))
+            continue;
+        const auto* rect = text->GetGameObject().GetComponent<engine::RectTransform>();
+        if (rect == nullptr)
+            continue;
+        const auto corners = rect->GetWorldCorners();
+        const engine::Vector2 low = WorldToViewPosition(space, corners[0]);
+        const engine::Vector2 high = WorldToViewPosition(space, corners[2]);
+        engine::Rect box = engine::Rect::MinMaxRect(std::min(low.x, high.x), std::min(low.y, high.y),
+                                                    std::max(low.x, high.x), std::max(low.y, high.y));
+        // Only the part the words fill, by the text's alignment, on a rectangle drawn at its size.
+        const float scale = rect->GetRect().width > 0.0f ? box.width / rect->GetRect().width : 1.0f;
+        const float wide = std::min(box.width, text->PreferredWidth() * scale);
+        const float tall = std::min(box.height, text->PreferredHeight() * scale);
+        const auto alignment = static_cast<int>(text->GetAlignment());
+        const int column = alignment % 3;
+        const int row = alignment / 3;
+        box.x += column == 0 ? 0.0f : column == 1 ? (box.width - wide) / 2.0f : box.width - wide;
+        box.y += row == 2 ? 0.0f : row == 1 ? (box.height - tall) / 2.0f : box.height - tall;
+        box.width = wide;
+        box.height = tall;
+        if (box.width > 0.0f && box.height > 0.0f)
+            found.push_back(box);
+    }
+    return found;
+}
+
+engine::Vector2 Tutorial_ClickItem::ChooseCaptionSpot(const engine::Rect& screen, engine::Vector2 centre,
+                                                      engine::Vector2 half, engine::Vector2 size,
+                                                      const engine::Rect& hand, std::span<const engine::Rect> words) {
+    const float sideX = half.x + kCaptionGap + size.x / 2.0f;
+    const float sideY = half.y + kCaptionGap + size.y / 2.0f;
+    // Above and below, slid along the edge to stay on the screen; beside, centred on the control.
+    const float slideX =
+        std::clamp(centre.x, screen.XMin() + kCaptionGap + size.x / 2.0f,
+                   std::max(screen.XMin() + kCaptionGap + size.x / 2.0f, screen.XMax() - kCaptionGap - size.x / 2.0f)) -
+        centre.x;
+    const float slideY =
+        std::clamp(centre.y, screen.YMin() + kCaptionGap + size.y / 2.0f,
+                   std::max(screen.YMin() + kCaptionGap + size.y / 2.0f, screen.YMax() - kCaptionGap - size.y / 2.0f)) -
+        centre.y;
+    // Last, above or below but slid along past the hand, to the side away from it.
+    const float pastHand = hand.Center().x < centre.x ? hand.XMax() + kCaptionGap + size.x / 2.0f - centre.x
+                                                      : hand.XMin() - kCaptionGap - size.x / 2.0f - centre.x;
+    const engine::Vector2 spots[] = {{slideX, sideY},  {slideX, -sideY},   {sideX, slideY},
+                                     {-sideX, slideY}, {pastHand, -sideY}, {pastHand, sideY}};
+    std::optional<engine::Vector2> best;
+    float bestCover = 0.0f;
+    for (const engine::Vector2 spot : spots) {
+        const engine::Rect box{centre.x + spot.x - size.x / 2.0f, centre.y + spot.y - size.y / 2.0f, size.x, size.y};
+        if (box.XMin() < screen.XMin() || box.XMax() > screen.XMax() || box.YMin() < screen.YMin() ||
+            box.YMax() > screen.YMax() || box.Overlaps(hand))
+            continue;
+        float cover = 0.0f;
+        for (const engine::Rect& word : words) {
+            const float w = std::min(box.XMax(), word.XMax()) - std::max(box.XMin(), word.XMin());
+            const float h = std::min(box.YMax(), word.YMax()) - std::max(box.YMin(), word.YMin());
+            if (w > 0.0f && h > 0.0f)
+                cover += w * h;
+        }
+        if (cover == 0.0f)
+            return spot;
+        if (!best || cover < bestCover) {
+            best = spot;
+            bestCover = cover;
+        }
+    }
+    return best.value_or(engine::Vector2{slideX, sideY});
 }
 
 void Tutorial_ClickItem::FollowTarget() {
@@ -176,7 +269,8 @@ void Tutorial_ClickItem::FollowTarget() {
     const engine::Vector2 low = WorldToViewPosition(*space, corners[0]);
     const engine::Vector2 high = WorldToViewPosition(*space, corners[2]);
     const engine::Vector2 half{std::abs(high.x - low.x) / 2.0f, std::abs(high.y - low.y) / 2.0f};
-    const Approach way = ChooseApproach(space->GetRect(), mid, half);
+    const std::vector<engine::Rect> words = WordsAround(*target, *space);
+    const Approach way = ClearestApproach(space->GetRect(), mid, half, words);
     if (engine::RectTransform* holder = targetRectTf.Get())
         holder->SetAnchoredPosition(way.tip);
     // From the right the hand is mirrored rather than turned over, so it keeps its thumb up.
@@ -189,7 +283,57 @@ void Tutorial_ClickItem::FollowTarget() {
         frame != nullptr && frame->GetSizeDelta() != target->GetRect().Size())
         frame->SetSizeDelta(target->GetRect().Size());
     const engine::Rect screen = space->GetRect();
-    PlaceCaption(*target, half, &screen, way.angle == 90.0f);
+    const engine::Rect hand = HandBox(mid, way);
+    PlaceCaption(*target, half, &screen, &hand, words);
+}
+
+engine::Rect Tutorial_ClickItem::HandBox(engine::Vector2 centre, const Approach& way) {
+    // The hand as the template draws it: its box stands back from the tip along the way it points.
+    const float rad = way.angle * std::numbers::pi_v<float> / 180.0f;
+    const engine::Vector2 palm{centre.x + way.tip.x - std::cos(rad) * kFingerBack,
+                               centre.y + way.tip.y - std::sin(rad) * kFingerBack};
+    return {palm.x - kFingerSize / 2.0f, palm.y - kFingerSize / 2.0f, kFingerSize, kFingerSize};
+}
+
+namespace {
+
+float Covered(const engine::Rect& box, std::span<const engine::Rect> words) {
+    float cover = 0.0f;
+    for (const engine::Rect& word : words) {
+        const float w = std::min(box.XMax(), word.XMax()) - std::max(box.XMin(), word.XMin());
+        const float h = std::min(box.YMax(), word.YMax()) - std::max(box.YMin(), word.YMin());
+        if (w > 0.0f && h > 0.0f)
+            cover += w * h;
+    }
+    return cover;
+}
+
+} // namespace
+
+Tutorial_ClickItem::Approach Tutorial_ClickItem::ClearestApproach(const engine::Rect& screen, engine::Vector2 centre,
+                                                                  engine::Vector2 half,
+                                                                  std::span<const engine::Rect> words) {
+    // The side `ChooseApproach` picks, unless the hand would lie on the page's words there: then
+    // the side, from below, the right or the left, where it covers the least of them.
+    const float inX = half.x - std::min(kTipInset, half.x);
+    const float inY = half.y - std::min(kTipInset, half.y);
+    const Approach first = ChooseApproach(screen, centre, half);
+    const Approach ways[] = {first, {{0.0f, -inY}, 90.0f}, {{inX, 0.0f}, 180.0f}, {{-inX, 0.0f}, 0.0f}};
+    Approach best = first;
+    float least = Covered(HandBox(centre, first), words);
+    for (const Approach& way : ways) {
+        if (least == 0.0f)
+            break;
+        const engine::Rect box = HandBox(centre, way);
+        if (box.XMin() < screen.XMin() || box.XMax() > screen.XMax() || box.YMin() < screen.YMin() ||
+            box.YMax() > screen.YMax())
+            continue;
+        if (const float cover = Covered(box, words); cover < least) {
+            best = way;
+            least = cover;
+        }
+    }
+    return best;
 }
 
 Tutorial_ClickItem::Approach Tutorial_ClickItem::ChooseApproach(const engine::Rect& screen, engine::Vector2 centre,

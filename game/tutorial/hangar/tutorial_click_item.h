@@ -9,7 +9,9 @@
 #include "engine/ui/text.h"
 #include "game/tutorial/tutorial_stage.h"
 
+#include <span>
 #include <string>
+#include <vector>
 
 namespace engine {
 class GameObject;
@@ -49,6 +51,9 @@ public:
     engine::Ref<engine::Text> captionText;
     /// Whether the caption shows at the next placing.
     bool captioned = true;
+    /// The text key of the caption's words for a control whose own words name no action (a
+    /// cross, an arrow, a count); empty to say "Tap" with the control's label.
+    std::string captionKey;
     /// Where a tap on the target is reported; none once the item is hidden.
     engine::Delegate<void(TutorialStep)> completeStep;
 
@@ -77,6 +82,19 @@ public:
     static constexpr float kTipInset = 56.0f;
     /// The side a finger comes at a control from, in the space of the screen it lies on.
     static Approach ChooseApproach(const engine::Rect& screen, engine::Vector2 centre, engine::Vector2 half);
+    /// The side `ChooseApproach` picks, or, where the hand would lie there on some of the page's
+    /// `words`, the side (below, right or left) on the screen where it covers the least of them.
+    static Approach ClearestApproach(const engine::Rect& screen, engine::Vector2 centre, engine::Vector2 half,
+                                     std::span<const engine::Rect> words);
+    /// The box the hand is drawn in, coming at a control centred at `centre` the `way` given.
+    static engine::Rect HandBox(engine::Vector2 centre, const Approach& way);
+    /// Where the caption of `size` stands, as an offset from the control's centre: above the
+    /// control, below it, right of it, left of it, or below or above it slid past the hand, the first of these that
+    /// lies whole on the screen and clear of the hand and of every text in `words` (rectangles in the screen's space).
+    /// Where none is clear, the one on the screen that covers the least of them.
+    static engine::Vector2 ChooseCaptionSpot(const engine::Rect& screen, engine::Vector2 centre, engine::Vector2 half,
+                                             engine::Vector2 size, const engine::Rect& hand,
+                                             std::span<const engine::Rect> words);
     /// A world point in the local space of a rectangle, through the UI camera; (0, 0) if it misses.
     /// A hanging finger is placed in the space of the mask page it hangs under.
     static engine::Vector2 WorldToViewPosition(const engine::RectTransform& rect, engine::Vector3 worldPosition);
@@ -84,6 +102,9 @@ public:
     /// What the caption says for a control: "Tap" with the control's own label, or, for a
     /// control whose words are no name (a count, a price), that the lit control is the one.
     static std::string CaptionFor(const engine::RectTransform& target);
+    /// Whether a control's label names it: a letter of any script, not only digits, signs,
+    /// arrows, crosses and icon glyphs.
+    static bool IsName(const std::string& text);
 
     TutorialStep State() const { return _state; }
     engine::Button* TargetButton() const { return _targetButton.Get(); }
@@ -99,10 +120,14 @@ private:
     void Unhook();
 
     void FollowTarget();
-    /// Sets the caption's words and stands it above the frame, or below where the screen's top or
-    /// the finger leaves no room there.
+    /// Sets the caption's words and stands it beside the frame (`ChooseCaptionSpot`) when the
+    /// item hangs under the mask page, above the frame otherwise.
     void PlaceCaption(const engine::RectTransform& target, engine::Vector2 half, const engine::Rect* screen,
-                      bool fingerBelow);
+                      const engine::Rect* hand, std::span<const engine::Rect> around);
+    /// The words shown on the target's page, beside the target's own, in the hang space: where
+    /// the caption must not stand.
+    std::vector<engine::Rect> WordsAround(const engine::RectTransform& target,
+                                          const engine::RectTransform& space) const;
 
     engine::Ref<engine::Button> _targetButton;
     /// The control a hanging finger sits on, and the rectangle whose space it is placed in.

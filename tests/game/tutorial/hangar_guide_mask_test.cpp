@@ -167,33 +167,34 @@ TEST_F(HangarGuideMaskTest, TheSkipButtonMovesOffAControlUnderItsPlace) {
     EXPECT_EQ(next->taps, 1) << "the control takes its tap";
 }
 
-TEST_F(HangarGuideMaskTest, TheSkipButtonKeepsItsCornerOverADimmedControlAndLeavesItOnlyForTheLitOne) {
-    // A control of the page beneath, dimmed by the mask, stands where the skip button stands.
-    constexpr Vector2 kCorner{-800, -440};
-    engine::RectTransform::Of(other->rect->GetGameObject()).SetAnchoredPosition(kCorner);
+TEST_F(HangarGuideMaskTest, TheSkipButtonKeepsItsCornerAndLeavesItForTheLitControlOrAPageButton) {
     engine::RectTransform* skip = SkipBesideTheHole();
     ASSERT_NE(skip, nullptr);
     engine::RectTransform& button = *skip;
     const Vector2 home = button.GetAnchoredPosition();
     const auto [screenLow, screenHigh] = WorldBox(canvas->GetRectTransform());
     const auto [homeLow, homeHigh] = WorldBox(button);
-    EXPECT_NEAR(homeLow.x - screenLow.x, 16.0f, 1.0f) << "the button stays in its bottom-left corner";
+    EXPECT_NEAR(homeLow.x - screenLow.x, 16.0f, 1.0f) << "the button stands in its bottom-left corner";
     EXPECT_NEAR(homeLow.y - screenLow.y, 16.0f, 1.0f);
 
-    // The lit control laid out later under it sends it to the other corner at the foot, and no
-    // further place.
-    engine::RectTransform::Of(next->rect->GetGameObject()).SetAnchoredPosition(kCorner);
-    Seconds(HangarGuider::NormalWaitTm * 2);
-    const auto [low, high] = WorldBox(button);
-    EXPECT_NEAR(screenHigh.x - high.x, 16.0f, 1.0f) << "bottom-right";
-    EXPECT_NEAR(low.y - screenLow.y, 16.0f, 1.0f);
-    const auto [litLow, litHigh] = WorldBox(*next->rect);
-    EXPECT_TRUE(high.x <= litLow.x || litHigh.x <= low.x) << "clear of the lit control";
-
-    // Once the corner is free again, the button is back in it.
-    engine::RectTransform::Of(next->rect->GetGameObject()).SetAnchoredPosition({0, 0});
-    Seconds(HangarGuider::NormalWaitTm * 2);
-    EXPECT_EQ(button.GetAnchoredPosition(), home);
+    // A button of the page beneath (the hangar's refit), or the lit control, laid out later under
+    // it sends it to the other corner at the foot, clear of it; once the corner is free again, the
+    // button is back in it.
+    constexpr Vector2 kCorner{-800, -440};
+    for (engine::RectTransform* control : {other->rect, next->rect}) {
+        engine::RectTransform& moved = engine::RectTransform::Of(control->GetGameObject());
+        const Vector2 was = moved.GetAnchoredPosition();
+        moved.SetAnchoredPosition(kCorner);
+        Seconds(HangarGuider::NormalWaitTm * 2);
+        const auto [low, high] = WorldBox(button);
+        EXPECT_NEAR(screenHigh.x - high.x, 16.0f, 1.0f) << "bottom-right";
+        EXPECT_NEAR(low.y - screenLow.y, 16.0f, 1.0f);
+        const auto [litLow, litHigh] = WorldBox(*control);
+        EXPECT_TRUE(high.x <= litLow.x || litHigh.x <= low.x) << "clear of the control";
+        moved.SetAnchoredPosition(was);
+        Seconds(HangarGuider::NormalWaitTm * 2);
+        EXPECT_EQ(button.GetAnchoredPosition(), home);
+    }
 }
 
 TEST_F(HangarGuideMaskTest, AStepWhoseControlIsMissingLeavesNoMaskThatTakesEveryTouch) {
@@ -312,6 +313,96 @@ TEST(TutorialClickItemApproach, TheHandLiesOutsideItsControlAndOnTheScreen) {
         EXPECT_TRUE(screen.Contains(back)) << c.where;
         EXPECT_FALSE(std::abs(back.x - c.centre.x) < c.half.x && std::abs(back.y - c.centre.y) < c.half.y) << c.where;
     }
+}
+
+} // namespace Zarn
+
+namespace Zarn {
+
+// The caption stands beside its control where it covers no other words of the page, the hand or
+// the screen's edge: a label just above a button pushes it below, labels above and below push it
+// beside, and with nothing in the way it stays above.
+TEST(TutorialClickItemCaption, StandsClearOfThePagesWordsAndTheHand) {
+    const engine::Rect screen{-640, -360, 1280, 720};
+    const Vector2 size{300, 64};
+    const engine::Rect noHand{-640, -360, 1, 1};
+    struct Case {
+        const char* where;
+        Vector2 centre, half;
+        engine::Rect hand;
+        std::vector<engine::Rect> words;
+        const char* side; // "above", "below", "right" or "left"
+    };
+    const engine::Rect heading{-200, 40, 400, 40}; // right above a button at (0, 0)
+    const engine::Rect value{-200, -90, 400, 40};  // right below it
+    const Case cases[] = {
+        {"nothing in the way", {0, 0}, {100, 40}, noHand, {}, "above"},
+        {"a heading above the button", {0, 0}, {100, 40}, noHand, {heading}, "below"},
+        {"a heading above and a value below", {0, 0}, {100, 40}, noHand, {heading, value}, "right"},
+        {"words all round but on the left", {0, 0}, {100, 40}, noHand, {heading, value, {120, -30, 300, 60}}, "left"},
+        {"the screen's top, and the hand below", {0, 300}, {100, 40}, {-80, 100, 160, 160}, {}, "right"},
+        {"a button at the right edge under a heading", {560, 0}, {60, 40}, noHand, {{400, 40, 240, 40}}, "below"},
+        {"a button with its hand on the left, a hint above and a price right",
+         {0, 0},
+         {85, 44},
+         {-195, -80, 160, 160},
+         {{-200, 60, 400, 40}, {120, -30, 300, 60}},
+         "below"},
+    };
+    for (const Case& c : cases) {
+        const Vector2 at = Tutorial_ClickItem::ChooseCaptionSpot(screen, c.centre, c.half, size, c.hand, c.words);
+        const engine::Rect box{c.centre.x + at.x - size.x / 2, c.centre.y + at.y - size.y / 2, size.x, size.y};
+        const char* side = at.y >= c.half.y ? "above" : at.y <= -c.half.y ? "below" : at.x > 0 ? "right" : "left";
+        EXPECT_STREQ(side, c.side) << c.where;
+        EXPECT_TRUE(box.XMin() >= screen.XMin() && box.XMax() <= screen.XMax() && box.YMin() >= screen.YMin() &&
+                    box.YMax() <= screen.YMax())
+            << c.where;
+        const engine::Rect control{c.centre.x - c.half.x, c.centre.y - c.half.y, 2 * c.half.x, 2 * c.half.y};
+        EXPECT_FALSE(box.Overlaps(control)) << c.where;
+        EXPECT_FALSE(box.Overlaps(c.hand)) << c.where;
+        for (const engine::Rect& word : c.words)
+            EXPECT_FALSE(box.Overlaps(word)) << c.where;
+    }
+}
+
+// The hand keeps to the side its control's place gives it, unless it would lie on the page's
+// words there: a price left of a low button sends it below the button.
+TEST(TutorialClickItemApproach, TheHandKeepsOffThePagesWords) {
+    const engine::Rect screen{-640, -360, 1280, 720};
+    const Vector2 centre{-300, -100}, half{85, 44};
+    const auto first = Tutorial_ClickItem::ChooseApproach(screen, centre, half);
+    EXPECT_EQ(Tutorial_ClickItem::ClearestApproach(screen, centre, half, {}).angle, first.angle)
+        << "nothing in the way";
+    const engine::Rect price = Tutorial_ClickItem::HandBox(centre, first); // a price where the hand goes
+    const auto way = Tutorial_ClickItem::ClearestApproach(screen, centre, half, std::vector<engine::Rect>{price});
+    EXPECT_NE(way.angle, first.angle);
+    EXPECT_FALSE(Tutorial_ClickItem::HandBox(centre, way).Overlaps(price));
+}
+
+// Where every spot covers some words, the caption takes the one that covers the least.
+TEST(TutorialClickItemCaption, CoversTheLeastWhereNoSpotIsClear) {
+    const engine::Rect screen{-640, -360, 1280, 720};
+    // Wide blocks above and below, and a thin line across both sides.
+    const std::vector<engine::Rect> words = {{-640, 40, 1280, 200}, {-640, -240, 1280, 200}, {-640, -60, 1280, 30}};
+    const engine::Rect noHand{-640, -360, 1, 1};
+    const Vector2 at = Tutorial_ClickItem::ChooseCaptionSpot(screen, {0, 0}, {100, 40}, {300, 64}, noHand, words);
+    EXPECT_LT(std::abs(at.y), 40.0f) << "a side, where only the thin line lies";
+}
+
+} // namespace Zarn
+
+namespace Zarn {
+
+// A caption says "Tap" with a control's label only where the label names it: crosses, arrows,
+// counts and icon glyphs are no name, and would read "Tap ×".
+TEST(TutorialClickItemCaption, OnlyALabelOfLettersNamesItsControl) {
+    const std::pair<const char*, bool> cases[] = {
+        {"Defend", true},        {"Équiper", true}, {"升级", true},      {"Создать", true}, {"×", false},
+        {"×1", false},           {"›", false},      {"‹", false},        {"500", false},    {"+10", false},
+        {"\xEE\xA4\x93", false}, {"", false},       {"x300 Open", true},
+    };
+    for (const auto& [label, name] : cases)
+        EXPECT_EQ(Tutorial_ClickItem::IsName(label), name) << label;
 }
 
 } // namespace Zarn

@@ -84,6 +84,28 @@ TEST_F(WeaponPagesTest, TheMissileListShowsFreeAndBoughtMissilesAndSwitchesBetwe
     EXPECT_EQ(viper->AmountStatus(), "");
 }
 
+// The market's missiles have a card only while the market offers them or the player holds some:
+// with no offer, the row ends with the missiles sold here, and a held one comes back to it.
+TEST_F(WeaponPagesTest, TheMissileListHasNoCardForAMarketMissileThatCannotBeHad) {
+    Weapons(R"({"M2": 20})");
+    auto* tab = dynamic_cast<Weapon_Missile*>(PageMgr::ShowBasePage("Weapon_Missile"));
+    ASSERT_NE(tab, nullptr);
+    const auto codes = [&] {
+        std::vector<std::string> shown;
+        for (int i = 0; i < tab->WeaponList().Count(); ++i)
+            shown.push_back(tab->WeaponList().GetItem(i)->weaponCode);
+        return shown;
+    };
+    const std::vector<std::string> sold = {"M1", "M2", "M3", "M4", "M5"};
+    EXPECT_EQ(codes(), sold);
+
+    Weapons(R"({"M2": 20, "M6": 4})");
+    Zarn::Messenger<>::Broadcast("UserProfileUpdate");
+    const std::vector<std::string> held = {"M1", "M2", "M3", "M4", "M5", "M6"};
+    EXPECT_EQ(codes(), held);
+    EXPECT_EQ(tab->WeaponList().GetItem(5)->Amount(), 4);
+}
+
 // A tab shown in the last moments of its weapon page's dismissal (a tab button tapped right after
 // back) ends its fade-in once the page has gone; no routine can start there.
 TEST_F(WeaponPagesTest, ATabWhoseFadeInEndsOutOfSightLogsNoError) {

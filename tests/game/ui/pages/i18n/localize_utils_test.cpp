@@ -25,6 +25,7 @@ protected:
     void SetUp() override {
         I18N::LoadLanguage(std::shared_ptr<LanguageDictionary>());
         I18N::LoadLanguage(R"({"BpType": "Class {0}", "PlaneBlueprint": "{0} blueprint", "planeName_C01": "Sparrow",
+                                "BlueprintCardTitle": "{0} blueprint card", "BlueprintScrollTitle": "{0} blueprint scroll",
             "planeNameShort_C01": "SP-1", "planeName_C02": "Kestrel", "planeNameShort_C02": "Kestrel", "radar_4": "Radar 4", "engine_3": "Engine 3", "EquipNature_Attack": "Attack",
             "PremiumDesc_Attack": "Damage", "PremiumDesc_Exp": "Experience", "PremiumDesc_Armor": "Armour",
             "RankLevel": "Rank {0}", "Ago": "{0} ago", "s": "s", "m": "m",
@@ -133,6 +134,8 @@ TEST_F(LocalizeTest, RewardNamesByKindAndId) {
         {"R", "T1", "CostName_XP"},
         {"R", "LTZHK_A01", "BlueprintCard"},
         {"R", "LTJZ_B02", "BlueprintScroll"},
+        {"R", "LTZHK_C", "C blueprint card"},
+        {"R", "LTJZ_B", "B blueprint scroll"},
         {"R", "nothing", ""},
         {"E", "R_4", "Radar 4"},
         {"E", "R_4_1_1_2", "Radar 4"},
