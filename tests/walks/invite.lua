@@ -113,10 +113,11 @@ peer:run(string.format([[
     local row = "Social_Group/Lobby/List/Viewport/Content/GroupMsgItem_0"
     wait_until(function() return exists(row) and visible(row) end, 15, "the posted group among the open groups")
     assert(text_of(row .. "/Alias") == %q, "the row names who opened it: " .. text_of(row .. "/Alias"))
-    assert(text_of(row .. "/Members") == "1/2", "one of two seats taken: " .. text_of(row .. "/Members"))
+    assert(text_of(row .. "/Seats/Members") == "1/2", "one of two seats taken: " .. text_of(row .. "/Seats/Members"))
+    assert(visible(row .. "/Join/Button"), "the open group offers its Join")
     local ago = host.type("Zarn::LanguageManager").GetValue("Ago"):gsub("{0}", "")
-    local _, agos = text_of(row .. "/Time"):gsub(ago, "")
-    assert(agos == 1, "the row says once how long ago it was posted: " .. text_of(row .. "/Time"))
+    local _, agos = text_of(row .. "/Seats/Time"):gsub(ago, "")
+    assert(agos == 1, "the row says once how long ago it was posted: " .. text_of(row .. "/Seats/Time"))
     store_walk.both_shapes("lobby_peer", { width = 1920, height = 1080 })
     pages.tap("SocialPage/Frame/TopBar/Back", "the social page's back button")
     wait_until(pages.up("MainPage"), 10, "the hangar again")
@@ -226,12 +227,14 @@ shot("group_full")
 
 -- Both fly the battle: each finds the other's plane, this client's pilot goes for it, and both
 -- reach the result page.
-local battle_lib = string.format("local battle = dofile(%q)\n", here .. "lib/battle_steps.lua")
+local battle_lib = string.format("local battle = dofile(%q)\nlocal pages = dofile(%q)\n",
+                                 here .. "lib/battle_steps.lua", here .. "lib/pages.lua")
 peer:start(battle_lib .. [[
     local units, camp = battle.meet("the second client")
     wait(1) -- the battle's fade-in, for the picture
     shot("battle_peer")
     wait_until(function() return visible("PopPage_GameOverVersus") end, 420, "the second client's result")
+    wait_until(pages.up("PopPage_GameOverVersus"), 10, "the second client's result at rest")
     shot("result_peer")
     return tostring(camp)
 ]])
