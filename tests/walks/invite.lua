@@ -3,12 +3,12 @@
 -- applies, the other accepts, through the friend methods the friend pages send; the friend's
 -- name holds a colour tag, which the host's invitation page shows as text, until he renames.
 -- The host opens the social page's group tab, picks the one-a-side friendly battle from the mode
--- list and makes a group; its seats show the host's own row and an empty seat, on the blue and the red side. The
--- empty red seat's invitation page lists the friend online; a tap invites him, and a second tap
--- within the cool-down is refused; after it two more invitations follow. The
--- second client sees the bubble name the host and the battle with the other two queued behind it;
--- each decline shows the next at once, and it accepts the last, lands on its own group tab in the
--- red seat and readies.
+-- list and makes a group; its seats show the host's own row and an empty seat, on the blue and
+-- the red side. The empty red seat's invitation page lists the friend online; its Invite button
+-- invites him, and a second tap within the cool-down is refused; after it two more invitations
+-- follow. The second client sees the bubble name the host and the battle with the other two
+-- queued behind it; each decline shows the next at once, and it accepts the last, lands on its
+-- own group tab in the red seat and readies.
 -- The host's start button lights, the host starts, and both clients fly the battle against each
 -- other, each seeing the other's plane, to its result. The host, who led the group, keeps it: his
 -- hangar opens on the group tab with the friend seated again. He closes it; the friend, told on
