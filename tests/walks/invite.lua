@@ -1,13 +1,14 @@
 -- A friendly battle between two friends. Two new guests at the level that opens groups (this
 -- walk's client, the host, and a second client process) sign in and become friends: the host
--- applies, the other accepts, through the friend methods the friend pages send. The host opens the
--- social page's group tab, picks the one-a-side friendly battle from the mode list and makes a
--- group; its seats show the host's own row and an empty seat, on the blue and the red side. The
--- empty red seat's invitation page lists the friend online; a tap invites him, and a second tap
--- within the cool-down is refused; after it two more invitations follow. The
--- second client sees the bubble name the host and the battle with the other two queued behind it;
--- each decline shows the next at once, and it accepts the last, lands on its own group tab in the
--- red seat and readies.
+-- applies, the other accepts, through the friend methods the friend pages send; the friend's
+-- name holds a colour tag, which the host's invitation page shows as text, until he renames.
+-- The host opens the social page's group tab, picks the one-a-side friendly battle from the mode
+-- list and makes a group; its seats show the host's own row and an empty seat, on the blue and
+-- the red side. The empty red seat's invitation page lists the friend online; its Invite button
+-- invites him, and a second tap within the cool-down is refused; after it two more invitations
+-- follow. The second client sees the bubble name the host and the battle with the other two
+-- queued behind it; each decline shows the next at once, and it accepts the last, lands on its
+-- own group tab in the red seat and readies.
 -- The host's start button lights, the host starts, and both clients fly the battle against each
 -- other, each seeing the other's plane, to its result. The host, who led the group, keeps it: his
 -- hangar opens on the group tab with the friend seated again. He closes it; the friend, told on
@@ -53,13 +54,20 @@ peer:run(string.format([[
     wait_until(function() return friends:IsFriend(%d) end, 20, "the host a friend")
 ]], my_id, my_id), 60)
 seed_res("exp", kGroupExp, tonumber(peer_id))
--- The second pilot's name holds a colour tag: every page of the host shows it as written.
+-- The second pilot's name holds a colour tag at first: the host's invitation page shows it as
+-- written. He takes a name a player would before any picture shows him.
 local kTaggedName = "<color=red>Kes"
-server_call_as(tonumber(peer_id), "ProfileLogic:ChangeAlias", kTaggedName)
-peer:run(string.format([[
-    restart()
-    dofile(%q).again()
-]], here .. "lib/guest_login.lua"), 300)
+-- His tag's opening bracket is drawn as the look-alike that opens no tag.
+local kShownName = "\u{2039}color=red>Kes"
+local kFriendName = "Marlow"
+local function rename_peer(alias)
+    server_call_as(tonumber(peer_id), "ProfileLogic:ChangeAlias", alias)
+    peer:run(string.format([[
+        restart()
+        dofile(%q).again()
+    ]], here .. "lib/guest_login.lua"), 300)
+end
+rename_peer(kTaggedName)
 
 -- The host's group tab, first without a group: the mode to play and the button that makes one.
 wait_until(pages.up("MainPage"), 20, "the main page")
@@ -105,10 +113,11 @@ peer:run(string.format([[
     local row = "Social_Group/Lobby/List/Viewport/Content/GroupMsgItem_0"
     wait_until(function() return exists(row) and visible(row) end, 15, "the posted group among the open groups")
     assert(text_of(row .. "/Alias") == %q, "the row names who opened it: " .. text_of(row .. "/Alias"))
-    assert(text_of(row .. "/Members") == "1/2", "one of two seats taken: " .. text_of(row .. "/Members"))
+    assert(text_of(row .. "/Seats/Members") == "1/2", "one of two seats taken: " .. text_of(row .. "/Seats/Members"))
+    assert(visible(row .. "/Join/Button"), "the open group offers its Join")
     local ago = host.type("Zarn::LanguageManager").GetValue("Ago"):gsub("{0}", "")
-    local _, agos = text_of(row .. "/Time"):gsub(ago, "")
-    assert(agos == 1, "the row says once how long ago it was posted: " .. text_of(row .. "/Time"))
+    local _, agos = text_of(row .. "/Seats/Time"):gsub(ago, "")
+    assert(agos == 1, "the row says once how long ago it was posted: " .. text_of(row .. "/Seats/Time"))
     store_walk.both_shapes("lobby_peer", { width = 1920, height = 1080 })
     pages.tap("SocialPage/Frame/TopBar/Back", "the social page's back button")
     wait_until(pages.up("MainPage"), 10, "the hangar again")
@@ -137,22 +146,33 @@ wait_until(function() return text_of(seat .. "Plane") == other end, 10, "the sea
 shot("group_plane_changed")
 
 -- The empty seat's invitation page: the friend, online, and a tap that invites him; a second
--- tap within the cool-down is refused.
-pages.tap(red .. "GroupItem_0/Empty/Invite")
-wait_until(pages.up("PopPage_Invite"), 10, "the invitation page")
+-- tap within the cool-down is refused. Opened first while the friend's name holds its tag, the
+-- row shows the tag as text; the page is read anew once he has renamed himself.
 local row = "PopPage_Invite/Frame/Panel/Body/List/Viewport/Content/InviteItem_0"
-wait_until(function() return visible(row) and text_of(row .. "/Alias") ~= "" end, 10, "the friend's row")
+local function open_invite_page(alias)
+    pages.tap(red .. "GroupItem_0/Empty/Invite")
+    wait_until(pages.up("PopPage_Invite"), 10, "the invitation page")
+    wait_until(function() return visible(row) and text_of(row .. "/Alias") == alias end, 10,
+               "the friend's row naming " .. alias)
+end
+open_invite_page(kShownName)
+tap("PopPage_Invite/Frame/Panel/Body/Close")
+wait_until(function() return not visible("PopPage_Invite") end, 5, "the invitation page closed")
+rename_peer(kFriendName)
+open_invite_page(kFriendName)
 wait_until(function() return visible(row .. "/Right/State") and text_of(row .. "/Right/State") == Text("OnlineIdle") end, 10,
            "the friend online")
 -- The friend levelled up after the host's list was read: the row shows the level he has now.
 local friend_level = (Text("InviteLevel"):gsub("{0}", "9"))
-wait_until(function() return text_of(row .. "/Level") == friend_level end, 10, "the friend's level 9 in his row")
+wait_until(function() return text_of(row .. "/Rank/Level") == friend_level end, 10, "the friend's level 9 in his row")
+assert(visible(row .. "/Right/Invite"), "the row offers its Invite button")
 store_walk.both_shapes("invite_page", { width = 1920, height = 1080 })
-pages.tap(row)
+pages.tap(row .. "/Right/Invite")
 wait_until(function() return visible(row .. "/Right/CoolDown") end, 10, "the invitation's cool-down")
 shot("invite_sent")
 pages.tap(row)
 assert(visible(row .. "/Right/CoolDown"), "a second invitation waits for the cool-down")
+assert(not visible(row .. "/Right/Invite"), "no Invite button while the cool-down runs")
 
 -- Once the cool-down is over the friend is invited again, twice: the invitations queue behind
 -- the first bubble, which waits half a minute for its answer.
@@ -197,11 +217,9 @@ local peer_alias = peer:run(string.format([[
 ]], here .. "lib/pages.lua", here .. "lib/store_walk.lua", me, red .. "GroupItem_0/Seated"), 120)
 
 -- The host sees him seated and ready, and starts.
-assert(peer_alias == kTaggedName, "the second pilot goes by his tagged name")
--- His tag's opening bracket is drawn as the look-alike that opens no tag.
-local kShownName = "\u{2039}color=red>Kes"
-wait_until(function() return visible(red .. "GroupItem_0/Seated") and text_of(red .. "GroupItem_0/Seated/Alias") == kShownName end,
-           10, "the invited pilot in the red seat, his tag shown as text")
+assert(peer_alias == kFriendName, "the second pilot goes by his new name")
+wait_until(function() return visible(red .. "GroupItem_0/Seated") and text_of(red .. "GroupItem_0/Seated/Alias") == kFriendName end,
+           10, "the invited pilot in the red seat")
 wait_until(function() return visible(red .. "GroupItem_0/Seated/State/Ready") and group_tab():IsFull() end, 10,
            "the invited pilot's ready mark")
 wait_until(function() return group_tab():CanStart() end, 5, "the start button lit once all are ready")
@@ -209,12 +227,14 @@ shot("group_full")
 
 -- Both fly the battle: each finds the other's plane, this client's pilot goes for it, and both
 -- reach the result page.
-local battle_lib = string.format("local battle = dofile(%q)\n", here .. "lib/battle_steps.lua")
+local battle_lib = string.format("local battle = dofile(%q)\nlocal pages = dofile(%q)\n",
+                                 here .. "lib/battle_steps.lua", here .. "lib/pages.lua")
 peer:start(battle_lib .. [[
     local units, camp = battle.meet("the second client")
     wait(1) -- the battle's fade-in, for the picture
     shot("battle_peer")
     wait_until(function() return visible("PopPage_GameOverVersus") end, 420, "the second client's result")
+    wait_until(pages.up("PopPage_GameOverVersus"), 10, "the second client's result at rest")
     shot("result_peer")
     return tostring(camp)
 ]])
@@ -239,7 +259,7 @@ battle.back_to_hangar("SocialPage")
 wait_until(pages.up("Social_Group"), 10, "the group tab after the battle")
 wait_until(function() return group_tab():HasRoom() and group_tab():IsHomeowner() end, 20, "the group kept after the battle")
 wait_until(function()
-    return visible(red .. "GroupItem_0/Seated") and text_of(red .. "GroupItem_0/Seated/Alias") == kShownName
+    return visible(red .. "GroupItem_0/Seated") and text_of(red .. "GroupItem_0/Seated/Alias") == kFriendName
 end, 20, "the friend seated again in the kept group")
 assert(host.type("Zarn::TutorialUtils").GroupRoomState == -1, "the hangar's guides wait while the group tab is up")
 assert(not group_tab():CanStart(), "the start button is not lit while the friend is not ready")

@@ -196,6 +196,7 @@ peer:run(string.format([[
     wait_until(function()
         return host.type("Zarn::InviteProfile").Own().InviteRcv == 1
     end, 10, "the first goal received")
+    wait_until(pages.up("PopPage_ChestBalance"), 10, "the goal's rewards at rest")
     shot("league_goal_received")
 ]], here .. "lib/pages.lua", here .. "lib/guest_login.lua", here .. "lib/pages.lua"), 600)
 peer:run(string.format([[

@@ -38,7 +38,7 @@ class Social_Group : public Social_Chat {
 public:
     /// Layouts of the seats: one list for matchmaking, two sides for friendly battles.
     enum Layout : std::int32_t { kMatchLayout = 0, kFriendlyLayout = 1, kFriendly4v4Layout = 2 };
-    static constexpr float kLobbyRowHeight = 148.0f;
+    static constexpr float kLobbyRowHeight = 264.0f;
 
     struct ModeButton {
         std::int32_t gameMode;

@@ -80,12 +80,13 @@ void FakeChatItemMgr::ReleaseDonationRow(FakeChatItem& item) {
     item.DonationRequestItem.Reset();
 }
 
-void FakeChatItemMgr::FitWidth(engine::RectTransform* row) {
+void FakeChatItemMgr::FitWidth(engine::RectTransform* row, bool shifted) {
     engine::RectTransform* content = ContentRect();
     if (row == nullptr || content == nullptr || content->GetRect().width <= 0.0f)
         return;
     // A row keeps clear of a narrow list's sides, whichever way it is shifted.
-    const float room = content->GetRect().width - 2.0f * (FakeChatItem::kSideShift + kRowMargin);
+    const float shift = shifted ? FakeChatItem::kSideShift : 0.0f;
+    const float room = content->GetRect().width - 2.0f * (shift + kRowMargin);
     row->SetSizeDelta({std::min(kRowWidth, room), row->GetSizeDelta().y});
 }
 
@@ -100,6 +101,8 @@ void FakeChatItemMgr::FitRows() {
             FitWidth(row->RectTransform.Get());
         if (ChatTextMsgItem* row = item.ChatTextMsgItem.Get())
             FitWidth(row->RectTransform.Get());
+        if (GroupMsgItem* row = item.GroupMsgItem.Get())
+            FitWidth(row->RectTransform.Get(), false);
     }
 }
 
@@ -180,8 +183,10 @@ void FakeChatItemMgr::UpdateMsg(FakeChatItem& item) {
     if (item.IsGroupMsg) {
         if (!item.GroupMsgItem)
             item.GroupMsgItem = engine::Ref<GroupMsgItem>(GetMsgItem(GroupMsgItems, GroupMsgItemTemplate));
-        if (GroupMsgItem* row = item.GroupMsgItem.Get())
+        if (GroupMsgItem* row = item.GroupMsgItem.Get()) {
             row->SetUp(item.DisplayGroup);
+            FitWidth(row->RectTransform.Get(), false);
+        }
         return;
     }
     if (!item.ChatTextMsgItem)

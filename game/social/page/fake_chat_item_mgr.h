@@ -85,8 +85,9 @@ private:
     void ReleaseChatRow(FakeChatItem& item);
     void ReleaseGroupRow(FakeChatItem& item);
     void ReleaseDonationRow(FakeChatItem& item);
-    /// A row keeps clear of a narrow list's sides.
-    void FitWidth(engine::RectTransform* row);
+    /// A row keeps clear of a narrow list's sides; a chat row also of the shift that sets it to
+    /// its sender's side, a centred group row only of the margins.
+    void FitWidth(engine::RectTransform* row, bool shifted = true);
     static void MoveRow(const FakeChatItem& item);
 
     engine::Ref<engine::RectTransform> _rect;

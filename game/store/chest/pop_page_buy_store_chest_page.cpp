@@ -70,12 +70,28 @@ void PopPage_BuyStoreChestPageModel::Fill(std::int32_t id) {
     const auto chests = CfgDataCollection::GetTextCfg<ChestCfgData>();
     const auto guaranteed = chests->CalcAtLeastRewardBlueprint(id, league);
     _privateLeastShowProperty.SetValue(!guaranteed.empty());
+    _privateLeastTitleProperty.SetValue(
+        LeastTitleFor(leagues->GetRewardBlueprintAmountByLeague(league, id), guaranteed));
     int filled = 0;
     for (const auto& [category, count] : guaranteed)
         ItemAt(_privateLeastItemList, filled++)->SetUp(category, count);
     PageHepler::RemoveMoreoutItem(filled, &_privateLeastItemList);
     _privateHasBPCardProperty.SetValue(chests->HasBpCardProb(id, league));
     _price->Refresh(SupplyBoxItem::PriceOf(id));
+}
+
+std::string
+PopPage_BuyStoreChestPageModel::LeastTitleFor(std::int32_t total,
+                                              const std::vector<std::pair<std::string, std::int32_t>>& guaranteed) {
+    // Each class's share is rounded down, so the guaranteed rows may fall short of the whole.
+    std::int32_t byClass = 0;
+    for (const auto& [category, count] : guaranteed)
+        byClass += count;
+    const std::int32_t rest = total - byClass;
+    if (rest < 1)
+        return LanguageManager::GetValue("ChestAtLeast");
+    const engine::Value more(rest);
+    return LanguageManager::GetValue("ChestAtLeastRest", {&more, 1});
 }
 
 void PopPage_BuyStoreChestPageModel::OnTapPurchase() {

@@ -13,6 +13,8 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace ZarnGUI {
 
@@ -50,7 +52,14 @@ public:
     std::string Blueprint() const { return _privateBlueprintProperty.Value; }
     std::string LeagueStr() const { return _privateLeagueStrProperty.Value; }
     bool LeastShow() const { return _privateLeastShowProperty.Value; }
+    /// The heading over the guaranteed blueprints, with the ones of no set class that make up
+    /// the chest's whole count.
+    std::string LeastTitle() const { return _privateLeastTitleProperty.Value; }
     std::int32_t HasBPCard() const { return _privateHasBPCardProperty.Value; }
+
+    /// The heading for a chest of `total` blueprints of which these are guaranteed by class.
+    static std::string LeastTitleFor(std::int32_t total,
+                                     const std::vector<std::pair<std::string, std::int32_t>>& guaranteed);
     Zarn::Collection<LeastBpItem>& LeastItemList() { return _privateLeastItemList; }
     Zarn::CostItem& Price() { return *_price; }
 
@@ -62,6 +71,7 @@ private:
     Zarn::Property<std::string> _privateBlueprintProperty;
     Zarn::Property<std::string> _privateLeagueStrProperty;
     Zarn::BoolProperty _privateLeastShowProperty;
+    Zarn::Property<std::string> _privateLeastTitleProperty;
     Zarn::IntProperty _privateHasBPCardProperty;
     Zarn::Collection<LeastBpItem> _privateLeastItemList;
     std::shared_ptr<Zarn::CostItem> _price = std::make_shared<Zarn::CostItem>();

@@ -68,6 +68,13 @@ void PopPage_DrGhost::OnProfileUpdated() {
     Refresh();
 }
 
+std::string PopPage_DrGhost::CountdownText(std::int32_t rest, std::int32_t pool, std::int32_t seconds) {
+    // A whole pool still reports a full interval; no attack comes back until one is spent.
+    if (rest >= pool)
+        return Zarn::LanguageManager::GetValue("DrGhostAttacksFull");
+    return Zarn::TimeFormatter::FormatTime(seconds, Zarn::TimeFormatter::TimeUnitType::t1);
+}
+
 void PopPage_DrGhost::Refresh() {
     const auto record = Record();
     const auto table = Zarn::CfgDataCollection::GetTextCfg<Zarn::DrGhostCfgData>();
@@ -75,8 +82,8 @@ void PopPage_DrGhost::Refresh() {
     _privateMaxWaveProperty.SetValue(
         fmt::format("{}/{}", std::min(record->MaxWave(), table->MaxWave()), table->MaxWave()));
     _privateLeftTimesProperty.SetValue(fmt::format("{}/{}", rest, table->AttackTimes()));
-    _privateCountdownProperty.SetValue(
-        Zarn::TimeFormatter::FormatTime(record->CoolingTime(), Zarn::TimeFormatter::TimeUnitType::t1));
+    _privateAttacksFullProperty.SetValue(rest >= table->AttackTimes());
+    _privateCountdownProperty.SetValue(CountdownText(rest, table->AttackTimes(), record->CoolingTime()));
     PageState state = rest < 1 ? PageState::NoAttackLeft : PageState::CanAttack;
     if (record->HasBox()) {
         state = PageState::ChestWaits;

@@ -22,9 +22,14 @@ public:
     std::string MaxWave() const { return _privateMaxWaveProperty.Value; }
     std::string LeftTimes() const { return _privateLeftTimesProperty.Value; }
     std::string Countdown() const { return _privateCountdownProperty.Value; }
+    /// The pool is whole: nothing is on its way back, so there is no time to wait for.
+    bool AttacksFull() const { return _privateAttacksFullProperty.Value; }
     std::string ChestStr() const { return _privateChestStrProperty.Value; }
     std::int32_t State() const { return _privateStateProperty.Value; }
     bool HideCloseBtn() const { return _privateHideCloseBtnProperty.Value; }
+
+    /// The time to the next attack's return, or the word that the pool is full.
+    static std::string CountdownText(std::int32_t rest, std::int32_t pool, std::int32_t seconds);
 
     void Refresh();
     void OnTapFight();
@@ -50,6 +55,7 @@ private:
     Zarn::Property<bool> _privateHideCloseBtnProperty;
     Zarn::Property<bool> _privateCanFightProperty;
     Zarn::Property<bool> _privateCoolingProperty;
+    Zarn::Property<bool> _privateAttacksFullProperty;
     Zarn::Property<bool> _privateChestWaitsProperty;
 };
 

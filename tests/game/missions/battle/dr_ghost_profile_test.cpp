@@ -1,6 +1,9 @@
 #include "engine/base/json.h"
 #include "engine/base/log.h"
+#include "game/core/time/time_formatter.h"
 #include "game/missions/battle/drghost/gm_dr_ghost_profile.h"
+#include "game/missions/battle/drghost/pop_page_dr_ghost.h"
+#include "game/ui/pages/i18n/language_manager.h"
 
 #include "../../data/tables/config_fixture.h"
 
@@ -55,3 +58,16 @@ TEST_F(DrGhostProfileTest, TheRecordReadsItsPartAndResetsWithoutOne) {
 }
 
 } // namespace
+
+// A whole pool still reports a full interval from the record; the page must not show it as a
+// countdown beside "3/3".
+TEST(DrGhostPageTest, AFullPoolSaysSoInsteadOfACountdown) {
+    using ZarnGUI::PopPage_DrGhost;
+    const std::string hour = Zarn::TimeFormatter::FormatTime(3600, Zarn::TimeFormatter::TimeUnitType::t1);
+    EXPECT_EQ(PopPage_DrGhost::CountdownText(3, 3, 3600), Zarn::LanguageManager::GetValue("DrGhostAttacksFull"));
+    EXPECT_NE(PopPage_DrGhost::CountdownText(3, 3, 3600), hour);
+    EXPECT_EQ(PopPage_DrGhost::CountdownText(2, 3, 1800),
+              Zarn::TimeFormatter::FormatTime(1800, Zarn::TimeFormatter::TimeUnitType::t1));
+    EXPECT_EQ(PopPage_DrGhost::CountdownText(0, 3, 60),
+              Zarn::TimeFormatter::FormatTime(60, Zarn::TimeFormatter::TimeUnitType::t1));
+}
