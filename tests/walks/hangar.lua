@@ -25,6 +25,23 @@ local guide = steps.guide
 local level_up = dofile(here .. "lib/level_up.lua")
 local objects = dofile(here .. "lib/objects.lua")
 
+-- A price's notes stand over its button, under the medal ladder and left of the side entries,
+-- touching none of them.
+local function notes_clear(what)
+    local ladder = geometry.rect("MainPage/Ladder/Plate")
+    local button = geometry.rect("MainPage/State/Buy/Button")
+    local chest = geometry.rect("MainPage/Right/Btns/Chest")
+    for _, note in ipairs({ "MainPage/State/Buy/Early/Plate", "MainPage/State/Buy/Short/Plate" }) do
+        if visible(note) then
+            local r = geometry.rect(note)
+            assert(geometry.gap(r, button, "y") >= 0, what .. ": " .. note .. " stands over the price button")
+            assert(geometry.gap(ladder, r, "y") >= 0,
+                   what .. ": " .. note .. " (top " .. r.top .. ") stays under the ladder (bottom " .. ladder.bottom .. ")")
+            assert(not geometry.overlap(r, chest), what .. ": " .. note .. " stays clear of the chest entry")
+        end
+    end
+end
+
 -- The bottom and top of an element on the screen, in the window's pixels.
 local function rows(path)
     local r = geometry.world(path)
@@ -114,7 +131,8 @@ shot("next_plane")
 assert(visible("MainPage/State/Buy"), "a plane that may be bought early shows its price")
 -- Its lit price stands under words that say it may be bought now, not under what reads as a lock.
 local early = (Text("BuyEarlyNote"):gsub("{0}", (Text("LevelLock"):gsub("{0}", "2"))))
-assert(text_of("Early/Condition") == early, "the early plane's note reads " .. tostring(text_of("Early/Condition")))
+assert(text_of("Early/Plate/Condition") == early, "the early plane's note reads " .. tostring(text_of("Early/Plate/Condition")))
+notes_clear("an early plane")
 assert(not visible("Attrs/Viewport/Content/Standard"), "a plane with gains lists them without the standard plane's line")
 pages.tap(guide.path.previous_plane)
 wait_until(function() return text_of(plane_name) == Text("planeName_C01") end, 5, "the starter again")
@@ -716,6 +734,7 @@ end
 assert(text_of(plane_name) == Text("planeName_B03"), "Bulwark is on the class B carousel")
 assert(visible("MainPage/State/Buy/Short"), "a gold price above the gold held is marked")
 not_on_offer("MainPage/State/Buy/Button", "a gold price above the gold held")
+notes_clear("a plane short of gold")
 shot("short_of_gold")
 tap("MainPage/Bottom/Btns/PlaneInfo")
 wait_until(page_up("PopPage_PlaneInfo"), 5, "Bulwark's purchase page")
