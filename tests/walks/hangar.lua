@@ -462,7 +462,24 @@ wait_until(page_up("PopPage_BPExchangeConfirm"), 5, "the exchange question")
 shot("blueprint_exchange_confirm")
 assert(text_of("PopPage_BPExchangeConfirm/Frame/Panel/Body/Card/Amount") == "×10", "ten cards make up the ten blueprints")
 tap("PopPage_BPExchangeConfirm/Frame/Panel/Body/Confirm")
-wait_until(page_up("TipPage_ExchangeBpSuccess"), 10, "the exchange's result")
+-- The bar shows the count written under it, from the page's first frame to the end of its climb.
+do
+    wait_until(function()
+        return visible("TipPage_ExchangeBpSuccess/Hint") and text_of("TipPage_ExchangeBpSuccess/Hint"):find("%d+/%d+")
+    end, 10, "the exchange's result")
+    local Fill = component("TipPage_ExchangeBpSuccess/Progress/Fill", "engine::UIImage")
+    local function agrees(when)
+        local have, need = text_of("TipPage_ExchangeBpSuccess/Hint"):match("(%d+)/(%d+)")
+        assert(math.abs(Fill:GetFillAmount() - tonumber(have) / tonumber(need)) < 0.06,
+               when .. ": the bar (" .. Fill:GetFillAmount() .. ") shows the count " .. have .. "/" .. need)
+        return have, need
+    end
+    agrees("as the result opens")
+    wait_until(page_up("TipPage_ExchangeBpSuccess"), 10, "the exchange's result at rest")
+    wait(0.8)
+    local have, need = agrees("at rest")
+    assert(have == need, "the bar ends full at " .. have .. "/" .. need)
+end
 shot("blueprint_exchange_done")
 assert(geometry.veils("TipPage_ExchangeBpSuccess/Backdrop"), "the blueprint page reads through the reveal's backdrop")
 assert(text_of("TipPage_ExchangeBpSuccess/Num") == "×10", "ten blueprints gained")
