@@ -438,8 +438,25 @@ wait(0.6)
 shot("blueprint_props")
 guide.check("first_blueprint_prop")
 assert(text_of(Props .. "BlueprintPropItem_0/Amount") == "12/5", "twelve cards held, five is the stock limit")
+-- A prop the level allows none of shows no "0/0" and no bar, only what is held.
+do
+    local seen = 0
+    for i = 0, 9 do
+        local item = Props .. "BlueprintPropItem_" .. i
+        if exists(item) and visible(item) and visible(item .. "/Held") then
+            seen = seen + 1
+            assert(not visible(item .. "/Amount") and not visible(item .. "/Progress"),
+                   item .. " shows a limit of none")
+        end
+    end
+    assert(seen > 0, "the props the level allows none of are in the list")
+end
 tap(guide.path.first_blueprint_prop)
 wait_until(page_up("PopPage_UseBpProp"), 5, "the card's page")
+-- The stock and the limit are two numbers with their words, not one fraction over another.
+assert(text_of("PopPage_UseBpProp/Frame/Panel/Body/Stock"):find("12") and
+       text_of("PopPage_UseBpProp/Frame/Panel/Body/Stock"):find(Text("StockLimit") .. " 5", 1, true),
+       "the card's page reads its stock and its limit apart: " .. text_of("PopPage_UseBpProp/Frame/Panel/Body/Stock"))
 shot("blueprint_card")
 tap("PopPage_UseBpProp/Frame/Panel/Body/Confirm")
 wait_until(page_up("Alteration_BlueprintPage/Top/Exchanging/Cancel"), 5, "the choice of a plane for the cards")
