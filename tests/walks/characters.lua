@@ -108,7 +108,11 @@ wait_until(function() return visible("PopPage_PlaneCharUnlocked/TapTxt") end, 5,
 wait(1.2)
 both_shapes("unlocked")
 assert(text_of("PopPage_PlaneCharUnlocked/Card/Name") == Text("EXCBlan"), "the card names the character")
+-- The research's tip waits for the card: it never stands over the invitation to tap.
+local done = Text("TechUpgradeSuccess")
+assert(not (exists(done) and visible(done)), "no research tip over the announcement")
 tap("PopPage_PlaneCharUnlocked/Backdrop")
+wait_until(function() return exists(done) and visible(done) end, 5, "the research tip once the card is closed")
 wait_until(function() return not visible("PopPage_PlaneCharUnlocked") and not visible("PopPage_TechUpgrade") end, 5,
            "the announcement and the upgrade to close")
 wait_until(pages.up("PopPage_TechPage"), 5, "the technology page")

@@ -25,6 +25,23 @@ local guide = steps.guide
 local level_up = dofile(here .. "lib/level_up.lua")
 local objects = dofile(here .. "lib/objects.lua")
 
+-- A price's notes stand over its button, under the medal ladder and left of the side entries,
+-- touching none of them.
+local function notes_clear(what)
+    local ladder = geometry.rect("MainPage/Ladder/Plate")
+    local button = geometry.rect("MainPage/State/Buy/Button")
+    local chest = geometry.rect("MainPage/Right/Btns/Chest")
+    for _, note in ipairs({ "MainPage/State/Buy/Early/Plate", "MainPage/State/Buy/Short/Plate" }) do
+        if visible(note) then
+            local r = geometry.rect(note)
+            assert(geometry.gap(r, button, "y") >= 0, what .. ": " .. note .. " stands over the price button")
+            assert(geometry.gap(ladder, r, "y") >= 0,
+                   what .. ": " .. note .. " (top " .. r.top .. ") stays under the ladder (bottom " .. ladder.bottom .. ")")
+            assert(not geometry.overlap(r, chest), what .. ": " .. note .. " stays clear of the chest entry")
+        end
+    end
+end
+
 -- The bottom and top of an element on the screen, in the window's pixels.
 local function rows(path)
     local r = geometry.world(path)
@@ -114,7 +131,8 @@ shot("next_plane")
 assert(visible("MainPage/State/Buy"), "a plane that may be bought early shows its price")
 -- Its lit price stands under words that say it may be bought now, not under what reads as a lock.
 local early = (Text("BuyEarlyNote"):gsub("{0}", (Text("LevelLock"):gsub("{0}", "2"))))
-assert(text_of("Early/Condition") == early, "the early plane's note reads " .. tostring(text_of("Early/Condition")))
+assert(text_of("Early/Plate/Condition") == early, "the early plane's note reads " .. tostring(text_of("Early/Plate/Condition")))
+notes_clear("an early plane")
 assert(not visible("Attrs/Viewport/Content/Standard"), "a plane with gains lists them without the standard plane's line")
 pages.tap(guide.path.previous_plane)
 wait_until(function() return text_of(plane_name) == Text("planeName_C01") end, 5, "the starter again")
@@ -420,8 +438,25 @@ wait(0.6)
 shot("blueprint_props")
 guide.check("first_blueprint_prop")
 assert(text_of(Props .. "BlueprintPropItem_0/Amount") == "12/5", "twelve cards held, five is the stock limit")
+-- A prop the level allows none of shows no "0/0" and no bar, only what is held.
+do
+    local seen = 0
+    for i = 0, 9 do
+        local item = Props .. "BlueprintPropItem_" .. i
+        if exists(item) and visible(item) and visible(item .. "/Held") then
+            seen = seen + 1
+            assert(not visible(item .. "/Amount") and not visible(item .. "/Progress"),
+                   item .. " shows a limit of none")
+        end
+    end
+    assert(seen > 0, "the props the level allows none of are in the list")
+end
 tap(guide.path.first_blueprint_prop)
 wait_until(page_up("PopPage_UseBpProp"), 5, "the card's page")
+-- The stock and the limit are two numbers with their words, not one fraction over another.
+assert(text_of("PopPage_UseBpProp/Frame/Panel/Body/Stock"):find("12") and
+       text_of("PopPage_UseBpProp/Frame/Panel/Body/Stock"):find(Text("StockLimit") .. " 5", 1, true),
+       "the card's page reads its stock and its limit apart: " .. text_of("PopPage_UseBpProp/Frame/Panel/Body/Stock"))
 shot("blueprint_card")
 tap("PopPage_UseBpProp/Frame/Panel/Body/Confirm")
 wait_until(page_up("Alteration_BlueprintPage/Top/Exchanging/Cancel"), 5, "the choice of a plane for the cards")
@@ -444,7 +479,24 @@ wait_until(page_up("PopPage_BPExchangeConfirm"), 5, "the exchange question")
 shot("blueprint_exchange_confirm")
 assert(text_of("PopPage_BPExchangeConfirm/Frame/Panel/Body/Card/Amount") == "×10", "ten cards make up the ten blueprints")
 tap("PopPage_BPExchangeConfirm/Frame/Panel/Body/Confirm")
-wait_until(page_up("TipPage_ExchangeBpSuccess"), 10, "the exchange's result")
+-- The bar shows the count written under it, from the page's first frame to the end of its climb.
+do
+    wait_until(function()
+        return visible("TipPage_ExchangeBpSuccess/Hint") and text_of("TipPage_ExchangeBpSuccess/Hint"):find("%d+/%d+")
+    end, 10, "the exchange's result")
+    local Fill = component("TipPage_ExchangeBpSuccess/Progress/Fill", "engine::UIImage")
+    local function agrees(when)
+        local have, need = text_of("TipPage_ExchangeBpSuccess/Hint"):match("(%d+)/(%d+)")
+        assert(math.abs(Fill:GetFillAmount() - tonumber(have) / tonumber(need)) < 0.06,
+               when .. ": the bar (" .. Fill:GetFillAmount() .. ") shows the count " .. have .. "/" .. need)
+        return have, need
+    end
+    agrees("as the result opens")
+    wait_until(page_up("TipPage_ExchangeBpSuccess"), 10, "the exchange's result at rest")
+    wait(0.8)
+    local have, need = agrees("at rest")
+    assert(have == need, "the bar ends full at " .. have .. "/" .. need)
+end
 shot("blueprint_exchange_done")
 assert(geometry.veils("TipPage_ExchangeBpSuccess/Backdrop"), "the blueprint page reads through the reveal's backdrop")
 assert(text_of("TipPage_ExchangeBpSuccess/Num") == "×10", "ten blueprints gained")
@@ -716,6 +768,7 @@ end
 assert(text_of(plane_name) == Text("planeName_B03"), "Bulwark is on the class B carousel")
 assert(visible("MainPage/State/Buy/Short"), "a gold price above the gold held is marked")
 not_on_offer("MainPage/State/Buy/Button", "a gold price above the gold held")
+notes_clear("a plane short of gold")
 shot("short_of_gold")
 tap("MainPage/Bottom/Btns/PlaneInfo")
 wait_until(page_up("PopPage_PlaneInfo"), 5, "Bulwark's purchase page")

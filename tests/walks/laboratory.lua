@@ -104,6 +104,12 @@ pages.tap(Frame .. "Choose/Count/Plus")
 pages.tap(Frame .. "Choose/Count/Plus")
 wait(0.2)
 assert(text_of(Frame .. "Choose/Count/Value") == "3", "three engines chosen")
+-- The button tells the count from the price: three made for 36 parts, not 36 made.
+do
+    local label = text_of(Frame .. "Choose/Buy/Value")
+    assert(label:find("×3", 1, true) and label:find("^36") and not label:find(Text("Create") .. " 36", 1, true),
+           "the button reads the price and the count apart: " .. label)
+end
 shots("batch_create")
 local b1 = held("B1")
 -- Two quick taps buy once: the request under way covers the page, and once its reply is in (a

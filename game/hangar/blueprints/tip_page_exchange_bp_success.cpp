@@ -19,6 +19,7 @@
 #include "game/ui/pages/i18n/localize_utils.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace ZarnGUI {
 
@@ -45,7 +46,7 @@ void TipPage_ExchangeBpSuccess::OnBringIn() {
     _privateNumProperty.SetValue(NumberText::Amount(curBp - oldBpAmt));
     needBp = CfgDataCollection::GetTextCfg<PlaneUpgradeCfgData>()->GetUpgradeBlueprint(
         planeCode, ProfileMgr::PlaneLevelProfile()->GetPlaneLevel(planeCode));
-    RefreshBpData(curBp);
+    RefreshBpData(oldBpAmt);
     PlayTween();
 }
 
@@ -56,10 +57,15 @@ void TipPage_ExchangeBpSuccess::OnDismiss(bool destroyed) {
     AbstractPage::OnDismiss(destroyed);
 }
 
-float TipPage_ExchangeBpSuccess::Share(std::int32_t count) const {
+float TipPage_ExchangeBpSuccess::Share(float count) const {
     if (needBp <= 0)
         return 1.0f;
-    return std::clamp(static_cast<float>(count) / static_cast<float>(needBp), 0.0f, 1.0f);
+    return std::clamp(count / static_cast<float>(needBp), 0.0f, 1.0f);
+}
+
+void TipPage_ExchangeBpSuccess::ShowCount(float count) {
+    SetProgressSlider(Share(count));
+    RefreshBpData(static_cast<std::int32_t>(std::lround(count)));
 }
 
 void TipPage_ExchangeBpSuccess::RefreshBpData(std::int32_t count) {
@@ -78,11 +84,13 @@ void TipPage_ExchangeBpSuccess::PlayTween() {
         _sequence->Kill();
     _sequence = engine::Tweens::NewSequence();
     engine::Ref<TipPage_ExchangeBpSuccess> self(this);
-    SetProgressSlider(Share(oldBpAmt));
-    _sequence->Append(engine::Tweens::Between(Share(oldBpAmt), Share(curBp), bpDuration, [self](float v) {
-        if (TipPage_ExchangeBpSuccess* page = self.Get())
-            page->SetProgressSlider(v);
-    }));
+    // The count under the bar climbs with it, so the two never disagree.
+    ShowCount(static_cast<float>(oldBpAmt));
+    _sequence->Append(
+        engine::Tweens::Between(static_cast<float>(oldBpAmt), static_cast<float>(curBp), bpDuration, [self](float v) {
+            if (TipPage_ExchangeBpSuccess* page = self.Get())
+                page->ShowCount(v);
+        }));
     engine::RectTransform* picture = img.Get();
     if (picture != nullptr) {
         engine::Ref<engine::RectTransform> fly(picture);

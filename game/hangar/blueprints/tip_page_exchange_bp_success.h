@@ -65,7 +65,9 @@ protected:
 private:
     void PlayTween();
     /// A count as a share of the next level's need, 0 to 1; full when nothing is needed.
-    float Share(std::int32_t count) const;
+    float Share(float count) const;
+    /// Shows a count on the way to the new total: the bar, the count under it and its colours.
+    void ShowCount(float count);
 
     std::shared_ptr<engine::Sequence> _sequence;
     Zarn::Property<std::string> _privateIconProperty;

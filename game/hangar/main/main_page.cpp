@@ -12,6 +12,7 @@
 #include "engine/reflect/convert.h"
 #include "engine/render/screen.h"
 #include "engine/scene/time.h"
+#include "engine/ui/layout_rebuilder.h"
 #include "engine/ui/rect_transform.h"
 #include "game/audio/bgm_controller.h"
 #include "game/audio/units_audio_helper.h"
@@ -174,7 +175,42 @@ void MainPage::OnDismiss(bool destroyed) {
     AbstractPage::OnDismiss(destroyed);
 }
 
+void MainPage::LiftLadderOverNotes() {
+    engine::RectTransform* notes = buyNotes.Get();
+    MainMedalLadderContext* ladder = medalLadder.Get();
+    if (notes == nullptr || ladder == nullptr)
+        return;
+    auto* ladderRect = ladder->GetComponent<engine::RectTransform>();
+    if (ladderRect == nullptr)
+        return;
+    engine::Vector2 at = ladderRect->GetAnchoredPosition();
+    if (!_ladderBaseY)
+        _ladderBaseY = at.y;
+    // The notes are every shown child of the stack but its last, the button; each takes its
+    // height and the stack's gap.
+    float lift = 0.0f;
+    if (notes->GetGameObject().IsActiveInHierarchy()) {
+        const engine::Transform& stack = notes->GetTransform();
+        const float gap = 8.0f;
+        for (std::size_t i = 0; i + 1 < stack.ChildCount(); ++i) {
+            engine::GameObject& note = stack.GetChild(i).GetGameObject();
+            if (!note.IsActiveSelf())
+                continue;
+            if (auto* rect = note.GetComponent<engine::RectTransform>())
+                lift += rect->GetSizeDelta().y + gap;
+        }
+    }
+    // A note that comes or goes leaves the stack's other children where they were until it is
+    // laid out again.
+    if (at.y != *_ladderBaseY + lift) {
+        at.y = *_ladderBaseY + lift;
+        ladderRect->SetAnchoredPosition(at);
+        engine::LayoutRebuilder::MarkLayoutForRebuild(*notes);
+    }
+}
+
 void MainPage::OnFrame() {
+    LiftLadderOverNotes();
     _secondTimer += engine::Time::UnscaledDeltaTime();
     if (_secondTimer >= 1.0f) {
         _secondTimer -= 1.0f;

@@ -41,6 +41,8 @@ public:
     engine::Ref<engine::Transform> missileTrans;
     engine::Ref<engine::Transform> cannonTrans;
     engine::Ref<MainMedalLadderContext> medalLadder;
+    /// The price button with its notes stacked above it; the ladder stands over the notes.
+    engine::Ref<engine::RectTransform> buyNotes;
 
     // The player bar.
     std::string UserAlias() const { return _privateUserAliasProperty.Value; }
@@ -160,6 +162,8 @@ protected:
     void OnFrame() override;
 
 private:
+    /// Stands the medal ladder over the price notes that show, so they never run under it.
+    void LiftLadderOverNotes();
     void OnChangePlane(std::string code);
     void OnDoubleTapEvt(engine::TapGesture& gesture);
     void OnCategorySelected(std::shared_ptr<Zarn::ItemContext> item);
@@ -232,6 +236,8 @@ private:
     /// A time-limited avatar runs: the owned avatars are asked for again once it runs out.
     bool _pollAvatars = false;
     float _bubbleTarget = 0.0f;
+    /// Where the template puts the ladder, over the button alone.
+    std::optional<float> _ladderBaseY;
     bool _bubbleMade = false;
     engine::RoutineHandle _dotAnim;
     engine::RoutineHandle _newWeaponCheck;

@@ -127,15 +127,15 @@ void PopPage_TechUpgrade::OnTapUpgrade() {
                 Client::BlockedRequest(TechProfile::UpgradeTechnology(code, pos)),
                 [self, code, pos, exclusiveWasActive](const JsonRPCResult&) {
                     // The upgrade that opens the plane's own character announces it in place of the
-                    // level-up check.
+                    // level-up check, and says the research is done once the announcement is closed.
                     if (!exclusiveWasActive && ProfileMgr::Get<PlaneCharacterProfile>()->IsSloatActive(code, 0) &&
                         self.Get() != nullptr) {
-                        auto param = PageParam::Hash("PlaneCode", code);
+                        auto param = PageParam::Hash("PlaneCode", code, "TipOnClose", "TechUpgradeSuccess");
                         PageMgr::ShowPopPage("PopPage_PlaneCharUnlocked", param.get());
                     } else {
                         GameWatchdog::SeekEvent_PlayerUpgrade();
+                        TipsMgr::Inst()->Create("TechUpgradeSuccess", engine::Color::White());
                     }
-                    TipsMgr::Inst()->Create("TechUpgradeSuccess", engine::Color::White());
                     PopPage_TechUpgrade* page = self.Get();
                     if (page != nullptr) {
                         page->_upgraded = true;

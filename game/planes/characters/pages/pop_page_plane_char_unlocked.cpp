@@ -10,7 +10,10 @@
 #include "game/planes/characters/plane_character_cfg_data.h"
 #include "game/ui/lookups/ui_data_utils.h"
 #include "game/ui/pages/page_mgr.h"
+#include "game/ui/pages/tips_mgr.h"
 #include "game/ui/widgets/small/multi_tween_manager.h"
+
+#include <utility>
 
 using namespace Zarn;
 
@@ -34,6 +37,7 @@ void PopPage_PlaneCharUnlocked::OnCreate() {
 
 void PopPage_PlaneCharUnlocked::OnBringIn() {
     PlaneCode = Param.TryGet<std::string>("PlaneCode", "");
+    _tipOnClose = Param.TryGet<std::string>("TipOnClose", "");
     if (const auto own = CfgDataCollection::GetTextCfg<PlaneCharacterCfgData>()->GetPlaneExclusiveChar(PlaneCode)) {
         _privateCharQualityBgProperty.SetValue(UIDataUtils::GetPlaneCharQualityBg(own->CharQuality));
         _privateCharIconProperty.SetValue(UIDataUtils::GetPlaneCharIcon(own->CharTypeId));
@@ -72,6 +76,9 @@ void PopPage_PlaneCharUnlocked::OnTapClose() {
     if (IsInvoking(kWaitRoutine) || !ShowTip())
         return;
     Hide(true);
+    // A tip held for the card shows once the card is put away, never over it.
+    if (!_tipOnClose.empty())
+        ZarnGUI::TipsMgr::Inst()->Create(std::exchange(_tipOnClose, std::string()), engine::Color::White());
     // The upgrade closes with the announcement for good: the way back to the refit page (from the
     // store, say) does not bring it up again.
     if (AbstractPage* upgrade = ZarnGUI::PageMgr::GetExistedPage("PopPage_TechUpgrade"); upgrade && upgrade->Shown)

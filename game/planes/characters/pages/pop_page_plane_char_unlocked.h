@@ -39,6 +39,8 @@ protected:
     void OnFinishDismiss(bool destroyed) override;
 
 private:
+    /// The tip the announcement holds back until it is closed (none when empty).
+    std::string _tipOnClose;
     Zarn::Property<std::string> _privateCharQualityBgProperty;
     Zarn::Property<std::string> _privateCharIconProperty;
     Zarn::Property<std::string> _privateCharQualityIconProperty;

@@ -199,7 +199,8 @@ TEST_F(BlueprintPagesTest, TheConfirmationUsesWhatTheNextLevelLacksAndTheTipShow
     EXPECT_EQ(scroll->CardAmt(), 1);
     EXPECT_EQ(scroll->Tip(), Zarn::LanguageManager::GetValue("UseRandomBlueprintScrollConfirmMsg"));
 
-    // The reply brought 10 of 10: the tip shows seven gained and the bar from 0.3 to full.
+    // The reply brought 10 of 10: the tip shows seven gained, and the bar climbs from 0.3 to full
+    // with the count under it, the two agreeing all the way.
     Reply("Blueprint", R"({"C01": 10, "C02": 10})");
     for (const char* plane : {"C01", "C02"}) {
         auto tipParam = PageParam::Hash("planeCode", std::string(plane), "oldAmt", 3);
@@ -208,12 +209,14 @@ TEST_F(BlueprintPagesTest, TheConfirmationUsesWhatTheNextLevelLacksAndTheTipShow
         ASSERT_NE(tip, nullptr);
         EXPECT_EQ(tip->Num(), "×7");
         EXPECT_NEAR(tip->ProgressSlider(), 0.3f, 1e-5f);
-        EXPECT_EQ(tip->UpgradeBlueprintProgressHint(), "10/10");
-        EXPECT_EQ(tip->FillIcon(), "Progress_Bar_Green");
-        EXPECT_EQ(tip->BpTips(),
-                  Zarn::LanguageManager::GetValue(std::string(plane) == "C01" ? "CanUpgrade" : "NotOwnPlane"));
+        EXPECT_EQ(tip->UpgradeBlueprintProgressHint(), "3/10");
+        EXPECT_EQ(tip->FillIcon(), "Progress_Bar_Blue");
         Frames(40);
         EXPECT_FLOAT_EQ(tip->ProgressSlider(), 1.0f);
+        EXPECT_EQ(tip->UpgradeBlueprintProgressHint(), "10/10");
+        EXPECT_EQ(tip->FillIcon(), "Progress_Bar_Green");
+        const std::string owned = std::string(plane) == "C01" ? "CanUpgrade" : "NotOwnPlane";
+        EXPECT_EQ(tip->BpTips(), Zarn::LanguageManager::GetValue(owned));
         PageMgr::Hide("TipPage_ExchangeBpSuccess", false);
     }
 }
