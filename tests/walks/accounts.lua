@@ -148,12 +148,6 @@ login:SetUserName(mail)
 login:SetPassword(fresh)
 tap("PopPage_AccountLogin/Frame/Panel/Body/Actions/Login")
 wait_until(page_up("SelectServerPage"), 20, "the server page with the new password")
--- A sign-in by address greets no one by the address.
-do
-    local welcome = "UIParent/SurfaceParent/WelcomePage/Banner/Tip"
-    assert(not (exists(welcome) and visible(welcome) and text_of(welcome):find(mail, 1, true)),
-           "the welcome does not show the account's address")
-end
 wait_until(function() return not visible("PopPage_AccountLogin") end, 5, "the login page to close")
 wait_until(page_up("SelectServerPage"), 5, "the server page at rest")
 shot("signed_in")

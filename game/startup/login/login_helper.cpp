@@ -4,6 +4,7 @@
 #include "game/core/utils/utils.h"
 #include "game/data/config/game_config.h"
 #include "game/data/config/game_config_extensions.h"
+#include "game/data/local/temp_data.h"
 #include "game/net/account/account_login_type_mgr.h"
 #include "game/net/account/identifys.h"
 #include "game/net/account/official_account_remeber.h"
@@ -117,6 +118,7 @@ void LoginHelper::SessionLogin(const std::string& sessionToken, bool revoke, Act
         if (!result.username.empty())
             OfficialAccountRemeber::RememberUserName(result.username);
         AccountLoginTypeMgr::SetLoginType(AccountLoginType::Official);
+        TempData::Inst()->Put("SDKNickName", engine::Value(OfficialAccountRemeber::GetUserName()));
         Identifys::SetUserId(result.userId);
         CallLevel1AccountLoginSuccess();
     });

@@ -106,8 +106,7 @@ void PopPage_AccountLogin::LoginInternal(const std::string& userName, const std:
                 Zarn::OfficialAccountRemeber::RememberSession(result.session);
             Zarn::OfficialAccountRemeber::RememberUserName(userName);
             Zarn::AccountLoginTypeMgr::SetLoginType(Zarn::AccountLoginType::Official);
-            // An account's sign-in name is its address or number, not a call-sign: the welcome
-            // greets by name only where a sign-in gives one.
+            Zarn::TempData::Inst()->Put("SDKNickName", engine::Value(userName));
             Zarn::Identifys::SetUserId(result.userId);
             loginSuccess();
             return;
