@@ -9,6 +9,7 @@ host.patch("Zarn::Level1", "HotfixCheck", function(self) end)
 
 local here = debug.getinfo(1, "S").source:gsub("^@", ""):match("(.*/)") or "tests/walks/"
 local login = dofile(here .. "lib/guest_login.lua")
+local call_sign = dofile(here .. "lib/call_sign.lua")
 local pages = dofile(here .. "lib/pages.lua")
 local steps = dofile(here .. "lib/territory_steps.lua")
 local teams = dofile(here .. "lib/teams_info.lua")
@@ -38,6 +39,7 @@ launch_game()
 login()
 seed_res("exp", 20000)
 seed_wallet(200000, 0)
+call_sign.give("Caspar Lind")
 restart()
 sign_in_again()
 

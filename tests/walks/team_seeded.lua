@@ -6,6 +6,7 @@ host.patch("Zarn::Level1", "HotfixCheck", function(self) end)
 
 local here = debug.getinfo(1, "S").source:gsub("^@", ""):match("(.*/)") or "tests/walks/"
 local store_walk = dofile(here .. "lib/store_walk.lua")
+local call_sign = dofile(here .. "lib/call_sign.lua")
 local pages = dofile(here .. "lib/pages.lua")
 local teams = dofile(here .. "lib/teams_info.lua")
 local User = host.type("Zarn::UserProfile")
@@ -23,6 +24,7 @@ end
 launch_game()
 store_walk.login(true)
 seed_res("exp", 4000)
+call_sign.give("Rhea Solberg")
 restart()
 store_walk.login(false)
 assert(not User.Inst():InTeam(), "a new pilot is in no team")

@@ -18,6 +18,7 @@ local find = dofile(here .. "lib/teams_find.lua")
 local tinfo = dofile(here .. "lib/teams_info.lua")
 local tmail = dofile(here .. "lib/teams_mail.lua")
 local hub = dofile(here .. "lib/teams_hub.lua")
+local call_sign = dofile(here .. "lib/call_sign.lua")
 dofile(here .. "lib/page_check.lua").allow("TipsParent/TipsTemplate/Label", ".+", "a tip over the page it answers")
 dofile(here .. "lib/page_check.lua").allow(".+", "TipsParent/TipsTemplate/Label", "a tip over the page it answers")
 local Profile = host.type("Zarn::UserProfile")
@@ -36,6 +37,7 @@ seed_wallet(60000, 0)
 seed_res("exp", kTeamExp)
 -- Cards that turn into any plane's blueprints, for the donation later.
 seed_res("LTZHK_C", 5)
+call_sign.give("Ilsa Brandt")
 restart()
 login.again()
 
@@ -66,6 +68,7 @@ local peer_id = peer:run(string.format([[
 ]], here .. "lib/guest_login.lua"), 600)
 seed_res("gold", 60000, tonumber(peer_id))
 seed_res("exp", kTeamExp, tonumber(peer_id))
+call_sign.give("Owen Hale", peer_id)
 peer:run(string.format([[
     restart()
     dofile(%q).again()

@@ -12,7 +12,8 @@ void PageHepler::SwitchAwayFromCustomService(std::function<void()> action) {
         return;
     }
     auto kept = std::make_shared<std::function<void()>>(std::move(action));
-    DialogPage::Show("Tip", "QuitEditConfirmMsg", "", "Cancel", {}, "Okay", DialogPage::Handler([kept] { (*kept)(); }));
+    DialogPage::Show("CustomServiceLeaveTitle", "QuitEditConfirmMsg", "", "Cancel", {}, "Okay",
+                     DialogPage::Handler([kept] { (*kept)(); }));
 }
 
 } // namespace ZarnGUI

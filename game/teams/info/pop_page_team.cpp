@@ -60,6 +60,13 @@ bool PopPage_Team::RefreshTabs() {
     return changed;
 }
 
+AbstractPage* PopPage_Team::ShowTabPage(const std::string& pageName, const PageParam* param) {
+    AbstractPage* shown = PopTabsPage::ShowTabPage(pageName, param);
+    if (pageName == "Team_Create" && Zarn::UserProfile::Inst().InTeam() && ActiveIndex() < 0)
+        _privateActiveIndexProperty.SetValue(0);
+    return shown;
+}
+
 std::string PopPage_Team::ShownPageName() const {
     const AbstractPage* shown = CurrentShownTabPage.Get();
     return shown != nullptr ? shown->PageName : std::string();

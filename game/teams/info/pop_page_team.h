@@ -29,6 +29,8 @@ public:
 
     /// The tab buttons' command: the first argument is the tab's index.
     void OnTapTab(engine::ValueList args);
+    /// The edit form of the player's own squadron stands under its Squadron tab, which shows chosen.
+    AbstractPage* ShowTabPage(const std::string& pageName, const PageParam* param) override;
 
 protected:
     void OnCreate() override;

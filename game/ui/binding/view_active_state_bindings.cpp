@@ -105,8 +105,25 @@ void ViewInteractableBinding::OnEdited() {
 }
 
 void ViewInteractableBinding::ApplyNewValue(bool value) {
-    if (Selectable)
-        Selectable->SetInteractable(value);
+    if (!Selectable)
+        return;
+    Selectable->SetInteractable(value);
+    if (DimText == engine::Color::Clear())
+        return;
+    if (!value && _dimmed.empty()) {
+        for (engine::Text* caption : Selectable->GetGameObject().GetComponentsInChildren<engine::Text>(true)) {
+            _dimmed.emplace_back(*caption);
+            _dimmedColours.push_back(caption->GetColor());
+            caption->SetColor(DimText);
+        }
+    } else if (value) {
+        // A caption another binding has coloured since keeps that colour.
+        for (std::size_t i = 0; i < _dimmed.size(); ++i)
+            if (engine::Text* caption = _dimmed[i].Get(); caption != nullptr && caption->GetColor() == DimText)
+                caption->SetColor(_dimmedColours[i]);
+        _dimmed.clear();
+        _dimmedColours.clear();
+    }
 }
 
 void ViewVisibleBinding::OnEdited() {

@@ -11,6 +11,7 @@
 #include "game/ui/binding/boolean_binding.h"
 
 #include <string>
+#include <vector>
 
 namespace Zarn {
 
@@ -115,11 +116,19 @@ protected:
 class ViewInteractableBinding : public BooleanBinding {
 public:
     engine::Ref<engine::Selectable> Selectable;
+    /// The captions' colour while the control takes no tap, so that it never reads as live beside
+    /// one that does; clear leaves them as they are.
+    engine::Color DimText = engine::Color::Clear();
 
     void OnEdited() override;
 
 protected:
     void ApplyNewValue(bool value) override;
+
+private:
+    /// The captions dimmed, and the colours they had, given back once the control is live again.
+    std::vector<engine::Ref<engine::Text>> _dimmed;
+    std::vector<engine::Color> _dimmedColours;
 };
 
 /// Turns the graphic itself on and off; its object and children stay as they are.

@@ -341,7 +341,9 @@ void TipsMgr::Create(const std::string& key, engine::Color color, const std::vec
 }
 
 void TipsMgr::Withdraw(const std::string& key) {
-    TextTipData* tip = TipData();
+    // Only a tip already given can be withdrawn: making the line here would leave its empty plate
+    // standing where it was made.
+    TextTipData* tip = _tipData.Get();
     if (tip == nullptr || !tip->sequence || tip->sequence->IsComplete() || tip->text.Get() == nullptr)
         return;
     if (tip->text->GetText() == Zarn::LanguageManager::GetValue(key))
@@ -395,6 +397,10 @@ TextTipData* TipsMgr::TipData() {
     transform.SetLocalScale({1.0f, 1.0f, 1.0f});
     transform.SetLocalPosition({0.0f, 0.0f, 0.0f});
     _tipData = engine::Ref<TextTipData>(instance->GetComponent<TextTipData>());
+    // The line is made before anything is said on it (a caller asking whether its own tip still
+    // runs makes it too): until a tip is given its plate stays unseen, not an empty box mid-screen.
+    if (TextTipData* made = _tipData.Get(); made != nullptr && made->canvasGroup)
+        made->canvasGroup->SetAlpha(0.0f);
     return _tipData.Get();
 }
 

@@ -26,7 +26,8 @@ namespace ZarnGUI {
 namespace {
 
 constexpr const char* kTimer = "RefreshTimePerSec";
-constexpr const char* kCountdownColor = "#00328CAA";
+// The digits in the interface cyan, on the countdown's dark plate.
+constexpr const char* kCountdownColor = "#3CC8FFFF";
 
 std::shared_ptr<Zarn::TerritoryProfile> Profile() {
     return Zarn::ProfileMgr::Get<Zarn::TerritoryProfile>();

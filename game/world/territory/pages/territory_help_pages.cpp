@@ -77,7 +77,7 @@ bool PopPage_ReplaceDeclare::ReplaceIsNull() const {
 }
 
 void PopPage_ReplaceDeclare::OnCreate() {
-    _privateTitleProperty.SetValue(Zarn::LanguageManager::GetValue("Tip"));
+    _privateTitleProperty.SetValue(Zarn::LanguageManager::GetValue("DeclarationReplacedTitle"));
 }
 
 void PopPage_ReplaceDeclare::OnBringIn() {

@@ -71,7 +71,9 @@ std::array<Zarn::IntProperty*, 5> TerritoryPage::LevelCounts() {
 }
 
 void TerritoryPage::OnCreate() {
-    _privateTitleProperty.SetValue(Zarn::LanguageManager::GetValue("EmpireWar"));
+    // The page of the squadron's whole war, named as the hub and the map name it; a single battle
+    // keeps the mode's own name.
+    _privateTitleProperty.SetValue(Zarn::LanguageManager::GetValue("EmpireWarMapTitle"));
     _privateNoItemTipProperty.SetValue(Zarn::LanguageManager::GetValue("NoBattle"));
     for (const char* id : {"gold", "diamond"}) {
         auto model = std::make_shared<EconomyModel>();

@@ -41,6 +41,29 @@ TEST_F(ControlsTest, StatesShowAsAlphaColourTextAndInteractable) {
     EXPECT_TRUE(button.Button->IsInteractable());
 }
 
+TEST_F(ControlsTest, AControlThatTakesNoTapShowsItsCaptionsDimUntilItIsLiveAgain) {
+    const engine::Color dim{0.58f, 0.65f, 0.78f, 1.0f};
+    const engine::Color ink{0.93f, 0.96f, 1.0f, 1.0f};
+    engine::Text* caption = nullptr;
+    auto& claim = Control<ViewInteractableBinding, engine::UIImage, engine::Button>("Open", [&](auto& b) {
+        b.DimText = dim;
+        engine::GameObject& label = engine::GameObject::Create("Label", &b.GetTransform());
+        caption = &label.AddComponent<engine::Text>();
+        caption->SetColor(ink);
+    });
+    Frame();
+    EXPECT_FALSE(claim.Selectable->IsInteractable());
+    EXPECT_EQ(caption->GetColor(), dim);
+    model.SetOpen(true);
+    EXPECT_TRUE(claim.Selectable->IsInteractable());
+    EXPECT_EQ(caption->GetColor(), ink);
+    // Unlit again, and lit again: the caption's own colour comes back each time.
+    model.SetOpen(false);
+    EXPECT_EQ(caption->GetColor(), dim);
+    model.SetOpen(true);
+    EXPECT_EQ(caption->GetColor(), ink);
+}
+
 TEST_F(ControlsTest, AnUnboundStateShowsTheInvertedDefault) {
     auto& colour = Control<ViewActiveColorBinding, engine::UIImage>("Missing", [](auto& b) {
         b.ActiveColor = engine::Color::Red();

@@ -1,12 +1,16 @@
 #include "engine/tween/sequence.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/pointer_input_module.h"
 #include "engine/ui/rect_transform.h"
+#include "game/teams/create/team_refusal_tip.h"
 #include "game/ui/pages/abstract_bubble.h"
 #include "game/ui/pages/bubble_manager.h"
 #include "game/ui/pages/bubble_unit.h"
+#include "game/ui/pages/i18n/language_manager.h"
 #include "game/ui/pages/page_hepler.h"
 #include "game/ui/pages/rule_tips.h"
 #include "game/ui/pages/tips_mgr.h"
+#include "support/shipped_bundles.h"
 #include "tests/game/ui/pages/page_fixture.h"
 
 #include <cmath>
@@ -214,6 +218,49 @@ TEST_F(TipTest, ATipGoesWithThePageItSpokeOfAndStaysForTheOfferThatCameWithIt) {
     PageMgr::Hide("C", false);
     Frames(20);
     EXPECT_TRUE(Showing(tip));
+}
+
+/// The shared tip line, made from its shipped template under the tips' parent.
+class TipLineTest : public TipTest {
+protected:
+    void SetUp() override {
+        TipTest::SetUp();
+        testing_support::ShippedBundles::Open({"ui/prefabs.ab"}, [this] { Frame(); });
+        engine::GameObject::Create("TipsParent", &PageMgr::UIParent()->GetTransform());
+    }
+    void TearDown() override {
+        testing_support::ShippedBundles::Close([this] { Frame(); });
+        TipTest::TearDown();
+    }
+    static float Seen(TextTipData& tip) { return tip.canvasGroup ? tip.canvasGroup->GetAlpha() : -1.0f; }
+};
+
+TEST_F(TipLineTest, ALineNothingWasSaidOnOrWhoseTipWentShowsNoPlate) {
+    PageMgr::ShowBasePage("Hangar");
+    PageMgr::ShowPopPage("A");
+    Frame();
+    // Pages that end their own refusals as they close ask after the line before any tip was given.
+    TipsMgr::Inst()->Withdraw("TeamNameIsNull");
+    WithdrawTeamRefusal();
+    Frames(3);
+    TextTipData* tip = TipsMgr::Inst()->TipData();
+    ASSERT_NE(tip, nullptr);
+    EXPECT_FLOAT_EQ(Seen(*tip), 0.0f);
+
+    // A tip given is seen; withdrawn, or gone with the page it came over, its plate goes too.
+    tip->Restart(Zarn::LanguageManager::GetValue("TeamNameIsNull"), engine::Color::White());
+    Frame();
+    EXPECT_FLOAT_EQ(Seen(*tip), 1.0f);
+    TipsMgr::Inst()->Withdraw("TeamNameIsNull");
+    Frame();
+    EXPECT_FLOAT_EQ(Seen(*tip), 0.0f);
+
+    tip->Restart("Saved", engine::Color::White());
+    Frames(20);
+    PageMgr::Hide("A", false);
+    Frames(3);
+    EXPECT_FALSE(Showing(*tip));
+    EXPECT_FLOAT_EQ(Seen(*tip), 0.0f);
 }
 
 class BubbleTouchTest : public PageTest {};
