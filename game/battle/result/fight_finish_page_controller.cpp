@@ -148,6 +148,9 @@ engine::Routine FightFinishPageController::ShowOverPage() {
     const double shownFor = engine::Time::RealTimeSinceStartup() - shownAt;
     if (shownFor < kMinPageTime)
         co_await engine::WaitForSecondsRealtime{static_cast<float>(kMinPageTime - shownFor)};
+    // The revealed rewards are read before the level-up page comes over them.
+    if (page != nullptr && SGData::HasKey(GameWatchdog::EventKey_PlayerUpgrade, SGData::DataScope::Game))
+        co_await engine::WaitForSecondsRealtime{kResultRestTime};
     // The level-up page follows once the server has taken the result: a question about a failed
     // post is answered first and never hides under it.
     while (!BattleContext::IsOnlineGame() && BattleManager::Exist() && BattleManager::Inst()->ResultPostPending())
