@@ -12,8 +12,9 @@ namespace Zarn {
 
 /// What the player sees between the end of a battle and the result page. After the battle
 /// manager's game over it pauses game time three seconds later, shows the result banner, waits
-/// for the game-over data, shows the mode's result page and posts an offline result to the game
-/// server beside it, so that the page reveals the chest the server awards; once the page has
+/// for the game-over data, posts an offline result to the game server and shows the mode's result
+/// page once the server has taken it, so that the page reveals the chest the server awards (a
+/// failed post asks to send it again, alone on the screen); once the page has
 /// played its reward animation, stood a moment at rest and the server has taken the result, the
 /// level-up page follows.
 /// While it runs it is blocked, which holds the result page's return button back.
