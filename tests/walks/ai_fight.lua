@@ -24,7 +24,6 @@ local function hittable(object, camp, unitType, hash)
     unit.Camp = camp
     unit.UnitType = unitType
     unit.HashCode = hash
-    registry:AddToList(unit)
 end
 
 local function records(hp, speed, turn)
@@ -36,11 +35,13 @@ local function records(hp, speed, turn)
     })
 end
 
--- The idle player: it flies on and never steers or fires.
-local player = scene.player({ x = 0, y = 1100, z = -2500 }, {
+-- The idle player: it flies on and never steers or fires. It carries the starting cannon, which
+-- never runs out, and a load of ten missiles.
+local player = scene.player({ x = 0, y = 1100, z = -1000 }, {
     OriginalHP = 1000, EnergyAddPerSec = 5, NormalSpeed = 200, MaxSpeed = 300, MinSpeed = 120, RotateSpeed = 40,
-}, { Damage = 12, ColliderSize = 3, Count = 100000 }, {
-    WeaponId = 3, Speed = 600, TraceAbility = 30, ColliderSize = 4, MaxRotateAngle = 60, LockDistance = 2000,
+}, { WeaponId = 1, Damage = 12, ColliderSize = 3 }, {
+    WeaponId = 3, Count = 10, Speed = 600, TraceAbility = 30, ColliderSize = 4, MaxRotateAngle = 60,
+    LockDistance = 2000,
 })
 local action = player.action
 local FightUnit = host.type("engine::Layers").NameToLayer("FightUnit")
@@ -69,8 +70,11 @@ local function enemy(name, hash, position, heading)
     local p, c, m = records(1000, 220, 55)
     local ai = comp(object, "Zarn::AIPlaneAction")
     ai.GameMode = 301
-    ai:InitUnitAction({ [186] = hash, [37] = 1, [122] = p, [123] = c, [124] = m, [192] = 5 },
+    -- Hash code, camp red, a computer's plane, the records, its level.
+    ai:InitUnitAction({ [186] = hash, [37] = 1, [168] = 2, [122] = p, [123] = c, [124] = m, [192] = 5 },
         comp(object, "Zarn::UnitManager"))
+    -- Registered once its action knows it for a computer's plane, not the player's.
+    registry:AddToList(comp(object, "Zarn::UnitManager"))
     enemies[#enemies + 1] = ai
     return object
 end
@@ -115,7 +119,13 @@ wait_until(function() watch(first) return game_time() - started > 3 end, 5, "the
 shot("enemies_set_out")
 local shooter = first
 wait_until(function() watch(first) return distance() < 700 and in_view(player.object) end, 90, "the first enemy closing in")
+-- The player sees it coming: the picture is the player's own, from the chase camera behind its plane.
+watcher:SetParent(find("Player/CameraOffset/CameraAero"):GetTransform(), false)
+watcher:SetLocalPosition({ x = 0, y = 5, z = -26 })
+watcher:SetLocalRotation({ x = 0, y = 0, z = 0, w = 1 })
+wait(1 / 60)
 shot("closing_in")
+watcher:SetParent(nil, false)
 -- Shots in the air: the enemy that fires, seen from behind it with its target ahead.
 local before = { enemies[1].CannonShots, enemies[2].CannonShots }
 wait_until(function()

@@ -125,12 +125,12 @@ assert(banner == "MISSION FAILED", "the banner says the mission failed, not " ..
 local band = component("PopPage_GameOverMsgPage/Banner", "engine::CanvasGroup")
 wait_until(function() return band:GetAlpha() >= 0.999 end, 2, "the banner at full strength")
 shot("banner")
-wait_until(function() return visible("PopPage_GameOverMap") end, 15, "the result page")
--- Without a server the result's post fails as the page comes in, so the page is pictured at rest
--- under the question that offers to send it again, not while both fade in over each other.
+-- Without a server the result's post fails before its page comes in: the question that offers to
+-- send it again stands alone, and no result page waits under it.
 local Data = host.type("Zarn::FightStatusDataMgr")
 assert(Data.GameResult() == host.type("Zarn::GameResult").Lose, "the result is a defeat")
-wait_until(pages.up("PopPage_GameOverMap"), 10, "the result page at rest")
+wait_until(pages.up("ConfirmPage"), 15, "the result's retry question at rest")
+assert(not visible("PopPage_GameOverMap"), "no result page under the retry question")
 shot("retry")
 
 -- Back to the hangar through the transition scene: the room is reset on the way.

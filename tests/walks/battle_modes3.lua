@@ -9,6 +9,7 @@ local here = debug.getinfo(1, "S").source:gsub("^@", ""):match("(.*/)") or "test
 local login = dofile(here .. "lib/guest_login.lua")
 local pilot = dofile(here .. "lib/pilot.lua")
 local pages = dofile(here .. "lib/pages.lua")
+local results = dofile(here .. "lib/result_page.lua")
 
 local GameResult = host.type("Zarn::GameResult")
 
@@ -107,7 +108,7 @@ assert(CanvasGroup.InheritedAlpha(find(intro)) == 0, "no intro over the result p
 -- A lost battle pays its experience for trying, a surrender too: the cell is there once revealed.
 local result_page = component("PopPage_GameOverMap", "ZarnGUI::PopPage_GameOverMap")
 wait_until(function() return result_page:IsAnimationFinished() end, 15, "the surrender's rewards revealed")
-shot("surrender_at_once_result")
+results.shot("PopPage_GameOverMap", "surrender_at_once_result", "the surrender")
 local Data = host.type("Zarn::FightStatusDataMgr")
 local exp_cell = false
 local cells = "PopPage_GameOverMap/Frame/Panel/Body/Bounds/GameOverBoundItem_"

@@ -177,7 +177,9 @@ wait_until(function() return not hitShake.isShaking end, 2, "the shake ending")
 assert(hitShake:GetTransform():GetLocalPosition().x == 0, "the rig part back at rest")
 wait_until(function() return not pieces[1].isMoving end, 6, "the pieces burning out")
 
--- A storm: lightning strikes ahead, with its thunder.
+-- A storm: lightning strikes ahead, with its thunder, over the storm coast, whose sky it belongs to.
+host.type("Zarn::TerrainScene").Open("DXG")
+wait(0.2)
 local storm = ui.template(canvas, [[
   <Object name="Storm">
     <AudioSource playOnAwake="false"/>
@@ -188,6 +190,8 @@ wait_until(function() return lightning:IsStriking() and lightning:Intensity() > 
 assert(exists("LightningBolt"), "the bolt stands in the sky")
 shot("lightning")
 storm:SetActive(false)
+host.type("Zarn::TerrainScene").Open("HL")
+wait(0.2)
 
 -- The same moment at the lowest and the highest quality.
 local Quality = host.type("Zarn::QualityController")

@@ -17,6 +17,7 @@
 local here = debug.getinfo(1, "S").source:gsub("^@", ""):match("(.*/)") or "tests/walks/"
 local login = dofile(here .. "lib/guest_login.lua")
 local pages = dofile(here .. "lib/pages.lua")
+local results = dofile(here .. "lib/result_page.lua")
 local store_walk = dofile(here .. "lib/store_walk.lua")
 local pilot = dofile(here .. "lib/pilot.lua")
 local Profile = host.type("Zarn::UserProfile")
@@ -246,8 +247,7 @@ shot("battle")
 pilot.settings.enemy_camp = camp == 1 and 2 or 1
 pilot.settings.pursuit = true
 battle.fly_to_result(pilot, units, "the friendly battle", 420)
-wait_until(pages.up("PopPage_GameOverVersus"), 10, "the result page at rest")
-shot("result")
+results.shot("PopPage_GameOverVersus", "result", "the friendly battle")
 local peer_camp = peer:result(300)
 assert(tonumber(peer_camp) ~= camp, "the two fly for the two sides: " .. camp .. " and " .. peer_camp)
 

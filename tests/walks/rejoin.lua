@@ -14,6 +14,7 @@ local here = debug.getinfo(1, "S").source:gsub("^@", ""):match("(.*/)") or "test
 local login = dofile(here .. "lib/guest_login.lua")
 local pilot = dofile(here .. "lib/pilot.lua")
 local pages = dofile(here .. "lib/pages.lua")
+local results = dofile(here .. "lib/result_page.lua")
 local first_frames = dofile(here .. "lib/first_frames.lua")
 local Relay = host.type("engine::RelayClient")
 local Context = host.type("Zarn::BattleContext")
@@ -397,7 +398,7 @@ wait_until(function() return visible("PopPage_GameOverVersus") end, 120, "the re
 -- it, which comes in with its banner and never leaves the screen dark and empty.
 local result_page = component("PopPage_GameOverVersus", "ZarnGUI::PopPage_GameOverVersus")
 wait_until(function() return result_page:IsAnimationFinished() end, 15, "the result's rewards revealed")
-shot("result")
+results.shot("PopPage_GameOverVersus", "result", "the rejoined battle")
 local flow = component("FightFinishPageController", "Zarn::FightFinishPageController")
 wait_until(function() return visible("PopPage_LevelUpPage") or not flow:IsBlocked() end, 5,
            "the level-up page or the end of the result's flow")

@@ -348,9 +348,14 @@ assert(tonumber(deaths) >= 1 and tonumber(births) >= 1, "the second client sees 
 assert(peer_result ~= tostring(result), "one client won, the other lost")
 assert(tonumber(peer_medal) == -medal and medal ~= 0, "opposite medal changes: " .. medal .. " and " .. peer_medal)
 assert(tonumber(missiles) >= 1, "the second client draws this one's missiles: " .. peer_seen)
--- Both are paid gold for the battle, and the result page calls either share its win bonus.
-assert(labels:find(Text("WinBonus"), 1, true) and peer_labels:find(Text("WinBonus"), 1, true),
-       "both clients' gold for the battle is a win bonus: " .. labels .. " and " .. peer_labels)
+-- Both are paid gold for the battle: the winner's result page calls its share the win bonus, the
+-- loser's its battle pay.
+local won, lost = labels, peer_labels
+if result ~= GameResult.Win then won, lost = peer_labels, labels end
+assert(won:find(Text("WinBonus"), 1, true) and not won:find(Text("BattlePay"), 1, true),
+       "the winner's gold for the battle is a win bonus: " .. won)
+assert(lost:find(Text("BattlePay"), 1, true) and not lost:find(Text("WinBonus"), 1, true),
+       "the loser's gold for the battle is its battle pay: " .. lost)
 
 -- The rematch: both ask on the result page; each leaves the room for the rematch group, which
 -- matchmaking puts into a battle room of its own, and the battle loads again with the same two.

@@ -30,7 +30,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 namespace Zarn {
 
@@ -77,8 +76,8 @@ void HUDPage::RefreshDisplay() {
     float energy = 1.0f;
     std::string cannonName;
     std::string missileName;
-    std::int64_t cannonCount = std::numeric_limits<std::int32_t>::max();
-    std::int64_t missileCount = std::numeric_limits<std::int32_t>::max();
+    std::int64_t cannonCount = 0;
+    std::int64_t missileCount = 0;
     bool enoughEnergy = true;
     SpeedControl* speedControl = plane != nullptr ? plane->GetGameObject().GetComponent<SpeedControl>() : nullptr;
     if (plane != nullptr) {
@@ -122,8 +121,11 @@ void HUDPage::RefreshDisplay() {
     _privateCannonHeatBarValProperty.SetValue(heat);
     _privateIsMissileReadyProperty.SetValue(missileReady);
     if (!IsInTutorial()) {
-        _privateCannonLeftAmountProperty.SetValue(LocalizeUtils::DisplayWeaponAmount(cannonName, cannonCount));
-        _privateMissileLeftAmountProperty.SetValue(LocalizeUtils::DisplayWeaponAmount(missileName, missileCount));
+        // Before the plane is born there is no load to count, and the buttons show none.
+        _privateCannonLeftAmountProperty.SetValue(
+            plane != nullptr ? LocalizeUtils::DisplayWeaponAmount(cannonName, cannonCount) : std::string());
+        _privateMissileLeftAmountProperty.SetValue(
+            plane != nullptr ? LocalizeUtils::DisplayWeaponAmount(missileName, missileCount) : std::string());
         const std::shared_ptr<LocalUserProfile> profile = ProfileMgr::LocalUserProfile();
         SetIsControlPad(profile && profile->IsControlPad());
     } else {

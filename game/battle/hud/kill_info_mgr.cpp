@@ -6,11 +6,13 @@
 #include "game/battle/modes/battle_context.h"
 #include "game/battle/modes/game_mode.h"
 #include "game/battle/net/cloud_msg_bridge.h"
+#include "game/battle/net/cloud_msg_key.h"
 #include "game/battle/net/damage_data.h"
 #include "game/battle/net/damage_source.h"
 #include "game/battle/net/game_room_mgr.h"
 #include "game/battle/net/npc_plane_agent.h"
 #include "game/battle/net/player_agent.h"
+#include "game/battle/net/room_table.h"
 #include "game/core/base/messenger.h"
 #include "game/ui/pages/i18n/language_manager.h"
 
@@ -40,8 +42,12 @@ KillInfoMgr::Party PartyOf(const Unit* unit) {
 }
 
 std::string NickNameOf(const Unit* unit) {
-    const auto* player = dynamic_cast<const PlayerAgent*>(unit);
-    return player != nullptr ? engine::RichText::Plain(player->NickName()) : std::string();
+    if (const auto* player = dynamic_cast<const PlayerAgent*>(unit))
+        return engine::RichText::Plain(player->NickName());
+    // A computer pilot's call-sign comes with its unit's data, when the room gives it one.
+    return unit != nullptr
+               ? engine::RichText::Plain(RoomTable::Read<std::string>(unit->UnitData, CloudMsgKey::NickName))
+               : std::string();
 }
 
 } // namespace
@@ -77,11 +83,15 @@ std::string KillInfoMgr::KillMessage(std::uint8_t damageSource, Party victim, co
             return {};
         return LanguageManager::GetValue("Crashed", victimName);
     }
-    const std::string aiName = LanguageManager::GetValue(roomMode == GameMode::CLG_SC ? "Wingman" : "EnemyPlane");
+    // A computer pilot goes by its call-sign; one the room names none for by what it is.
+    const auto aiName = [roomMode](const std::string& callSign) {
+        return !callSign.empty() ? callSign
+                                 : LanguageManager::GetValue(roomMode == GameMode::CLG_SC ? "Wingman" : "EnemyPlane");
+    };
     if (attacker == Party::Player && victim == Party::Computer)
-        return LanguageManager::GetValue("Killed", attackerName, aiName);
+        return LanguageManager::GetValue("Killed", attackerName, aiName(victimName));
     if (victim == Party::Player && attacker == Party::Computer)
-        return LanguageManager::GetValue("Killed", aiName, victimName);
+        return LanguageManager::GetValue("Killed", aiName(attackerName), victimName);
     if (victim == Party::Player && attacker == Party::Player)
         return LanguageManager::GetValue("Killed", attackerName, victimName);
     return {};

@@ -483,7 +483,7 @@ const std::map<std::string, Kind>& Kinds() {
         {"MissileExplosionShort", {0.5f, 1.5f, 0}},
         {"MissileExplosionLong", {1.6f, 2.5f, 0}},
         {"MissileToTerrainExplosion", {1.6f, 2.0f, 2}},
-        {"CannonExplosion", {0.3f, 0.4f, 3}},
+        {"CannonExplosion", {0.3f, 0.6f, 3}},
         {"CannonToTerrainExplosion", {0.4f, 1.0f, 2}},
         {"CannonToWaterExplosion", {0.4f, 1.0f, 1}},
         {"GroundUnitExplosion", {2.0f, 2.5f, 0}},
@@ -526,18 +526,29 @@ engine::GameObject* BattleEffectTemplates::Make(const std::string& name, engine:
         SeaCrash(object, kind.scale, kind.life);
         break;
     case 3: {
+        // A hit on a plane, read from a chase camera's distance: a bright flash at the skin, a
+        // spray of sparks off it and a puff of smoke that drifts back and thins.
         Burst flash;
-        flash.count = 6;
+        flash.count = 10;
         flash.lifetime = kind.life;
-        flash.speedMin = 2.0f;
-        flash.speedMax = 6.0f;
-        flash.sizeMin = 3.0f;
-        flash.sizeMax = 5.5f;
+        flash.speedMin = 3.0f;
+        flash.speedMax = 9.0f;
+        flash.sizeMin = 6.0f;
+        flash.sizeMax = 11.0f;
         flash.colour = FireColours();
         AddBurst(object, flash);
-        AddSheet(object, "ExplosionSheet", 10.0f, kSheetShareOfLife * kind.life);
-        // A hit on a plane: a white flash at the skin and sparks off it.
-        Sparks(object, 12, 55.0f, 1.3f, 0.4f);
+        AddSheet(object, "ExplosionSheet", 18.0f, kSheetShareOfLife * kind.life);
+        Sparks(object, 22, 70.0f, 2.0f, 0.5f);
+        Burst smoke;
+        smoke.count = 6;
+        smoke.lifetime = kind.life * 2.0f;
+        smoke.speedMin = 1.0f;
+        smoke.speedMax = 4.0f;
+        smoke.sizeMin = 7.0f;
+        smoke.sizeMax = 12.0f;
+        smoke.colour = SmokeColours();
+        smoke.blend = engine::BlendMode::AlphaBlend;
+        AddBurst(engine::GameObject::Create("Smoke", &object.GetTransform()), smoke);
         break;
     }
     default:

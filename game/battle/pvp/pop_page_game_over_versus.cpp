@@ -153,7 +153,9 @@ void PopPage_GameOverVersus::OnFrame() {
                 RelayClient::Disconnect();
         } else if (RelayClient::InRoom()) {
             _privateRematchEnableProperty.SetValue(true);
-            _privateRematchCountDownProperty.SetValue(fmt::format("{:.0f}", _rematchCountDown));
+            // The seconds the offer still stands, with their unit.
+            _privateRematchCountDownProperty.SetValue(
+                Zarn::LanguageManager::GetValue("RematchCountDown", fmt::format("{:.0f}", _rematchCountDown)));
         } else {
             DisableRematch();
         }

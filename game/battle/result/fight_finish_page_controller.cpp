@@ -125,6 +125,16 @@ engine::Routine FightFinishPageController::ShowOverPage() {
     if (BattleManager::Exist())
         BattleManager::Inst()->OnlineGameOverComplete();
 
+    // An offline result goes to the game server before its page comes up: the server's answer
+    // names the chest the battle brought, which the page's reveal shows at the head of the row.
+    // A question about a failed post stands alone, and the page follows once the result is in.
+    if (!BattleContext::IsOnlineGame() && BattleManager::Exist()) {
+        BattleManager::Inst()->DoPostGameResult();
+        while (BattleManager::Exist() &&
+               (BattleManager::Inst()->ResultPostInFlight() || BattleManager::Inst()->ResultPostPending()))
+            co_await engine::NextFrame{};
+    }
+
     const std::string pageName = OverPageName(mode, act);
     ZarnGUI::PopPage_GameOverPage* page = nullptr;
     if (pageName.empty()) {
@@ -136,11 +146,6 @@ engine::Routine FightFinishPageController::ShowOverPage() {
             SGData::Put("CompleteMission", engine::Value(FightStatusDataMgr::MapPosId()), SGData::DataScope::Game);
         page = dynamic_cast<ZarnGUI::PopPage_GameOverPage*>(ZarnGUI::PageMgr::ShowPopPage(pageName));
     }
-    // An offline result goes to the game server as its page comes up: the server's answer names
-    // the chest the battle brought, which the page's reveal shows at the head of the row. A
-    // question about a failed post comes over the page.
-    if (!BattleContext::IsOnlineGame() && BattleManager::Exist())
-        BattleManager::Inst()->DoPostGameResult();
     const double shownAt = engine::Time::RealTimeSinceStartup();
     if (page != nullptr)
         while (!page->IsAnimationFinished())
@@ -148,10 +153,9 @@ engine::Routine FightFinishPageController::ShowOverPage() {
     const double shownFor = engine::Time::RealTimeSinceStartup() - shownAt;
     if (shownFor < kMinPageTime)
         co_await engine::WaitForSecondsRealtime{static_cast<float>(kMinPageTime - shownFor)};
-    // The level-up page follows once the server has taken the result: a question about a failed
-    // post is answered first and never hides under it.
-    while (!BattleContext::IsOnlineGame() && BattleManager::Exist() && BattleManager::Inst()->ResultPostPending())
-        co_await engine::NextFrame{};
+    // The revealed rewards are read before the level-up page comes over them.
+    if (page != nullptr && SGData::HasKey(GameWatchdog::EventKey_PlayerUpgrade, SGData::DataScope::Game))
+        co_await engine::WaitForSecondsRealtime{kResultRestTime};
     co_await StartRoutine(CheckLevelUpPage());
 
     if (BattleManager::Exist() && !BattleManager::Inst()->OverPageReady())

@@ -12,9 +12,11 @@ namespace Zarn {
 
 /// What the player sees between the end of a battle and the result page. After the battle
 /// manager's game over it pauses game time three seconds later, shows the result banner, waits
-/// for the game-over data, shows the mode's result page and posts an offline result to the game
-/// server beside it, so that the page reveals the chest the server awards; once the page has
-/// played its reward animation and the server has taken the result, the level-up page follows.
+/// for the game-over data, posts an offline result to the game server and shows the mode's result
+/// page once the server has taken it, so that the page reveals the chest the server awards (a
+/// failed post asks to send it again, alone on the screen); once the page has
+/// played its reward animation, stood a moment at rest and the server has taken the result, the
+/// level-up page follows.
 /// While it runs it is blocked, which holds the result page's return button back.
 class FightFinishPageController : public ComponentSingletonAC<FightFinishPageController> {
 public:
@@ -23,6 +25,9 @@ public:
     static constexpr float kOverPageReadyDelay = 1.0f;
     static constexpr float kMaxDataWait = 10.0f;
     static constexpr float kMinPageTime = 0.5f;
+    /// How long the result page stands alone, every reward revealed, before the level-up page
+    /// comes over it.
+    static constexpr float kResultRestTime = 1.5f;
 
     bool IsBlocked() const { return _isBlocked; }
     void SetIsBlocked(bool value) { _isBlocked = value; }

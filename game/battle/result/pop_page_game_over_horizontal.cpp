@@ -84,13 +84,16 @@ void PopPage_GameOverHorizontal::FillBounds() {
         add("medal", "RW_Medal",
             Data::RewardMedal() >= 1 ? Plus(Data::RewardMedal()) : std::to_string(Data::RewardMedal()));
     const engine::Color goldColor = Data::VipGold() >= 1 ? kVipGreen : engine::Color::White();
+    // The battle's own share of the gold is a win bonus only for a battle won; a lost one pays it
+    // for the battle flown.
+    const std::string shareKey = Data::GameResult() == Zarn::GameResult::Win ? "WinBonus" : "BattlePay";
     if (Data::VictoryGold() > 0) {
         const auto item = add("gold", "RW_Icon_Gold", Plus(Data::VictoryGold()));
-        item->SetTopText(Zarn::LanguageManager::GetValue("WinBonus"));
+        item->SetTopText(Zarn::LanguageManager::GetValue(shareKey));
         item->SetRewardNumColor(goldColor);
     } else if (Data::VictoryGold() == -1) {
         const auto item = add("gold", "RW_Icon_Gold", Zarn::LanguageManager::GetValue("DailyRewardLimit"));
-        item->SetTopText(Zarn::LanguageManager::GetValue("WinBonus"));
+        item->SetTopText(Zarn::LanguageManager::GetValue(shareKey));
     }
     const std::int32_t killGold = Data::RewardGold() - std::max(Data::VictoryGold(), 0);
     if (killGold > 0) {

@@ -483,6 +483,8 @@ local function fight(mode, level, terrain, what, photo, tactic, watch)
     -- The rewards come in one by one.
     local page = component("PopPage_GameOverMap", "ZarnGUI::PopPage_GameOverMap")
     wait_until(function() return page:IsAnimationFinished() end, 15, what .. ": the rewards' reveal")
+    -- The picture meets the page at rest, with nothing coming over it.
+    result_page.rest("PopPage_GameOverMap", what)
     assert(banner_checked or story, what .. ": the outcome's banner was up before the result page")
     markers_clear(what)
     result_fits(what)

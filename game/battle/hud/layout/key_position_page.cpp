@@ -7,6 +7,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/event_data.h"
 #include "engine/ui/rect_transform_utility.h"
+#include "game/battle/hud/hud_page.h"
 #include "game/battle/modes/battle_context.h"
 #include "game/battle/net/game_room_mgr.h"
 #include "game/core/base/messenger.h"
@@ -123,6 +124,13 @@ void KeyPositionPage::OnBringIn() {
     // An offline battle has no round trip to show, so its editor has none to place either.
     if (engine::RectTransform* network = items[kNetworkItem].Get())
         network->GetGameObject().SetActive(InHangar() || Zarn::BattleContext::IsOnlineGame());
+    // Over a battle the flight panel's copy shows what the HUD shows beneath; the hangar has no
+    // flight to read, and the copy names its readouts only.
+    auto* hud = dynamic_cast<Zarn::HUDPage*>(PageMgr::GetExistedPage(Zarn::HUDPage::kPageName));
+    const bool readouts = !InHangar() && hud != nullptr;
+    _privateHasReadoutsProperty.SetValue(readouts);
+    _privateSpeedProperty.SetValue(readouts ? hud->Speed() : 0);
+    _privateHeightProperty.SetValue(readouts ? hud->Height() : 0);
     const auto profile = Zarn::ProfileMgr::LocalUserProfile();
     OnTapChangeType(engine::ValueList{static_cast<std::int32_t>(profile && profile->IsControlPad() ? 0 : 1)});
 }

@@ -44,6 +44,10 @@ public:
     std::string SizeNum() const { return _privateSizeNumProperty.Value; }
     bool IsJoystick() const { return _privateIsJoystickProperty.Value; }
     bool IsShow() const { return _privateIsShowProperty.Value; }
+    /// Over a battle, the flight panel's copy reads the HUD's own speed and height.
+    bool HasReadouts() const { return _privateHasReadoutsProperty.Value; }
+    std::int32_t Speed() const { return _privateSpeedProperty.Value; }
+    std::int32_t Height() const { return _privateHeightProperty.Value; }
 
     void OnTapChangeType(engine::ValueList param);
     void SelectItem(engine::ValueList param);
@@ -90,6 +94,9 @@ private:
     Zarn::Property<std::string> _privateSizeNumProperty;
     Zarn::BoolProperty _privateIsJoystickProperty;
     Zarn::BoolProperty _privateIsShowProperty;
+    Zarn::BoolProperty _privateHasReadoutsProperty;
+    Zarn::IntProperty _privateSpeedProperty;
+    Zarn::IntProperty _privateHeightProperty;
     Zarn::Property<std::string> _privateCannonLeftAmountProperty;
     Zarn::Property<std::string> _privateMissileLeftAmountProperty;
     std::array<engine::Ref<engine::RectTransform>, kItemCount> items;

@@ -12,6 +12,7 @@
 #include "game/battle/net/npc_plane_agent.h"
 #include "game/battle/net/player_agent.h"
 #include "game/battle/units/unit.h"
+#include "game/ui/pages/i18n/i18n.h"
 #include "game/ui/pages/i18n/language_manager.h"
 #include "tests/game/store/spending_fixture.h"
 
@@ -88,6 +89,21 @@ TEST_F(KillFeedOnlineTest, NamesThePlayersAndPutsALossOfTheOwnSideOnTheRight) {
     Kill(3, 0, DamageSource::Terrain);
     Kill(1, 9, DamageSource::Missile);
     EXPECT_EQ(Left() + Right(), before) << "computer planes among themselves, and an unknown attacker, show nothing";
+}
+
+TEST_F(KillFeedOnlineTest, NamesAComputerPilotByTheCallSignTheRoomGaveIt) {
+    I18N::LoadLanguage(R"({"Killed": "{0} shot down {1}", "EnemyPlane": "Enemy plane"})");
+    Join<PlayerAgent>(1, Camp::Blue, "Kestrel");
+    Join<NPCPlaneAgent>(3, Camp::Red).UnitData.Set(CloudMsgKey::NickName, engine::Value(std::string("Hatchet")));
+    Join<NPCPlaneAgent>(4, Camp::Red);
+
+    Kill(3, 1, DamageSource::Cannon);
+    EXPECT_EQ(Left(), "Kestrel shot down Hatchet");
+    Kill(1, 3, DamageSource::Missile);
+    EXPECT_EQ(Right(), "Hatchet shot down Kestrel");
+    Kill(4, 1, DamageSource::Cannon);
+    EXPECT_EQ(Left(), "Kestrel shot down Enemy plane") << "one the room named none for goes by what it is";
+    I18N::LoadLanguage(std::shared_ptr<LanguageDictionary>());
 }
 
 } // namespace

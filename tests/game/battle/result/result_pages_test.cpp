@@ -81,9 +81,9 @@ protected:
     Zarn::BattlefieldMgr* field = nullptr;
 };
 
-// The share of gold a battle pays is its win bonus whatever the outcome (a lost versus battle pays
-// one too); the kills' gold is what the whole leaves over it. Every other cell is named above its
-// number by what it is, so that no picture stands alone.
+// The share of gold a battle pays is its win bonus when it was won, and its battle pay when it was
+// lost (a lost versus battle pays one too); the kills' gold is what the whole leaves over it.
+// Every other cell is named above its number by what it is, so that no picture stands alone.
 TEST_F(ResultPagesTest, TheGoldCellsSayWhatTheGoldIsForWhateverTheOutcome) {
     struct Case {
         const char* result;
@@ -91,7 +91,8 @@ TEST_F(ResultPagesTest, TheGoldCellsSayWhatTheGoldIsForWhateverTheOutcome) {
     };
     for (const Case& c : {
              Case{R"({"#Win": 1, "gold": 50, "vicGold": 20})", {"gold: WinBonus +20", "gold: Kill +30"}},
-             Case{R"({"#Win": -1, "gold": 30, "vicGold": 30, "exp": 15})", {"gold: WinBonus +30", "exp: Exp +15"}},
+             Case{R"({"#Win": -1, "gold": 30, "vicGold": 30, "exp": 15})", {"gold: BattlePay +30", "exp: Exp +15"}},
+             Case{R"({"#Win": -1, "gold": 10, "vicGold": -1})", {"gold: BattlePay DailyRewardLimit", "gold: Kill +10"}},
              Case{R"({"#Win": 0, "gold": 40, "vicGold": 0})", {"gold: Kill +40"}},
              Case{R"({"#Win": 1, "gold": 20, "vicGold": 20, "diamond": 5, "#Medal": -2})",
                   {"medal: Medal -2", "gold: WinBonus +20"}},
