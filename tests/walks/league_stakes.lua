@@ -158,6 +158,11 @@ restart()
 login.again()
 open_cup()
 show_board("Tab3", "PopPage_ChampionsFinalsCompetition")
+-- The season is over once its final and third-place match are flown: no stage's tab reads as running.
+local cup = component("ChampionsLeaguePage", "ZarnGUI::ChampionsLeaguePage")
+wait_until(function() return not cup:InFinalsCompetition() end, 5, "the finals' tab no longer marked as running")
+assert(not visible(Cup .. "Tab3/Now") and not visible(Cup .. "Tab2/Now"),
+       "no stage marked as running after the finals")
 shots("finals_over")
 tap("PopPage_ChampionsFinalsCompetition/Head/HallOfFame")
 wait_until(function() return visible("PopPage_ChampionsHistory/Frame/Panel/Body/Seasons/Viewport/Content/ChampionsHistoryItem_0") end,
