@@ -289,6 +289,94 @@ void ActivityManager::GetActivityRewardModel(const std::vector<RewardContentItem
     ZarnGUI::PageHepler::RemoveMoreoutItem(index, &collection);
 }
 
+std::string ActivityManager::OARewardBubbleText(const RewardContentItem& rewardItem) {
+    const RewardContentItem* item = &rewardItem;
+    const std::string& kind = item->k1;
+    const std::string& id = item->k2;
+    std::string text;
+    std::string part = id;
+    std::vector<engine::Value> args;
+    bool whole = false;
+    if (kind == "AV") {
+        const std::vector<std::string> pieces = DataUtil::ParseStringList(id, '_');
+        part = "Avatar" + pieces[0];
+        if (pieces.size() >= 3)
+            args = {engine::Value(pieces[1]), engine::Value(pieces[2])};
+    } else if (kind == "DD" || kind == "JP") {
+        part = "Weapon";
+        args = {engine::Value(LanguageManager::GetValue(kind == "DD" ? "Missile" : "Cannon")),
+                engine::Value(LocalizeUtils::GetWeaponName(id))};
+    } else if (kind == "MK") {
+        part = id.empty() ? "MK-LV" : "MK-ID";
+        if (!id.empty())
+            args = {engine::Value(LocalizeUtils::GetPrototypeModuleName(id))};
+    } else if (kind == "LJ" && id.size() == 1) {
+        std::string gearKey;
+        const std::string title = GetGearTitle(id, gearKey);
+        text = LanguageManager::GetValue("ActRwd_LJ-LV", engine::Value(LanguageManager::GetValue(title)),
+                                         engine::Value(LanguageManager::GetValue(gearKey)),
+                                         engine::Value(LanguageManager::GetValue("engine_" + id)),
+                                         engine::Value(LanguageManager::GetValue("armor_" + id)),
+                                         engine::Value(LanguageManager::GetValue("radar_" + id)),
+                                         engine::Value(LanguageManager::GetValue("crane_" + id)));
+        whole = true;
+    } else if (kind == "LJ") {
+        text = LanguageManager::GetValue("ActRwd_LJ-ID", engine::Value(LocalizeUtils::GetRewardResName(*item)));
+        whole = true;
+    } else if (kind == "LT") {
+        if (id.size() == 1) {
+            part = "LT-LV-RND";
+            args = {engine::Value(LanguageManager::GetValue("BpType", engine::Value(id)))};
+        } else {
+            part = "LT-ID";
+            const PlaneCategory category = PlaneLookup::GetPlaneCategory(id);
+            args = {engine::Value(LanguageManager::GetValue(
+                        "BpType", engine::Value(engine::EnumTypes::NameOf(engine::EnumTypes::Make(
+                                      typeid(PlaneCategory), static_cast<std::int64_t>(category)))))),
+                    engine::Value(LocalizeUtils::GetPlaneName(id))};
+        }
+    } else if (kind == "_R") {
+        part = "R-" + id;
+        args = {engine::Value(ProfileMgr::Get<MiscResProfile>()->GetResAmount(kind + "-" + id))};
+    } else if (kind == "E") {
+        part = "E-" + DataUtil::ParseStringList(id, '_')[0];
+    } else if (kind == "R") {
+        if (id == "diamond")
+            part = "R-ZS";
+        else if (id == "gold")
+            part = "R-JB";
+        else if (id == "T1")
+            part = "R-XP";
+        else if (id == "CKey") {
+            part = "CKey";
+            args = {engine::Value(CfgDataCollection::GetMiscCfgData()->CKeyMax())};
+        } else if (id == "LTJZ_RY")
+            part = "LTJZ_RY";
+        else if (id.starts_with("LTJZ_")) {
+            part = "LTJZ";
+            args = {engine::Value(id.substr(5))};
+        } else if (id.starts_with("LTZHK_")) {
+            part = "LTZHK";
+            args = {engine::Value(id.substr(6))};
+        } else if (LanguageManager::ContainsKey("ActRwd_R-" + id)) {
+            part = "R-" + id;
+        } else if (LanguageManager::ContainsKey("CostDesc_" + id)) {
+            // Parts and materials: their name and what they are for, as the laboratory tells them.
+            text = LocalizeUtils::GetCostTypeName(id) + "\n" + LocalizeUtils::GetCostTypeDesc(id);
+            whole = true;
+        }
+    } else if (kind == "VIP") {
+        part = "VIP";
+        args = {engine::Value(id)};
+    }
+    if (!whole) {
+        if (!part.empty() && part[0] == '_')
+            part = part.substr(1);
+        text = LanguageManager::GetValue("ActRwd_" + part, std::span<const engine::Value>(args));
+    }
+    return text;
+}
+
 void ActivityManager::ShowOARewardBubble(const RewardContentItem* item, ZarnGUI::BubbleDirection direction) {
     if (item == nullptr)
         return;
@@ -312,82 +400,7 @@ void ActivityManager::ShowOARewardBubble(const RewardContentItem* item, ZarnGUI:
             ChestWorkflows::CallChestBubble(chest, -1, direction);
             return;
         }
-        std::string part = id;
-        std::vector<engine::Value> args;
-        bool whole = false;
-        if (kind == "AV") {
-            const std::vector<std::string> pieces = DataUtil::ParseStringList(id, '_');
-            part = "Avatar" + pieces[0];
-            if (pieces.size() >= 3)
-                args = {engine::Value(pieces[1]), engine::Value(pieces[2])};
-        } else if (kind == "DD" || kind == "JP") {
-            part = "Weapon";
-            args = {engine::Value(LanguageManager::GetValue(kind == "DD" ? "Missile" : "Cannon")),
-                    engine::Value(LocalizeUtils::GetWeaponName(id))};
-        } else if (kind == "MK") {
-            part = id.empty() ? "MK-LV" : "MK-ID";
-            if (!id.empty())
-                args = {engine::Value(LocalizeUtils::GetPrototypeModuleName(id))};
-        } else if (kind == "LJ" && id.size() == 1) {
-            std::string gearKey;
-            const std::string title = GetGearTitle(id, gearKey);
-            text = LanguageManager::GetValue("ActRwd_LJ-LV", engine::Value(LanguageManager::GetValue(title)),
-                                             engine::Value(LanguageManager::GetValue(gearKey)),
-                                             engine::Value(LanguageManager::GetValue("engine_" + id)),
-                                             engine::Value(LanguageManager::GetValue("armor_" + id)),
-                                             engine::Value(LanguageManager::GetValue("radar_" + id)),
-                                             engine::Value(LanguageManager::GetValue("crane_" + id)));
-            whole = true;
-        } else if (kind == "LJ") {
-            text = LanguageManager::GetValue("ActRwd_LJ-ID", engine::Value(LocalizeUtils::GetRewardResName(*item)));
-            whole = true;
-        } else if (kind == "LT") {
-            if (id.size() == 1) {
-                part = "LT-LV-RND";
-                args = {engine::Value(LanguageManager::GetValue("BpType", engine::Value(id)))};
-            } else {
-                part = "LT-ID";
-                const PlaneCategory category = PlaneLookup::GetPlaneCategory(id);
-                args = {engine::Value(LanguageManager::GetValue(
-                            "BpType", engine::Value(engine::EnumTypes::NameOf(engine::EnumTypes::Make(
-                                          typeid(PlaneCategory), static_cast<std::int64_t>(category)))))),
-                        engine::Value(LocalizeUtils::GetPlaneName(id))};
-            }
-        } else if (kind == "_R") {
-            part = "R-" + id;
-            args = {engine::Value(ProfileMgr::Get<MiscResProfile>()->GetResAmount(kind + "-" + id))};
-        } else if (kind == "E") {
-            part = "E-" + DataUtil::ParseStringList(id, '_')[0];
-        } else if (kind == "R") {
-            if (id == "diamond")
-                part = "R-ZS";
-            else if (id == "gold")
-                part = "R-JB";
-            else if (id == "AX")
-                part = "R-AX";
-            else if (id == "T1")
-                part = "R-XP";
-            else if (id == "CKey") {
-                part = "CKey";
-                args = {engine::Value(CfgDataCollection::GetMiscCfgData()->CKeyMax())};
-            } else if (id == "LTJZ_RY")
-                part = "LTJZ_RY";
-            else if (id.starts_with("LTJZ_")) {
-                part = "LTJZ";
-                args = {engine::Value(id.substr(5))};
-            } else if (id.starts_with("LTZHK_")) {
-                part = "LTZHK";
-                args = {engine::Value(id.substr(6))};
-            }
-        } else if (kind == "VIP") {
-            part = "VIP";
-            args = {engine::Value(id)};
-        }
-        if (!whole) {
-            if (!part.empty() && part[0] == '_')
-                part = part.substr(1);
-            text = LanguageManager::GetValue("ActRwd_" + part, std::span<const engine::Value>(args));
-        }
+        text = OARewardBubbleText(*item);
     } catch (const std::exception& error) {
         engine::Log::Exception(error, "reward " + item->ToString());
         return;

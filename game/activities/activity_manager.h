@@ -123,6 +123,9 @@ public:
     /// Explains a reward beside the tapped tile: a chest what it holds, anything else what it is,
     /// with the player's amount of a resource. A reward that cannot be explained shows nothing.
     static void ShowOARewardBubble(const RewardContentItem* item, ZarnGUI::BubbleDirection direction);
+    /// The text of that explanation for a reward that has no bubble of its own (a chest, a season
+    /// treasure box); a resource without a reward text of its own is told by its name and use.
+    static std::string OARewardBubbleText(const RewardContentItem& item);
 
     static bool IsNewActivity(ActivityType type, std::int32_t periodId);
     static void MarkNewActivityViewed(ActivityType type, std::int32_t periodId);

@@ -213,19 +213,21 @@ wait(0.5)
 shapes("series_record")
 close_pop("PopPage_ChampionsBattleRecord")
 
--- The cup's tab of the profile and the honours, for a pilot who placed in six of the last eight
--- seasons, as the server writes them: a placing at each season's end, and the keepsake of its reward
--- (diamonds alone below the group stage). They are set on the client: a lone pilot earns a season
--- reward only by flying a whole season.
+-- The cup's tab of the profile and the honours, for a pilot who placed in six of eight seasons
+-- before the last, as the server writes them: a placing at each season's end, and the keepsake of
+-- its reward (diamonds alone below the group stage). They are set on the client: a lone pilot earns
+-- a season reward only by flying a whole season. The last season, whose board and hall of fame the
+-- cup's pages show, had him in no place.
 local current = cup:CfgItem().SeasonId
 local season_end = math.floor(host.type("Zarn::TimeManager").InstAC():ServerTimestamp())
     + cup:CfgItem():GetFinalsCompetitionLeftTime()
 local kSeasonDays = 14
+local newest = current - 2
 local function placing(back, stage, rank)
-    return string.format('"s%d": {"%s": {"gt": %d, "rk": %d}}', current - back, stage,
-                         season_end - back * kSeasonDays * 86400 - 1, rank)
+    return string.format('"s%d": {"%s": {"gt": %d, "rk": %d}}', newest + 1 - back, stage,
+                         season_end - (back + 1) * kSeasonDays * 86400 - 1, rank)
 end
-local function keepsake(back, code) return string.format('"S%d": "%s"', current - back, code) end
+local function keepsake(back, code) return string.format('"S%d": "%s"', newest + 1 - back, code) end
 User.Inst():SetChampionsLeaguehRwd('{"rwd": {' .. table.concat({ keepsake(1, "JB-4"), keepsake(2, "JB-6"),
     keepsake(3, "JB-1"), keepsake(5, "JB-5"), keepsake(6, "JB-6"), keepsake(8, "diamond") }, ", ") .. '}}')
 User.Inst():SetChampionsLeaguehHonour('{' .. table.concat({ placing(1, "fsc", 4), placing(2, "gc", 2),
@@ -233,9 +235,9 @@ User.Inst():SetChampionsLeaguehHonour('{' .. table.concat({ placing(1, "fsc", 4)
 pages.tap(Cup .. "Entries/Btn_Honour")
 wait_until(pages.up("PopPage_ChampionsHonour"), 5, "the honours")
 local Honours = "PopPage_ChampionsHonour/Frame/Panel/Body/RankList/Viewport/Content/"
-assert(text_of(Honours .. "ChampionsHonourItem_0/Title") == Text1("FinalMatchNumber", current - 1),
-       "the last season comes first")
-assert(text_of(Honours .. "ChampionsHonourItem_0/Rank") == Text("Final4thPlace"), "fourth in the last season")
+assert(text_of(Honours .. "ChampionsHonourItem_0/Title") == Text1("FinalMatchNumber", newest),
+       "the latest season placed in comes first")
+assert(text_of(Honours .. "ChampionsHonourItem_0/Rank") == Text("Final4thPlace"), "fourth in that season")
 assert(text_of(Honours .. "ChampionsHonourItem_2/Rank") == Text("Final1stPlace"), "the champion three seasons ago")
 assert(visible(Honours .. "ChampionsHonourItem_4") and not exists(Honours .. "ChampionsHonourItem_5"),
        "a row for each season placed in")
@@ -247,10 +249,10 @@ profile.open()
 wait_until(function() return visible(profile.tabs .. "Tab6") end, 5, "the cup's tab of the profile")
 profile.tab(6, "Person_ChampionsLeague")
 local Grid = profile.person .. "SubPage/Person_ChampionsLeague/Grid/Viewport/Content/"
-assert(text_of(Grid .. "PersonChampionsHonourItem_0/Reward/Season") == Text1("SeasonNumber", current - 8),
+assert(text_of(Grid .. "PersonChampionsHonourItem_0/Reward/Season") == Text1("SeasonNumber", newest - 7),
        "the earliest season comes first")
-assert(text_of(Grid .. "PersonChampionsHonourItem_5/Reward/Season") == Text1("SeasonNumber", current - 1),
-       "the last season comes last")
+assert(text_of(Grid .. "PersonChampionsHonourItem_5/Reward/Season") == Text1("SeasonNumber", newest),
+       "the latest season comes last")
 assert(text_of(Grid .. "PersonChampionsHonourItem_3/Reward/Name") ~= "", "a reward is named on its card")
 assert(not visible(Grid .. "PersonChampionsHonourItem_2/Wall") and visible(Grid .. "PersonChampionsHonourItem_3/Wall"),
        "the latest three seasons are on the wall")

@@ -110,9 +110,39 @@ settled()
 assert(visible("PopPage_ChampionsRankOneStake"), "the champion stake")
 shots("champion_stake")
 
--- A stake on the side that will take the series, and one on one's own series is refused.
-local placed = server_call("ChampionsLeagueLogic:Stake", base + 3, stake_on, 1, kGold)
-assert(#placed.ChampionsStake.ChampionsStakeInfos == 1, "the stake is held")
+-- A stake of 1000 gold on the side that will take the series, placed as a player places it: the
+-- series' row on the series stakes, the gold, the confirmation. The gold it takes leaves the wallet
+-- the top bars show at once.
+local Count = host.type("Zarn::NumberText").Count
+tap("PopPage_ChampionsStake/Frame/Panel/Body/Tab0")
+settled()
+local Rows = "PopPage_ChampionsRoundStake/List/Viewport/Content/Eight2FourList/ChampionsRoundStakeItem_"
+local alias = {}
+for _, row in ipairs(ladder) do alias[row.PlayerId] = row.UserAlias end
+local side = stake_on == attacker and "Attacker" or "Defender"
+local StakeRow = nil
+wait_until(function()
+    for i = 0, 3 do
+        local row = Rows .. i .. "/"
+        if visible(row .. side .. "/Stake/Button") and text_of(row .. side .. "/Info/Name") == alias[stake_on] then
+            StakeRow = row
+            return true
+        end
+    end
+    return false
+end, 10, "the series of " .. alias[stake_on] .. " among group A's")
+pages.tap(StakeRow .. side .. "/Stake/Button", "a stake on the series' winner")
+wait_until(pages.up("PopPage_SelectStakeGlod"), 10, "the gold of the stake")
+tap(Count(kGold))
+pages.tap("PopPage_SelectStakeGlod/Frame/Panel/Body/Actions/Sure", "the gold chosen")
+wait_until(function() return pages.up("ConfirmPage")() end, 10, "the stake's confirmation")
+local held_before = gold()
+tap(Language.GetValue("Ok"))
+wait_until(function() return gold() == held_before - kGold end, 10, "the stake placed")
+local held = server_call("ChampionsLeagueLogic:GetChampionsStake").ChampionsStake.ChampionsStakeInfos
+assert(#held == 1 and held[1].StakePlayerId == stake_on and held[1].StakeGold == kGold, "the stake is held")
+local kHubGold = "PopPage_ChampionsStake/Frame/Panel/Body/Economy/EconomyItem_0/Gold/Amount"
+wait_until(function() return text_of(kHubGold) == Count(held_before - kGold) end, 5, "the hub's gold to show the stake taken")
 -- The series tab asks for the stakes again as it opens; the record shows what the profile holds.
 tap("PopPage_ChampionsStake/Frame/Panel/Body/Tab0")
 settled()
@@ -158,6 +188,11 @@ restart()
 login.again()
 open_cup()
 show_board("Tab3", "PopPage_ChampionsFinalsCompetition")
+-- The season is over once its final and third-place match are flown: no stage's tab reads as running.
+local cup = component("ChampionsLeaguePage", "ZarnGUI::ChampionsLeaguePage")
+wait_until(function() return not cup:InFinalsCompetition() end, 5, "the finals' tab no longer marked as running")
+assert(not visible(Cup .. "Tab3/Now") and not visible(Cup .. "Tab2/Now"),
+       "no stage marked as running after the finals")
 shots("finals_over")
 tap("PopPage_ChampionsFinalsCompetition/Head/HallOfFame")
 wait_until(function() return visible("PopPage_ChampionsHistory/Frame/Panel/Body/Seasons/Viewport/Content/ChampionsHistoryItem_0") end,

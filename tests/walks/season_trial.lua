@@ -84,8 +84,10 @@ local Tip = "TipsParent/TipsTemplate/Label"
 wait_until(function()
     return visible(Tip) and text_of(Tip) == Language.GetValue("TestFeaturedPlaneSuccessTip")
 end, 10, "the trial's start told")
-shot("featured_plane_trial_started")
+-- The hangar as the player sees it once the information page has gone: the plane is flown now.
 wait_until(function() return not visible(Info) end, 5, "the information page closed")
+wait_until(pages.up("MainPage"), 5, "the hangar's main page again")
+shot("featured_plane_trial_started")
 wait(1)
 
 -- A second start is refused by the server; the page no longer offers one.

@@ -310,13 +310,16 @@ void MainPage::SetPlaneAndCategoryAndState(const std::string& planeName) {
         SetPlaneLockCondition(planeName, state == PlaneState::CanBuyEarly);
     // A featured plane is flown on a free trial before it can be bought, so its box offers the
     // trial to a pilot of the level its class asks, and tells a younger pilot the level it opens at.
+    bool trialOpen = false;
     if (state == PlaneState::Featured) {
         const std::int32_t level =
             Zarn::CfgDataCollection::GetMiscCfgData()->GetThemePlaneExperienceLevel(row->Category);
+        trialOpen = Zarn::UserProfile::Inst().Level() >= level;
         _privatePlaneLockConditionProperty.SetValue(
-            Zarn::UserProfile::Inst().Level() < level ? Zarn::LanguageManager::GetValue("FreeTestRequirementTip", level)
-                                                      : Zarn::LanguageManager::GetValue("FeaturedPlaneTrial"));
+            trialOpen ? Zarn::LanguageManager::GetValue("FeaturedPlaneTrial")
+                      : Zarn::LanguageManager::GetValue("FreeTestRequirementTip", level));
     }
+    _privatePlaneTrialOpenProperty.SetValue(trialOpen);
     std::int32_t flag = 0;
     Zarn::ResCost cost = Zarn::ResHelper::CreateEmptyRes();
     catalogue->GetPurchaseInfo(planeName, flag, cost);

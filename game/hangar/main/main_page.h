@@ -61,6 +61,8 @@ public:
     engine::Color ClassTextColor() const { return _privateClassTextColorProperty.Value; }
     std::int32_t CurPlaneState() const { return _privateCurPlaneStateProperty.Value; }
     std::string PlaneLockCondition() const { return _privatePlaneLockConditionProperty.Value; }
+    /// The locked box offers the featured plane's free trial, the page's main action, now.
+    bool PlaneTrialOpen() const { return _privatePlaneTrialOpenProperty.Value; }
     std::int32_t CostVal() const { return _privateCostValProperty.Value; }
     std::string CostIcon() const { return _privateCostIconProperty.Value; }
     /// The price is in gold (else in gems).
@@ -201,6 +203,7 @@ private:
     Zarn::ColorProperty _privateClassTextColorProperty;
     Zarn::IntProperty _privateCurPlaneStateProperty;
     Zarn::Property<std::string> _privatePlaneLockConditionProperty;
+    Zarn::BoolProperty _privatePlaneTrialOpenProperty;
     Zarn::IntProperty _privateCostValProperty;
     Zarn::Property<std::string> _privateCostIconProperty;
     Zarn::BoolProperty _privateCostIsGoldProperty;

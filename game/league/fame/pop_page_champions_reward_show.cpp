@@ -48,7 +48,9 @@ void PopPage_ChampionsRewardShow::OnBringIn() {
     _privateIsReceiveProperty.SetValue(Param.TryGet<bool>("isReceive", false));
     const auto season = Zarn::CfgDataCollection::Get<Zarn::ChampionsLeagueCfgData>()->CheckActiveSeason();
     const std::int32_t titleSeason = season != nullptr ? season->SeasonId : 1;
+    // A pilot with no place yet is shown what the cup's places bring, not honours of his own.
     _privateTitleProperty.SetValue(IsReceive() ? Zarn::LanguageManager::GetValue(TitleKey(rank), titleSeason)
+                                   : rank < 1  ? Zarn::LanguageManager::GetValue("RewardPreview")
                                                : Zarn::LanguageManager::GetValue("HonorDisplayTitle"));
     const std::string place = HintPlaceKey(rank);
     if (!place.empty())

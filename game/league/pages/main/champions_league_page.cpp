@@ -132,9 +132,7 @@ void ChampionsLeaguePage::SetPageIndex(std::int32_t pageIndex, std::int32_t cham
     _privateIndexProperty.SetValue(pageIndex);
     if (!cfgItem)
         return;
-    _privateIsInFinalizationProperty.SetValue(cfgItem->IsInFinalization());
-    _privateInGroupCompetitionProperty.SetValue(cfgItem->IsInGroupCompetition());
-    _privateInFinalsCompetitionProperty.SetValue(cfgItem->IsInFinalsCompetition());
+    RefreshRunningStage();
     if (pageIndex < 0 || pageIndex >= static_cast<std::int32_t>(TapPageName.size()) || *TapPageName[pageIndex] == '\0')
         return;
     PageParam param;
@@ -155,7 +153,18 @@ void ChampionsLeaguePage::RefershPerSecond() {
     RefreshStageTip();
 }
 
+void ChampionsLeaguePage::RefreshRunningStage() {
+    _privateIsInFinalizationProperty.SetValue(cfgItem->IsInFinalization());
+    _privateInGroupCompetitionProperty.SetValue(cfgItem->IsInGroupCompetition());
+    // Once the final and the third-place match are decided the season is over, as the stage line
+    // and the finals' board say, though the finals' last day still runs.
+    _privateInFinalsCompetitionProperty.SetValue(
+        cfgItem->IsInFinalsCompetition() &&
+        !PopPage_ChampionsFinalsCompetition::FinalsPlayed(Zarn::CLBracket::Records()));
+}
+
 void ChampionsLeaguePage::RefreshStageTip() {
+    RefreshRunningStage();
     using Zarn::LanguageManager;
     const engine::DateTime now = ChampionsLeagueCfgItem::NowTime();
     const std::int32_t season = cfgItem->SeasonId;

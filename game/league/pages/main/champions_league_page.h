@@ -50,6 +50,8 @@ public:
     std::int32_t Index() const { return _privateIndexProperty.Value; }
     bool IsInFinalization() const { return _privateIsInFinalizationProperty.Value; }
     bool InGroupCompetition() const { return _privateInGroupCompetitionProperty.Value; }
+    /// The finals run: their days have come and the final or the third-place match is still to
+    /// be decided. Their tab is marked as running only then.
     bool InFinalsCompetition() const { return _privateInFinalsCompetitionProperty.Value; }
     const std::string& StageTip() const { return _privateStageTipProperty.Value; }
     Zarn::Collection<EconomyModel>& EconomyList() { return _privateEconomyList; }
@@ -64,6 +66,8 @@ protected:
 private:
     void CheckSeasonReward();
     void RefreshStageTip();
+    /// Marks the stage that runs now on its tab.
+    void RefreshRunningStage();
 
     std::shared_ptr<Zarn::ChampionsLeagueCfgItem> cfgItem;
 

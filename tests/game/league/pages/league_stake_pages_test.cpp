@@ -184,7 +184,9 @@ TEST_F(LeagueStakePagesTest, TheRewardShowNamesThePlaceAndMarksTheSeasonsNoticeS
                LanguageManager::GetValue("ReceiveChampionCupRewardTip", LanguageManager::GetValue("5To8Place")), 2},
           Case{50, true, LanguageManager::GetValue("Top100Rewards", 1), "", 1},
           Case{1, false, LanguageManager::GetValue("HonorDisplayTitle"),
-               LanguageManager::GetValue("ReceiveChampionCupRewardTip", LanguageManager::GetValue("1stPlace")), 3}}) {
+               LanguageManager::GetValue("ReceiveChampionCupRewardTip", LanguageManager::GetValue("1stPlace")), 3},
+          // No place yet: what the last places bring, under the cup's rewards rather than honours.
+          Case{0, false, LanguageManager::GetValue("RewardPreview"), LanguageManager::GetValue("CupNoPlaceYet"), 1}}) {
         const auto param = PageParam::Hash("seasonRank", c.rank, "isReceive", c.isReceive);
         auto& show = Show<PopPage_ChampionsRewardShow>("PopPage_ChampionsRewardShow", param.get());
         EXPECT_EQ(show.Title(), c.title) << c.rank;
