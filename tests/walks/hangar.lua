@@ -10,6 +10,7 @@
 host.patch("Zarn::Level1", "HotfixCheck", function(self) end)
 
 local here = debug.getinfo(1, "S").source:gsub("^@", ""):match("(.*/)") or "tests/walks/"
+local screen = dofile(here .. "lib/screen.lua")
 local Scenes = host.type("engine::SceneManager")
 local PM = host.type("ZarnGUI::PageMgr")
 local User = host.type("Zarn::UserProfile")
@@ -626,20 +627,16 @@ tap(Premiums .. "PremiumItem_4")
 wait_until(page_up("PopPage_BuyPremium"), 5, "the premium's purchase")
 shot("premium_buy")
 local added = text_of("PopPage_BuyPremium/Frame/Panel/Body/Time")
--- The price stands clear of the time line above it and of the buy button below it.
+-- The price stands on the buy button, inside its edges.
+local Purchase = "PopPage_BuyPremium/Frame/Panel/Body/Actions/Purchase"
 do
-    local Body = "PopPage_BuyPremium/Frame/Panel/Body/"
-    local price_bottom, price_top = rows(Body .. "PriceList/CostResItem_0")
-    local _, button_top = rows("PopPage_BuyPremium/Purchase")
-    local time_text = component(Body .. "Time", "engine::Text")
-    local time_bottom, time_top = rows(Body .. "Time")
-    local time_text_bottom = (time_bottom + time_top) / 2 - time_text:PreferredHeight() * find(Body .. "Time"):GetTransform():GetLossyScale().y / 2
-    assert(price_bottom - button_top >= 8 and time_text_bottom - price_top >= 4,
-           string.format("the premium's price (%.0f..%.0f) clears the time line (%.0f) and the buy button (%.0f)",
-                         price_bottom, price_top, time_text_bottom, button_top))
+    local button, price = screen.rect(Purchase), screen.rect(Purchase .. "/Costs/ButtonCost_0/Val")
+    assert(price.left >= button.left and price.right <= button.right and price.top <= button.top and price.bottom >= button.bottom,
+           "the premium's price lies on its buy button")
+    assert(number(Purchase .. "/Costs/ButtonCost_0/Val") == 80, "the button asks the premium's 80 diamonds")
 end
 assert(added:find("^" .. Text("SustainTime"):gsub("%p", "%%%0") .. ": %+1%D"), "the purchase adds one day, not " .. added)
-tap("PopPage_BuyPremium/Purchase")
+tap(Purchase)
 wait_until(function() return User.Inst():Diamond() == gems end, 10, "80 gems paid")
 wait_until(function() return visible(reduce .. "Left") end, 10, "the premium's time to run")
 wait(1.2)

@@ -139,7 +139,7 @@ both_shapes("market_confirm")
 pages.tap(Confirm .. "Buy/Purchase")
 wait_until(function() return balances() == gold - cost end, 10, "the first purchase paid at the base price")
 -- The page stays open for the next purchase, at the price of the record looked up again.
-wait_until(function() return number_in(Confirm .. "Buy/Price/Value") == 2 * cost end, 10,
+wait_until(function() return number_in(Confirm .. "Buy/Purchase/Price/Value") == 2 * cost end, 10,
            "the next price doubles on the page")
 assert(number_in(Market .. "MarketItem_1/Price/Value") == 2 * cost, "and on the market's entry")
 tip_gone()
@@ -149,7 +149,7 @@ wait_until(function() return balances() == gold - 3 * cost end, 10, "the second 
 -- Short of gold: the third purchase takes what gold is left and diamonds for the rest.
 local gold2, gems2 = balances()
 assert(gold2 < 3 * cost, string.format("%d gold is short of %d", gold2, 3 * cost))
-wait_until(function() return number_in(Confirm .. "Buy/Price/Value") == 3 * cost end, 10, "the third price")
+wait_until(function() return number_in(Confirm .. "Buy/Purchase/Price/Value") == 3 * cost end, 10, "the third price")
 tip_gone()
 pages.tap(Confirm .. "Buy/Purchase")
 wait_until(page_up("PopPage_NeedMoreMoney"), 5, "the shortfall page")
@@ -171,8 +171,8 @@ for _, entry in ipairs({ { item = "MarketItem_2", page = "PopPage_MarketBluePrin
     tap(Market .. entry.item)
     wait_until(page_up(entry.page), 5, "the confirm page of " .. entry.item)
     both_shapes(entry.shot)
-    local asked, listed = text_of(entry.page .. "/Frame/Panel/Body/Buy/Price/Value"), text_of(Market .. entry.item .. "/Price/Value")
-    assert(number_in(entry.page .. "/Frame/Panel/Body/Buy/Price/Value") == number_in(Market .. entry.item .. "/Price/Value"),
+    local asked, listed = text_of(entry.page .. "/Frame/Panel/Body/Buy/Purchase/Price/Value"), text_of(Market .. entry.item .. "/Price/Value")
+    assert(number_in(entry.page .. "/Frame/Panel/Body/Buy/Purchase/Price/Value") == number_in(Market .. entry.item .. "/Price/Value"),
            "the page asks the entry's price: " .. asked .. " for " .. listed)
     pages.tap(entry.page .. "/Frame/Panel/Body/Close")
     wait_until(function() return not visible(entry.page) end, 5, "the confirm page to close")
