@@ -266,13 +266,7 @@ engine::Vector2 Tutorial_ClickItem::ChooseCaptionSpot(const engine::Rect& screen
         if (box.XMin() < screen.XMin() || box.XMax() > screen.XMax() || box.YMin() < screen.YMin() ||
             box.YMax() > screen.YMax() || box.Overlaps(hand))
             continue;
-        float cover = 0.0f;
-        for (const engine::Rect& word : words) {
-            const float w = std::min(box.XMax(), word.XMax()) - std::max(box.XMin(), word.XMin());
-            const float h = std::min(box.YMax(), word.YMax()) - std::max(box.YMin(), word.YMin());
-            if (w > 0.0f && h > 0.0f)
-                cover += w * h;
-        }
+        const float cover = Covered(box, words);
         if (cover == 0.0f)
             return spot;
         if (!best || cover < bestCover) {
