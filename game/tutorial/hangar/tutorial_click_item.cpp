@@ -137,13 +137,33 @@ bool Tutorial_ClickItem::IsName(const std::string& text) {
     return false;
 }
 
+std::string Tutorial_ClickItem::ActionOf(const std::string& label) {
+    // A paying button reads "36 · Create ×3": the action is the part with letters, without its count.
+    static constexpr std::string_view kApart = "\xC2\xB7";
+    if (label.find(kApart) == std::string::npos)
+        return label;
+    std::size_t from = 0;
+    while (from <= label.size()) {
+        const std::size_t to = std::min(label.find(kApart, from), label.size());
+        std::string part = label.substr(from, to - from);
+        if (const std::size_t count = part.rfind("\xC3\x97"); count != std::string::npos)
+            part.erase(count);
+        const std::size_t first = part.find_first_not_of(' ');
+        const std::size_t last = part.find_last_not_of(' ');
+        if (first != std::string::npos && IsName(part))
+            return part.substr(first, last - first + 1);
+        from = to + kApart.size();
+    }
+    return label;
+}
+
 std::string Tutorial_ClickItem::CaptionFor(const engine::RectTransform& target) {
     for (const engine::Text* text : target.GetGameObject().GetComponentsInChildren<engine::Text>()) {
         const std::string& words = text->GetText();
         if (text->IsActiveAndEnabled() && words.find('\n') == std::string::npos && IsName(words)) {
             std::string line = LanguageManager::GetValue("GuideTapCaption");
             if (const std::size_t at = line.find("{0}"); at != std::string::npos)
-                line.replace(at, 3, words);
+                line.replace(at, 3, ActionOf(words));
             return line;
         }
     }
@@ -185,32 +205,39 @@ std::vector<engine::Rect> Tutorial_ClickItem::WordsAround(const engine::RectTran
         page = page->GetParent();
     std::vector<engine::Rect> found;
     for (const engine::Text* text : page->GetGameObject().GetComponentsInChildren<engine::Text>()) {
-        if (!text->IsActiveAndEnabled() || text->GetText().empty() ||
-            text->GetTransform().IsChildOf(target.GetTransform()) || text->GetTransform().IsChildOf(GetTransform()))
+        if (text->GetTransform().IsChildOf(target.GetTransform()) || text->GetTransform().IsChildOf(GetTransform()))
             continue;
-        const auto* rect = text->GetGameObject().GetComponent<engine::RectTransform>();
-        if (rect == nullptr)
-            continue;
-        const auto corners = rect->GetWorldCorners();
-        const engine::Vector2 low = WorldToViewPosition(space, corners[0]);
-        const engine::Vector2 high = WorldToViewPosition(space, corners[2]);
-        engine::Rect box = engine::Rect::MinMaxRect(std::min(low.x, high.x), std::min(low.y, high.y),
-                                                    std::max(low.x, high.x), std::max(low.y, high.y));
-        // Only the part the words fill, by the text's alignment, on a rectangle drawn at its size.
-        const float scale = rect->GetRect().width > 0.0f ? box.width / rect->GetRect().width : 1.0f;
-        const float wide = std::min(box.width, text->PreferredWidth() * scale);
-        const float tall = std::min(box.height, text->PreferredHeight() * scale);
-        const auto alignment = static_cast<int>(text->GetAlignment());
-        const int column = alignment % 3;
-        const int row = alignment / 3;
-        box.x += column == 0 ? 0.0f : column == 1 ? (box.width - wide) / 2.0f : box.width - wide;
-        box.y += row == 2 ? 0.0f : row == 1 ? (box.height - tall) / 2.0f : box.height - tall;
-        box.width = wide;
-        box.height = tall;
-        if (box.width > 0.0f && box.height > 0.0f)
-            found.push_back(box);
+        if (const auto box = WordsBox(*text, space))
+            found.push_back(*box);
     }
     return found;
+}
+
+std::optional<engine::Rect> Tutorial_ClickItem::WordsBox(const engine::Text& text, const engine::RectTransform& space) {
+    if (!text.IsActiveAndEnabled() || text.GetText().empty())
+        return std::nullopt;
+    const auto* rect = text.GetGameObject().GetComponent<engine::RectTransform>();
+    if (rect == nullptr)
+        return std::nullopt;
+    const auto corners = rect->GetWorldCorners();
+    const engine::Vector2 low = WorldToViewPosition(space, corners[0]);
+    const engine::Vector2 high = WorldToViewPosition(space, corners[2]);
+    engine::Rect box = engine::Rect::MinMaxRect(std::min(low.x, high.x), std::min(low.y, high.y),
+                                                std::max(low.x, high.x), std::max(low.y, high.y));
+    // Only the part the words fill, by the text's alignment, on a rectangle drawn at its size.
+    const float scale = rect->GetRect().width > 0.0f ? box.width / rect->GetRect().width : 1.0f;
+    const float wide = std::min(box.width, text.PreferredWidth() * scale);
+    const float tall = std::min(box.height, text.PreferredHeight() * scale);
+    const auto alignment = static_cast<int>(text.GetAlignment());
+    const int column = alignment % 3;
+    const int row = alignment / 3;
+    box.x += column == 0 ? 0.0f : column == 1 ? (box.width - wide) / 2.0f : box.width - wide;
+    box.y += row == 2 ? 0.0f : row == 1 ? (box.height - tall) / 2.0f : box.height - tall;
+    box.width = wide;
+    box.height = tall;
+    if (box.width <= 0.0f || box.height <= 0.0f)
+        return std::nullopt;
+    return box;
 }
 
 engine::Vector2 Tutorial_ClickItem::ChooseCaptionSpot(const engine::Rect& screen, engine::Vector2 centre,
@@ -239,13 +266,7 @@ engine::Vector2 Tutorial_ClickItem::ChooseCaptionSpot(const engine::Rect& screen
         if (box.XMin() < screen.XMin() || box.XMax() > screen.XMax() || box.YMin() < screen.YMin() ||
             box.YMax() > screen.YMax() || box.Overlaps(hand))
             continue;
-        float cover = 0.0f;
-        for (const engine::Rect& word : words) {
-            const float w = std::min(box.XMax(), word.XMax()) - std::max(box.XMin(), word.XMin());
-            const float h = std::min(box.YMax(), word.YMax()) - std::max(box.YMin(), word.YMin());
-            if (w > 0.0f && h > 0.0f)
-                cover += w * h;
-        }
+        const float cover = Covered(box, words);
         if (cover == 0.0f)
             return spot;
         if (!best || cover < bestCover) {
@@ -295,9 +316,7 @@ engine::Rect Tutorial_ClickItem::HandBox(engine::Vector2 centre, const Approach&
     return {palm.x - kFingerSize / 2.0f, palm.y - kFingerSize / 2.0f, kFingerSize, kFingerSize};
 }
 
-namespace {
-
-float Covered(const engine::Rect& box, std::span<const engine::Rect> words) {
+float Tutorial_ClickItem::Covered(const engine::Rect& box, std::span<const engine::Rect> words) {
     float cover = 0.0f;
     for (const engine::Rect& word : words) {
         const float w = std::min(box.XMax(), word.XMax()) - std::max(box.XMin(), word.XMin());
@@ -307,8 +326,6 @@ float Covered(const engine::Rect& box, std::span<const engine::Rect> words) {
     }
     return cover;
 }
-
-} // namespace
 
 Tutorial_ClickItem::Approach Tutorial_ClickItem::ClearestApproach(const engine::Rect& screen, engine::Vector2 centre,
                                                                   engine::Vector2 half,

@@ -9,6 +9,7 @@
 #include "engine/ui/text.h"
 #include "game/tutorial/tutorial_stage.h"
 
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -95,6 +96,11 @@ public:
     static engine::Vector2 ChooseCaptionSpot(const engine::Rect& screen, engine::Vector2 centre, engine::Vector2 half,
                                              engine::Vector2 size, const engine::Rect& hand,
                                              std::span<const engine::Rect> words);
+    /// The part of a shown text's rectangle its words fill, in the local space of `space`; none for
+    /// a hidden or empty text.
+    static std::optional<engine::Rect> WordsBox(const engine::Text& text, const engine::RectTransform& space);
+    /// How much of `words` the box lies on, as the area of the overlaps.
+    static float Covered(const engine::Rect& box, std::span<const engine::Rect> words);
     /// A world point in the local space of a rectangle, through the UI camera; (0, 0) if it misses.
     /// A hanging finger is placed in the space of the mask page it hangs under.
     static engine::Vector2 WorldToViewPosition(const engine::RectTransform& rect, engine::Vector3 worldPosition);
@@ -102,6 +108,9 @@ public:
     /// What the caption says for a control: "Tap" with the control's own label, or, for a
     /// control whose words are no name (a count, a price), that the lit control is the one.
     static std::string CaptionFor(const engine::RectTransform& target);
+    /// The action a paying button's label names, apart from its price and count ("Create" of
+    /// "36 · Create ×3"); any other label as it stands.
+    static std::string ActionOf(const std::string& label);
     /// Whether a control's label names it: a letter of any script, not only digits, signs,
     /// arrows, crosses and icon glyphs.
     static bool IsName(const std::string& text);

@@ -3,11 +3,14 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/time.h"
 #include "engine/scene/transform.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
 #include "game/core/time/invoker.h"
 #include "game/data/profiles/kv_rep_lite.h"
 #include "game/net/client.h"
 #include "game/tutorial/hangar/hangar_guider.h"
+#include "game/tutorial/hangar/tutorial_click_item.h"
 #include "game/tutorial/story/story_dialog_tween_ctl.h"
 #include "game/tutorial/tutorial_utils.h"
 #include "game/ui/pages/i18n/language_manager.h"
@@ -27,6 +30,17 @@ constexpr const char* kLevelChallengePage = "PopPage_CPA";
 constexpr const char* kLevelChallengeSwitch = "CompleteLevelChallengeRequest";
 /// The guide's lines shade the page beneath them, so that the speaker stands out.
 constexpr float kGuideBackdropAlpha = 0.8f;
+/// A side's portrait and bubble as the template lays them out, from the side's corner: the
+/// portrait's and the bubble's centres across and their common height, and their sizes.
+constexpr float kFigureAcross = 260.0f;
+constexpr float kBubbleAcross = 900.0f;
+constexpr float kSideHeight = 420.0f;
+constexpr engine::Vector2 kFigureSize{360.0f, 360.0f};
+constexpr engine::Vector2 kBubbleSize{820.0f, 232.0f};
+/// The low place: the portrait a little above the screen's foot. The high one keeps it under the
+/// top bar.
+constexpr float kLowHeight = 196.0f;
+constexpr float kTopBar = 130.0f;
 
 } // namespace
 
@@ -53,7 +67,71 @@ void StoryDialog_View::OnBringIn() {
 
 void StoryDialog_View::OnFinishBringIn() {
     AbstractPage::OnFinishBringIn();
+    PlaceClearOfPages();
     Refresh();
+}
+
+float StoryDialog_View::ChooseLift(const engine::Rect& screen, std::span<const engine::Rect> boxes,
+                                   std::span<const float> lifts, std::span<const engine::Rect> words) {
+    float chosen = 0.0f;
+    float least = -1.0f;
+    for (const float lift : lifts) {
+        float cover = 0.0f;
+        bool onScreen = true;
+        for (const engine::Rect& box : boxes) {
+            const engine::Rect moved{box.x, box.y + lift, box.width, box.height};
+            onScreen = onScreen && moved.YMin() >= screen.YMin() && moved.YMax() <= screen.YMax();
+            cover += Zarn::Tutorial_ClickItem::Covered(moved, words);
+        }
+        if (onScreen && (least < 0.0f || cover < least)) {
+            chosen = lift;
+            least = cover;
+        }
+    }
+    return chosen;
+}
+
+void StoryDialog_View::PlaceClearOfPages() {
+    auto* space = GetGameObject().GetComponent<engine::RectTransform>();
+    engine::Transform* root = PageMgr::UIParent();
+    if (space == nullptr || root == nullptr)
+        return;
+    const engine::Rect screen = space->GetRect();
+    // Both sides' portraits and bubbles, wherever a line of the talk sets them.
+    std::vector<engine::Rect> boxes;
+    const auto side = [&](float figure, float bubble) {
+        const float y = screen.YMin() + kSideHeight;
+        boxes.push_back({figure - kFigureSize.x / 2.0f, y - kFigureSize.y / 2.0f, kFigureSize.x, kFigureSize.y});
+        boxes.push_back({bubble - kBubbleSize.x / 2.0f, y - kBubbleSize.y / 2.0f, kBubbleSize.x, kBubbleSize.y});
+    };
+    bool left = false;
+    bool right = false;
+    for (const DialogText& line : textList)
+        (line.IsLeft() ? left : right) = true;
+    if (left)
+        side(screen.XMin() + kFigureAcross, screen.XMin() + kBubbleAcross);
+    if (right)
+        side(screen.XMax() - kFigureAcross, screen.XMax() - kBubbleAcross);
+    // The words of every page shown under the dialog.
+    std::vector<engine::Rect> words;
+    for (std::size_t l = 0; l < root->ChildCount(); ++l) {
+        const engine::Transform& layer = root->GetChild(l);
+        for (std::size_t p = 0; p < layer.ChildCount(); ++p) {
+            engine::Transform* page = &layer.GetChild(p);
+            if (page == &GetTransform() || !page->GetGameObject().IsActiveInHierarchy())
+                continue;
+            for (const engine::Text* text : page->GetGameObject().GetComponentsInChildren<engine::Text>())
+                if (const auto box = Zarn::Tutorial_ClickItem::WordsBox(*text, *space))
+                    words.push_back(*box);
+        }
+    }
+    // Where it stands, then a little above the foot of the screen, then under the top bar.
+    const float lifts[] = {0.0f, kLowHeight - kSideHeight,
+                           screen.height - kTopBar - kFigureSize.y / 2.0f - kSideHeight};
+    const float lift = ChooseLift(screen, boxes, lifts, words);
+    for (Zarn::StoryDialogTweenCtl* ctl : {leftDialog.Get(), rightDialog.Get()})
+        if (auto* rect = ctl != nullptr ? ctl->GetGameObject().GetComponent<engine::RectTransform>() : nullptr)
+            rect->SetAnchoredPosition({0.0f, lift});
 }
 
 void StoryDialog_View::Prepare(FigureTextureEnum leftFigure, FigureTextureEnum rightFigure) {

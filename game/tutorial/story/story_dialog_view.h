@@ -5,7 +5,10 @@
 #include "game/tutorial/story/story_dialog_tween_ctl.h"
 #include "game/ui/pages/abstract_page.h"
 
+#include "engine/math/rect.h"
+
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -42,6 +45,12 @@ public:
     /// The line shown last and the count of lines shown, for walks and tests.
     std::size_t ShownLines() const { return static_cast<std::size_t>(textIdx); }
 
+    /// How far a dialog whose sides take the `boxes` given (portrait and bubble, in the page's
+    /// space) is raised or lowered: the first of `lifts` that keeps every box on the `screen` and
+    /// lies on the least of the `words` beneath it.
+    static float ChooseLift(const engine::Rect& screen, std::span<const engine::Rect> boxes,
+                            std::span<const float> lifts, std::span<const engine::Rect> words);
+
     static void TestShowDialog();
     static void TestShowDialogSmall();
 
@@ -55,6 +64,9 @@ private:
     static constexpr const char* kAutoRefresh = "Refresh";
 
     void Close();
+    /// Raises or lowers both sides (`ChooseLift`) where the portrait and bubble would lie on the
+    /// words of the pages below.
+    void PlaceClearOfPages();
     static std::vector<Zarn::DialogText> SampleLines();
 
     std::vector<Zarn::DialogText> textList;

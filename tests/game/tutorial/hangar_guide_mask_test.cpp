@@ -405,4 +405,20 @@ TEST(TutorialClickItemCaption, OnlyALabelOfLettersNamesItsControl) {
         EXPECT_EQ(Tutorial_ClickItem::IsName(label), name) << label;
 }
 
+// A paying button's caption names its action, not its price: "Tap Create", never "Tap 12 · Create ×1".
+TEST(TutorialClickItemCaption, APayingButtonIsNamedByItsAction) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"12  \xC2\xB7  Create \xC3\x97"
+         "1",
+         "Create"},
+        {"36  \xC2\xB7  \xD0\xA1\xD0\xBE\xD0\xB7\xD0\xB4\xD0\xB0\xD1\x82\xD1\x8C \xC3\x97"
+         "3",
+         "\xD0\xA1\xD0\xBE\xD0\xB7\xD0\xB4\xD0\xB0\xD1\x82\xD1\x8C"},
+        {"Engine Mk 1", "Engine Mk 1"},
+        {"Open free", "Open free"},
+    };
+    for (const auto& [label, action] : cases)
+        EXPECT_EQ(Tutorial_ClickItem::ActionOf(label), action) << label;
+}
+
 } // namespace Zarn

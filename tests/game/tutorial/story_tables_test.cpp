@@ -3,6 +3,7 @@
 #include "game/data/tables/cfg_data_collection.h"
 #include "game/missions/battle/officer/officer_mission_cfg_data.h"
 #include "game/tutorial/story/story_dialog_tween_cfg_data.h"
+#include "game/tutorial/story/story_dialog_view.h"
 #include "game/tutorial/story/story_drama_cfg_data.h"
 #include "support/temp_folder.h"
 
@@ -15,6 +16,34 @@
 
 namespace Zarn {
 namespace {
+
+// The dialog stands where it covers the least of the page's words: where it stands by default
+// while that is clear or no better, else low or high, and never off the screen.
+TEST(StoryDialogPlace, StandsWhereItCoversTheLeastOfThePagesWords) {
+    const engine::Rect screen{0, 0, 1920, 1080};
+    const std::vector<engine::Rect> boxes = {{80, 240, 360, 360}, {490, 304, 820, 232}};
+    const float lifts[] = {0.0f, -224.0f, 400.0f};
+    struct Case {
+        const char* where;
+        std::vector<engine::Rect> words;
+        float lift;
+    };
+    const engine::Rect rewards{500, 380, 800, 60}; // across the bubble's middle
+    const engine::Rect buttons{200, 60, 1200, 80}; // along the foot
+    const engine::Rect title{200, 960, 1000, 60};  // under the top bar
+    const Case cases[] = {
+        {"nothing beneath", {}, 0.0f},
+        {"words beside it only", {{1400, 300, 400, 60}}, 0.0f},
+        {"a reward row under the bubble", {rewards}, -224.0f},
+        {"a reward row and the buttons below", {rewards, buttons}, 400.0f},
+        {"words everywhere, the least on the foot", {rewards, title, {200, 100, 100, 20}}, -224.0f},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ZarnGUI::StoryDialog_View::ChooseLift(screen, boxes, lifts, c.words), c.lift) << c.where;
+    const float tooHigh[] = {0.0f, 900.0f};
+    EXPECT_EQ(ZarnGUI::StoryDialog_View::ChooseLift(screen, boxes, tooHigh, std::vector<engine::Rect>{rewards}), 0.0f)
+        << "a place off the screen is none";
+}
 
 TEST(StoryTablesTest, DramasReadBothFormsOfTheSideAndAnUnknownKeyIsEmpty) {
     StoryDramaCfgData table;
