@@ -176,9 +176,16 @@ shot("standings_history_first_16x9")
 pages.tap(rank .. "Close", "the standings' close button")
 wait_until(function() return not visible("PopPage_TerritoryRank") end, 5, "the standings closed")
 
--- The way back from the map leads to the squadron territory page.
+-- The region's pay brought squadron funds as well as gold: the map and the territory page the
+-- way back leads to count the same funds.
+local mapFunds = component("TerritoryMapPage", "ZarnGUI::TerritoryMapPage"):OwnCashStr()
 pages.tap("TerritoryMapPage/BackButton", "the map's way back")
 wait_until(pages.up("TerritoryPage/Frame/Body/ToMap"), 10, "the squadron territory page again")
+local funds = component("TerritoryPage", "ZarnGUI::TerritoryPage"):LegionMoney()
+assert(funds > kFunds, "the collected pay's funds came in: " .. funds)
+assert(mapFunds:find(host.type("Zarn::NumberText").Count(funds), 1, true),
+       "the map counted the same funds: " .. mapFunds .. " against " .. funds)
+shot("territory_page_paid_16x9")
 
 -- The season ends: the next login opens the new season, and the map reviews the old one.
 local left = Season.Own():TerritorySeasonEndAt() - now()
