@@ -54,6 +54,10 @@ end
 
 launch_game()
 login()
+-- The pilot goes by a call-sign of his own, as the hangar and the squadron mail show it.
+dofile(here .. "lib/call_sign.lua").give("Nadia Vos")
+restart()
+login.again()
 wait_until(pages.up("MainPage"), 20, "the main page")
 
 -- An empty box says where mail will come from.

@@ -20,6 +20,10 @@ end
 
 launch_game()
 store_walk.login(true)
+-- The pilot goes by a call-sign of his own, as his plate and his profile show it.
+dofile(here .. "lib/call_sign.lua").give("Theo Marsh")
+restart()
+store_walk.login(false)
 window_size(1920, 1080)
 wait(0.2)
 
