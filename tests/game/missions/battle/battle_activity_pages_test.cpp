@@ -150,6 +150,20 @@ TEST_F(BattleActivityPages, AWonScoreChallengePreviewsWhatTheWinAddsToTheChest) 
     EXPECT_EQ(Data::ChestIncreaseBlueprint(), 4);
     EXPECT_EQ(Data::ChestIncreaseChip(), 20);
 
+    // A run holds the chest's lowest level from its start: its first win adds nothing to it, as
+    // the page's chest and the chest received stay at that level.
+    Run(R"({"st": 1, "prd": 1, "suc": 0})");
+    Data::BeginNewBattle();
+    Data::StartBattle();
+    Data::AnalyseGameResult(engine::Json::Parse(R"({"#Win": 1})").AsDict(), battle);
+    EXPECT_FALSE(Data::IsChestUpgrade()) << "the first win leaves the chest at its lowest level";
+    PopPage_CLGSC& page = Page();
+    page.Refresh();
+    const std::int32_t before = page.Chest().CurGold();
+    Run(R"({"st": 1, "prd": 1, "suc": 1})");
+    page.Refresh();
+    EXPECT_EQ(page.Chest().CurGold(), before) << "the page's chest after the first win";
+
     // At the chest's highest level a win adds no gold: no preview.
     Run(R"({"st": 1, "prd": 1, "suc": 6})");
     Data::BeginNewBattle();
