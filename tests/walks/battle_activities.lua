@@ -45,6 +45,7 @@ local battle_steps = dofile(here .. "lib/battle_steps.lua")
 local pilot = dofile(here .. "lib/pilot.lua")
 local chest_summary = dofile(here .. "lib/chest_summary.lua")
 local take_chest = dofile(here .. "lib/chest_open.lua")
+local call_sign = dofile(here .. "lib/call_sign.lua")
 local TimeManager = host.type("Zarn::TimeManager")
 local PageMgr = host.type("ZarnGUI::PageMgr")
 local kClockSkew = "Room 客户端时间和服务端时间相差巨大"
@@ -92,6 +93,7 @@ end
 
 launch_game()
 login()
+call_sign.give("Ilsa Brandt")
 -- A pilot of a level that opens the C and B tiers.
 seed_res("exp", 300000)
 local now = local_now()
@@ -122,6 +124,7 @@ if not sanitized() then
         return host.type("Zarn::UserProfile").Inst():id()
     ]], here .. "lib/guest_login.lua"), 600)
     seed_res("exp", 300000, tonumber(peer_id))
+    call_sign.give("Owen Hale", peer_id)
     peer:run(peer_libs .. string.format([[
         restart()
         dofile(%q).again()
