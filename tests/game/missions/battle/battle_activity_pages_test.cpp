@@ -60,12 +60,14 @@ TEST_F(BattleActivityPages, AFinishedEventWithNothingToReceiveCanBeLeft) {
     PopPage_CLGSC& page = Page();
     page.Refresh();
     ASSERT_TRUE(page.HideCloseBtn());
+    EXPECT_FALSE(page.Des().empty()) << "the chest waits: the mode is still told";
     // The grace time runs out while the page stands at its chest.
     WriteConfig("limitedTimeActPeriod", R"({"CLG_SC": [{"id": 1, "s": "11/13/2023 06:00:00", "h": 4.5, "p": 0}]})");
     page.OnTapReceive();
     EXPECT_FALSE(page.HideCloseBtn());
     EXPECT_TRUE(page.IsActivityFinish());
     EXPECT_NE(page.State(), PopPage_CLGSC::kStateChestDue);
+    EXPECT_TRUE(page.Des().empty()) << "an event that is over pitches no run";
 }
 
 TEST_F(BattleActivityPages, AtTheChestsHighestLevelTheNextWinAddsNothing) {
