@@ -1,8 +1,8 @@
 -- The store's free diamonds on a desktop, which has no advert: the store's diamond packs come
--- without the free-diamond card, and the free-diamond page (shown here as a device without
--- adverts would never open it) marks its video and its offer wall as having nothing,
--- answers a tap on either with the same words and credits nothing. Both are pictured in the
--- window's three shapes.
+-- without the free-diamond card, and the free-diamond page (opened here by hand, as the store
+-- never opens it on a desktop) marks its video and its offer wall as having nothing, answers a
+-- tap on either with the same words and credits nothing. Only the diamond packs are pictured,
+-- in the window's three shapes: a player never sees the free-diamond page here.
 
 local here = debug.getinfo(1, "S").source:gsub("^@", ""):match("(.*/)") or "tests/walks/"
 local login = dofile(here .. "lib/guest_login.lua")
@@ -55,7 +55,7 @@ shapes.shots("store_diamonds")
 PM.ShowPopPage("PopPage_FreeDiamondPage", nil)
 wait_until(pages.up("PopPage_FreeDiamondPage"), 5, "the free-diamond page")
 local function says_nothing(source)
-    for _, text in ipairs(texts_on_screen()) do
+    for _, text in ipairs(texts()) do
         if text.path:find(source .. "/", 1, true) and text.text == words.say(source == "Video" and "NoVideoMsg" or "NoOfferMsg") then
             return true
         end
@@ -65,7 +65,6 @@ end
 assert(says_nothing("Video"), "the video says it has nothing")
 assert(says_nothing("Offers"), "the offer wall says it has nothing")
 
-shapes.shots("free_diamond_page")
 pages.tap("Video", "the video button")
 wait_until(tip_says("NoVideoMsg"), 5, "the word that there is no video")
 wait(1)

@@ -45,6 +45,7 @@ local battle_steps = dofile(here .. "lib/battle_steps.lua")
 local pilot = dofile(here .. "lib/pilot.lua")
 local chest_summary = dofile(here .. "lib/chest_summary.lua")
 local take_chest = dofile(here .. "lib/chest_open.lua")
+local call_sign = dofile(here .. "lib/call_sign.lua")
 local TimeManager = host.type("Zarn::TimeManager")
 local PageMgr = host.type("ZarnGUI::PageMgr")
 local kClockSkew = "Room 客户端时间和服务端时间相差巨大"
@@ -92,6 +93,7 @@ end
 
 launch_game()
 login()
+call_sign.give("Ilsa Brandt")
 -- A pilot of a level that opens the C and B tiers.
 seed_res("exp", 300000)
 local now = local_now()
@@ -122,6 +124,7 @@ if not sanitized() then
         return host.type("Zarn::UserProfile").Inst():id()
     ]], here .. "lib/guest_login.lua"), 600)
     seed_res("exp", 300000, tonumber(peer_id))
+    call_sign.give("Owen Hale", peer_id)
     peer:run(peer_libs .. string.format([[
         restart()
         dofile(%q).again()
@@ -164,8 +167,8 @@ local Versus = "PopPage_Versus"
 local Tier = "PopPage_GameOverLevelChallenge"
 local Data = host.type("Zarn::FightStatusDataMgr")
 local Won = host.type("Zarn::GameResult").Win
--- The tier's result page once its reveal is over.
-local function tier_result()
+-- The tier's result page once its reveal is over, after a battle of a run of so many wins.
+local function tier_result(wins_before)
     local page
     wait_until(function()
         page = component(Tier, "ZarnGUI::" .. Tier)
@@ -177,7 +180,10 @@ local function tier_result()
     assert(page:ReputationText() ~= "", "the result tells the reputation")
     assert(not page:ShowHelp(), "a tier's result gives no hints")
     if Data.GameResult() == Won then
-        assert(page:HasBounds() and Data.ChestIncreaseGold() > 0, "the win raises the tier's chest")
+        -- A run holds the lowest chest from its start: the first win leaves it there.
+        local first = wins_before == 0
+        assert(page:HasBounds() == not first and (first or Data.ChestIncreaseGold() > 0),
+               first and "the first win leaves the tier's chest at its lowest" or "the win raises the tier's chest")
     end
     return page
 end
@@ -194,7 +200,7 @@ if not sanitized() then
     local units, camp = battle_steps.meet("the tier's battle")
     battle_steps.result_page = Tier
     battle_steps.chase_to_result(pilot, units, camp, "the tier's battle", 300)
-    tier_result()
+    tier_result(0)
     in_shapes("cpa_result")
     -- The activity pages stand over the campaign map: the battle comes back there.
     battle_steps.back_to_hangar("MapUIPage")
@@ -312,7 +318,11 @@ if not sanitized() then
         assert(mine ~= nil and (tonumber(mine) == 5 or tonumber(mine) > tonumber(theirs)),
                "the result's score: " .. result:Score())
         if tonumber(mine) < 5 then print("the score rush was won on time at " .. result:Score()) end
-        assert(result:HasBounds() and data.ChestIncreaseGold() > 0, "the win raises the event's chest")
+        if battle == 1 then
+            assert(not result:HasBounds(), "the first win leaves the event's chest at its lowest")
+        else
+            assert(result:HasBounds() and data.ChestIncreaseGold() > 0, "the win raises the event's chest")
+        end
         if battle == 1 then in_shapes("lta_result") end
         battle_steps.back_to_hangar("MapUIPage")
         battle_steps.result_page = "PopPage_GameOverVersus"

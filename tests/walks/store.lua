@@ -166,14 +166,13 @@ assert(select(2, balances()) == gems1, "nothing was paid for the package that co
 -- ## Free diamonds
 -- This build has no video or offer-wall source: the diamond packs come without the free-diamond
 -- entry, and the free-diamond page, as the entry opens it when a source has something, shows both
--- choices off and says so when tapped.
+-- choices off and says so when tapped. It is not pictured: on a desktop no player reaches it.
 local function tip_reads(text)
     return function() return visible("TipsParent/TipsTemplate/Label") and text_of("TipsParent/TipsTemplate/Label") == text end
 end
 assert(not visible(Discount .. "DiamondSection/Head/FreeDiamond"), "no free-diamond entry without an advert")
 host.type("ZarnGUI::PageMgr").ShowPopPage("PopPage_FreeDiamondPage", host.new("ZarnGUI::PageParam"))
 wait_until(page_up("PopPage_FreeDiamondPage"), 5, "the free-diamond page")
-both_shapes("free_diamonds")
 local Free = "PopPage_FreeDiamondPage/Frame/Panel/Body/"
 assert(visible(Free .. "Video/State/Off") and visible(Free .. "Offers/State/Off"), "both sources are off")
 tap(Free .. "Video")

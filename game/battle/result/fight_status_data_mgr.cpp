@@ -211,11 +211,14 @@ void FightStatusDataMgr::NoteLeagueUpdate(std::int32_t medals) {
 void FightStatusDataMgr::PreviewChestUpgrade(const std::string& actText, const std::string& modeText) {
     std::string chest;
     std::int32_t level = 0;
+    // A run's chest counts its wins, and a run holds the chest's lowest level from its start.
+    bool countsWins = true;
     if (const auto act = NamedOr(actText, Zarn::ActMode::None); CommonPayActivityProfile::IsRelativeMode(act)) {
         chest = actText;
         level = ProfileMgr::Get<CommonPayActivityProfile>()->GetActModeRecord(act).SuccessCnt();
     } else if (modeText == "LtGenVictor") {
         chest = modeText;
+        countsWins = false;
         const auto victor = ProfileMgr::Get<GM_LtGenVictorProfile>();
         level = std::clamp(victor->Stage() - 1, 0, std::max(victor->MaxStage() - 1, 0));
     } else if (const auto mode = NamedOr(modeText, Zarn::GameMode::Null);
@@ -226,8 +229,12 @@ void FightStatusDataMgr::PreviewChestUpgrade(const std::string& actText, const s
         return;
     }
     const std::int32_t chestId = CfgDataCollection::GetTextCfg<BattleActivityEtcRwdCfgData>()->GetActivityBoxId(chest);
-    const ModeChestCfgContent more =
-        CfgDataCollection::GetTextCfg<ModeChestRewardCfgData>()->GetChestUpgradeRewardDiff(chestId, level);
+    const auto chests = CfgDataCollection::GetTextCfg<ModeChestRewardCfgData>();
+    // Below the lowest level the run already holds the lowest chest, as its page shows and its
+    // receipt pays: a win that only reaches that level adds nothing to it.
+    if (countsWins && level < chests->GetMinChestLevel(chestId))
+        return;
+    const ModeChestCfgContent more = chests->GetChestUpgradeRewardDiff(chestId, level);
     if (more.goldNum < 1)
         return;
     isChestUpgrade = true;

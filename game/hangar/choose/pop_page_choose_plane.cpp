@@ -212,6 +212,10 @@ void PopPage_ChoosePlane::Refresh() {
         }
     }
     PageHepler::RemoveMoreoutItem(static_cast<int>(candidates.size()), &_privatePlaneList);
+    // The only plane of the class asked for comes picked, so that Confirm is live at once.
+    if (_targetCategory != PlaneCategory::None && !Selected() && _privatePlaneList.Count() == 1 &&
+        !_privatePlaneList.GetItem(0)->IsOverHauling())
+        PlaneList_OnItemSelect(_privatePlaneList.GetItem(0));
 
     if (_privatePlaneList.Count() > 0 && !Selected() && !_privatePlaneList.GetItem(0)->IsOverHauling()) {
         Invoker::Inst()->CancelInvokeEventByGroupId(kHandGroup);

@@ -99,8 +99,10 @@ void PopPage_CLGSC::Refresh() {
             SetRun(record.SuccessCnt, record.FailCnt);
             CheckHasAnyStageRwd();
         } else {
-            // Nothing open, announced or waiting: the page says so and lets the player leave.
+            // Nothing open, announced or waiting: the page says so and lets the player leave, and
+            // no longer pitches a run that cannot be flown.
             SetState(kStateNone);
+            _privateDesProperty.SetValue(std::string());
         }
         SetLeftTime(0);
         _privateIsActivityFinishProperty.SetValue(true);

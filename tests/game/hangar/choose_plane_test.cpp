@@ -100,6 +100,22 @@ TEST_F(ChoosePlaneTest, ConfirmNeedsAPickAndThenStoresItAndHandsItOver) {
     EXPECT_TRUE(again.PlaneList().GetItem(1)->Selected());
 }
 
+TEST_F(ChoosePlaneTest, TheOnlyPlaneOfTheClassComesPicked) {
+    Reply("OwnerPlanes", R"(["C01", "B01"])");
+    PopPage_ChoosePlane& page = Open(GameMode::ColSato, PlaneCategory::C);
+    ASSERT_EQ(Listed(page), std::vector<std::string>{"C01"});
+    EXPECT_TRUE(page.Selected());
+    EXPECT_EQ(page.PlaneName(), Zarn::LocalizeUtils::GetPlaneName("C01"));
+    page.OnTapConfirm();
+    EXPECT_FALSE(page.Shown) << "Confirm takes the plane without a tap on it";
+    EXPECT_EQ(chosen, "C01");
+
+    // A choice of any class still waits for a pick, even of one plane.
+    Reply("OwnerPlanes", R"(["C01"])");
+    PopPage_ChoosePlane& any = Open(GameMode::PVP_1v1, PlaneCategory::None);
+    EXPECT_FALSE(any.Selected());
+}
+
 // The list and the detail show each plane's own picture, drawn from its model when packed, by
 // the plane's code; a plane without one would show an empty frame.
 TEST_F(ChoosePlaneTest, EveryPlaneIsShownByItsOwnPackedPicture) {

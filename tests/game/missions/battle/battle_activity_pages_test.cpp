@@ -60,12 +60,14 @@ TEST_F(BattleActivityPages, AFinishedEventWithNothingToReceiveCanBeLeft) {
     PopPage_CLGSC& page = Page();
     page.Refresh();
     ASSERT_TRUE(page.HideCloseBtn());
+    EXPECT_FALSE(page.Des().empty()) << "the chest waits: the mode is still told";
     // The grace time runs out while the page stands at its chest.
     WriteConfig("limitedTimeActPeriod", R"({"CLG_SC": [{"id": 1, "s": "11/13/2023 06:00:00", "h": 4.5, "p": 0}]})");
     page.OnTapReceive();
     EXPECT_FALSE(page.HideCloseBtn());
     EXPECT_TRUE(page.IsActivityFinish());
     EXPECT_NE(page.State(), PopPage_CLGSC::kStateChestDue);
+    EXPECT_TRUE(page.Des().empty()) << "an event that is over pitches no run";
 }
 
 TEST_F(BattleActivityPages, AtTheChestsHighestLevelTheNextWinAddsNothing) {
@@ -149,6 +151,20 @@ TEST_F(BattleActivityPages, AWonScoreChallengePreviewsWhatTheWinAddsToTheChest) 
     EXPECT_EQ(Data::ChestIncreaseGold(), 400);
     EXPECT_EQ(Data::ChestIncreaseBlueprint(), 4);
     EXPECT_EQ(Data::ChestIncreaseChip(), 20);
+
+    // A run holds the chest's lowest level from its start: its first win adds nothing to it, as
+    // the page's chest and the chest received stay at that level.
+    Run(R"({"st": 1, "prd": 1, "suc": 0})");
+    Data::BeginNewBattle();
+    Data::StartBattle();
+    Data::AnalyseGameResult(engine::Json::Parse(R"({"#Win": 1})").AsDict(), battle);
+    EXPECT_FALSE(Data::IsChestUpgrade()) << "the first win leaves the chest at its lowest level";
+    PopPage_CLGSC& page = Page();
+    page.Refresh();
+    const std::int32_t before = page.Chest().CurGold();
+    Run(R"({"st": 1, "prd": 1, "suc": 1})");
+    page.Refresh();
+    EXPECT_EQ(page.Chest().CurGold(), before) << "the page's chest after the first win";
 
     // At the chest's highest level a win adds no gold: no preview.
     Run(R"({"st": 1, "prd": 1, "suc": 6})");
