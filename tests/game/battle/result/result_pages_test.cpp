@@ -11,6 +11,8 @@
 #include "game/battle/result/pop_page_game_over_horizontal.h"
 #include "game/battle/result/pop_page_game_over_map.h"
 #include "game/battle/result/pop_page_game_over_vertical.h"
+#include "game/data/profiles/profile_mgr.h"
+#include "game/missions/battle/common_pay_activity_profile.h"
 #include "game/ui/pages/i18n/language_manager.h"
 #include "game/ui/pages/page_mgr.h"
 #include "tests/game/store/spending_fixture.h"
@@ -230,15 +232,29 @@ TEST_F(ResultPagesTest, TheActivityPagesTellTheChestsGainOrWhereTheRewardWaits) 
     EXPECT_EQ(victor->BoundsTip(), Zarn::LanguageManager::GetValue("BackMapToReceiveBounds"));
 }
 
-// A paid tier's battle names the tier and the score; a win lists what it adds to the tier's chest,
-// and a loss gives no hints, since the tier's losses are counted against its run.
+// A paid tier's battle names the tier and the score; a win lists what it adds to the tier's chest
+// (none for the win that only reaches the chest the run held from its start), and a loss gives no
+// hints, since the tier's losses are counted against its run.
 TEST_F(ResultPagesTest, APaidTiersBattleShowsTheTierAndWhatItsChestGains) {
     WriteConfig("battleActivityBoxMap", R"({"C_2v2": 411})");
-    WriteConfig("modeChestReward", R"({"411": {"1": {"JB_Num": 400, "LT_Num": 4, "XP_Num": 20}}})");
+    WriteConfig("modeChestReward", R"({"411": {"1": {"JB_Num": 400, "LT_Num": 4, "XP_Num": 20},
+                                               "2": {"JB_Num": 700, "LT_Num": 6, "XP_Num": 30}}})");
     WriteConfig("battleActivityStageRwd", "{}");
     WriteConfig("battleActivityTicket", "{}");
+    const auto wins = [](int count) {
+        Zarn::ProfileMgr::Get<Zarn::CommonPayActivityProfile>()->LoadProfile(
+            engine::Json::Parse(R"({"C_2v2": {"st": 2, "suc": )" + std::to_string(count) + "}}"));
+    };
     const std::string tier =
         R"({"GameMode": "PVP_2v2", "idMap": {"1": "x"}, "Players": {"1": {"c": 1, "act": "C_2v2"}}})";
+    wins(0);
+    Result(R"({"#Win": 1, "#TeammateScore": 4, "#OpponentScore": 2})", tier);
+    auto* first = Show<PopPage_GameOverLevelChallenge>(PopPage_GameOverLevelChallenge::kPageName);
+    ASSERT_NE(first, nullptr);
+    EXPECT_FALSE(first->HasBounds()) << "the run held the lowest chest from its start";
+    PageMgr::HideAllPopPage();
+
+    wins(1);
     Result(R"({"#Win": 1, "#TeammateScore": 4, "#OpponentScore": 2})", tier);
     auto* won = Show<PopPage_GameOverLevelChallenge>(PopPage_GameOverLevelChallenge::kPageName);
     ASSERT_NE(won, nullptr);
@@ -248,7 +264,7 @@ TEST_F(ResultPagesTest, APaidTiersBattleShowsTheTierAndWhatItsChestGains) {
     EXPECT_TRUE(won->HasBounds());
     ASSERT_FALSE(Row(*won).empty());
     EXPECT_EQ(won->Bounds().GetItem(0)->resId, "gold");
-    EXPECT_EQ(won->Bounds().GetItem(0)->RewardNum(), "+400");
+    EXPECT_EQ(won->Bounds().GetItem(0)->RewardNum(), "+300");
     EXPECT_EQ(won->BoundsTip(), "");
     PageMgr::HideAllPopPage();
 
