@@ -551,9 +551,10 @@ close_detail()
 steps.buy_vipers()
 assert(User.Inst():Gold() == 1400 and number(gold_path) == 1400, "the missiles left 1,400 gold")
 
--- The plane choice for a battle: nothing is taken without a pick; Sparrow is picked and handed over.
+-- The plane choice for a battle of any class: nothing is taken without a pick; Sparrow is picked and
+-- handed over. (The only plane of a class a battle asks for comes picked.)
 local chosen
-PM.ShowPopPage("PopPage_ChoosePlane", param({ mode = 1, actMode = 0, cat = 0, plane = "",
+PM.ShowPopPage("PopPage_ChoosePlane", param({ mode = 1, actMode = 0, cat = -1, plane = "",
     callback = function(code) chosen = code end }))
 local Choice = "PopPage_ChoosePlane/Frame/Panel/Body/"
 wait_until(function() return visible(Choice .. "Scroll View/Viewport/Content/PlaneChooseItem_0") end, 5,

@@ -152,12 +152,14 @@ local function scoring()
 end
 local fitting = offered()
 assert(fitting <= 3, "only the new engines are offered: " .. fitting)
-for _ = 1, 4 do
+-- Each engine's effect is drawn at random: a few more batches may be needed.
+for _ = 1, 8 do
     if scoring() then break end
     make("Engine", 3)
     close_made()
     pages.tap(Lab .. "/Top/Tabs/Tab2")
     wait_until(page_up(Install), 5, "the fitting tab")
+    wait_until(function() return tab:ItemType() ~= "" end, 5, "the fitting tab filled")
     wait(0.5)
     shots("install_tab")
 end
