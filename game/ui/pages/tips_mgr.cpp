@@ -152,9 +152,6 @@ float TextTipData::Lift() const {
         lift = flightPanelLift;
     else if (PageMgr::IsPageActive("MapUIPage") && !PageMgr::AnyPopPageOn())
         lift = mapHintLift;
-    // Elsewhere the tip has a band of its own: under the top bar and the titles, over the body.
-    else if (engine::RectTransform* area = Room(); area != nullptr && rectTransform.Get() != nullptr)
-        return BandLift(area->GetRect().height, UnderTitles(), rectTransform->GetRect().height, moveEnd, kTipClearance);
     lift = std::max(lift, ClearOfControls());
     return std::max(lift, ClearOfFrame(lift));
 }
@@ -298,36 +295,6 @@ float TextTipData::OverTopFrame(float lift, float start, float height, float fra
     if (framed && lift < above && start + above + height <= roomHeight - clearance)
         return above;
     return lift;
-}
-
-float TextTipData::BandLift(float roomHeight, float titlesBottom, float height, float end, float clearance) {
-    return std::max(roomHeight - titlesBottom - clearance - height - end, 0.0f);
-}
-
-float TextTipData::UnderTitles() const {
-    // The rows that name a page or a dialog: the top bar of a page, the title bar of a pop-up's
-    // frame, and the world map's period and funds rows, which stand in place of its top bar.
-    static constexpr std::string_view kTitleRows[] = {"Frame/TopBar", "Frame/Panel/TitleBar", "Period", "Cash"};
-    float lowest = kTopBarHeight;
-    engine::RectTransform* area = Room();
-    if (area == nullptr)
-        return lowest;
-    engine::Transform* parent = &area->GetTransform();
-    const engine::Rect room = area->GetRect();
-    for (AbstractPage* page : PagesShown())
-        for (const std::string_view path : kTitleRows) {
-            engine::Transform* row = page->GetGameObject().GetTransform().Find(path);
-            if (row == nullptr || !row->GetGameObject().IsActiveInHierarchy())
-                continue;
-            auto* rect = row->GetGameObject().GetComponent<engine::RectTransform>();
-            if (rect == nullptr)
-                continue;
-            for (const engine::Vector3& corner : rect->GetWorldCorners())
-                lowest = std::max(lowest, room.y + room.height - parent->InverseTransformPoint(corner).y);
-        }
-    // A title row lower than the screen's middle (a tall page's own rows) leaves the band where the
-    // other titles put it.
-    return std::min(lowest, room.height / 2.0f);
 }
 
 float TextTipData::Ceiling() const {

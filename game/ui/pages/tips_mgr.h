@@ -76,14 +76,6 @@ public:
     /// the frame where it fits, keeping `clearance` to the frame and to the room's top.
     static float OverTopFrame(float lift, float start, float height, float frameBottom, float frameTop,
                               float roomHeight, float clearance);
-    /// The lift that stands the top of a tip `height` tall, whose rise ends at `end`, `clearance`
-    /// below `titlesBottom` (measured down from the top of a room `roomHeight` tall).
-    static float BandLift(float roomHeight, float titlesBottom, float height, float end, float clearance);
-    /// How far down from the room's top the shown pages' top bars and title bars reach: the
-    /// tip's band begins under them.
-    float UnderTitles() const;
-    /// The height of a page's top bar, under which the band lies when no title row is found.
-    static constexpr float kTopBarHeight = 120.0f;
     /// The highest the tip's foot may rise and still be seen whole.
     float Ceiling() const;
     static constexpr float kTipClearance = 8.0f;

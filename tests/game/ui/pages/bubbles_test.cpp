@@ -263,33 +263,6 @@ TEST_F(TipLineTest, ALineNothingWasSaidOnOrWhoseTipWentShowsNoPlate) {
     EXPECT_FLOAT_EQ(Seen(*tip), 0.0f);
 }
 
-TEST_F(TipLineTest, ATipStandsInItsBandUnderTheTopBarOverThePagesBody) {
-    PageMgr::ShowBasePage("Hangar");
-    PageMgr::ShowPopPage("A");
-    Frame();
-    // The tips' parent spans a screen of the interface's reference size.
-    engine::GameObject& parent = *engine::GameObject::Find("TipsParent");
-    auto& room = parent.AddComponent<engine::RectTransform>();
-    room.SetSizeDelta({1440.0f, 1080.0f});
-    TextTipData* tip = TipsMgr::Inst()->TipData();
-    ASSERT_NE(tip, nullptr);
-    tip->Restart("Saved", engine::Color::White());
-    const float roomHeight = room.GetRect().height;
-    const float height = tip->rectTransform->GetRect().height;
-    // Its top, measured down from the room's top, through the rise: under the top bar, never on it,
-    // and no lower than the band's own rise; the foot of the screen is left to the page's buttons.
-    for (int frame = 0; frame < 40; ++frame) {
-        Frame();
-        const float top = roomHeight - (tip->rectTransform->GetAnchoredPosition().y + height);
-        EXPECT_GE(top, TextTipData::kTopBarHeight) << frame;
-        EXPECT_LE(top, TextTipData::kTopBarHeight + TextTipData::kTipClearance + (tip->moveEnd - tip->moveStart))
-            << frame;
-    }
-    EXPECT_FLOAT_EQ(TextTipData::BandLift(1080.0f, 158.0f, 64.0f, 24.0f, 8.0f),
-                    1080.0f - 158.0f - 8.0f - 64.0f - 24.0f);
-    EXPECT_FLOAT_EQ(TextTipData::BandLift(100.0f, 158.0f, 64.0f, 24.0f, 8.0f), 0.0f);
-}
-
 class BubbleTouchTest : public PageTest {};
 
 TEST_F(BubbleTouchTest, ATouchInsideTheBodyCountsAtTheCanvasScale) {
