@@ -77,6 +77,11 @@ std::vector<std::int64_t> Risers(const std::map<std::int32_t, std::vector<League
     return risers;
 }
 
+/// The group whose runner-up the winner of `group` meets in the finals: A and B, C and D.
+std::int32_t NeighbourGroup(std::int32_t group) {
+    return group ^ 1;
+}
+
 } // namespace
 
 bool LeagueBracket::IsPilot(std::int64_t playerId) {
@@ -240,12 +245,13 @@ void LeagueBracket::OpenNextStages(const LeagueSeason& season) {
                 AddSeries(season, kGroup422.first + group * 2 + pairing, group, kStage422, pairing, 1,
                           risers[static_cast<std::size_t>(group * 4 + pairing * 2)],
                           risers[static_cast<std::size_t>(group * 4 + pairing * 2 + 1)]);
-    // The two out of each group meet the other groups' in the finals' first day.
+    // The two out of each group meet those of its neighbour in the finals' first day, as the finals'
+    // board draws them: A1 against B2, B1 against A2, C1 against D2, D1 against C2.
     if (const auto risers = Risers(series, kGroup422); !risers.empty() && !opened(kFinals824))
         for (std::int32_t pairing = 0; pairing < 4; ++pairing)
             AddSeries(season, kFinals824.first + pairing, kFinals824Slot, kStage824, pairing, 2,
                       risers[static_cast<std::size_t>(pairing * 2)],
-                      risers[static_cast<std::size_t>((pairing + 1) % kGroups * 2 + 1)]);
+                      risers[static_cast<std::size_t>(NeighbourGroup(pairing) * 2 + 1)]);
     if (const auto risers = Risers(series, kFinals824); !risers.empty() && !opened(kFinals422))
         for (std::int32_t pairing = 0; pairing < 2; ++pairing)
             AddSeries(season, kFinals422.first + pairing, kFinals422Slot, kStage422, pairing, 3,

@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cctype>
 #include <filesystem>
 #include <fstream>
@@ -305,6 +306,27 @@ TEST_F(LeagueTest, AnAbsentPlayerForfeitsOnceAndTheSeasonRanksRewardsAndRemember
     ASSERT_GE(history.At("ChampionsHistory").AsList()->Count(), 1u);
     EXPECT_EQ(history.At("ChampionsHistory").AsList()->operator[](0).AsDict()->At("SeasonId").ToInt32(), season.id);
     EXPECT_GT(history.At("ChampionsHistory").AsList()->operator[](0).AsDict()->At("FirstRank").ToInt64(), 0);
+}
+
+TEST_F(LeagueTest, TheFinalsPairEachGroupsWinnerWithTheRunnerUpOfItsNeighbourGroup) {
+    const LeagueSeason season = NextSeason();
+    EXPECT_EQ(Qualify(true), 5);
+    MoveTo(season.End() - kHour);
+    ASSERT_EQ(Code(pilot.Call("ChampionsLeagueLogic:GetChampionsStake", "")), 0);
+    // The groups' second-round series, two a group from A to D, and the finals' first four.
+    std::map<std::int32_t, LeagueRecord> series;
+    for (const LeagueRecord& round : Records(season.id))
+        series.try_emplace((round.battleId - 1) / 3 % 100, round);
+    const auto place = [&](std::int32_t group, std::int32_t place) { return series.at(16 + group * 2 + place).riser; };
+    // A1 against B2, B1 against A2, C1 against D2, D1 against C2.
+    constexpr std::array<std::array<std::int32_t, 2>, 4> kQuarters{{{0, 1}, {1, 0}, {2, 3}, {3, 2}}};
+    for (std::int32_t quarter = 0; quarter < 4; ++quarter) {
+        const LeagueRecord& record = series.at(24 + quarter);
+        const auto [winnerOf, runnerUpOf] = kQuarters[static_cast<std::size_t>(quarter)];
+        ASSERT_NE(place(winnerOf, 0), 0) << "group " << winnerOf << " decided";
+        EXPECT_EQ(record.attacker, place(winnerOf, 0)) << "quarter-final " << quarter;
+        EXPECT_EQ(record.defender, place(runnerUpOf, 1)) << "quarter-final " << quarter;
+    }
 }
 
 TEST_F(LeagueTest, OfTwoPlayersTheOneWhoCameTakesTheRoundAndWhoCameOutlivesTheServer) {
