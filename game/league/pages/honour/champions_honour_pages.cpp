@@ -170,8 +170,14 @@ void Person_ChampionsLeague::Refresh() {
                             curSelectedSeasonTitles.end())
             curSelectedSeasonTitles.push_back(keys[i]);
     }
-    const int cells = count + FillerCount(count);
-    for (int i = count; i < cells; ++i)
+    _rewardCount = count;
+    ShowFillers(!InSelectedState());
+}
+
+void Person_ChampionsLeague::ShowFillers(bool show) {
+    // The empty cells only complete the rows; while the player chooses, the grid holds his rewards alone.
+    const int cells = _rewardCount + (show ? FillerCount(_rewardCount) : 0);
+    for (int i = _rewardCount; i < cells; ++i)
         Zarn::UIBindingHelper::GetItem(i, _privateChampionsHonourList)->SetFiller();
     PageHepler::RemoveMoreoutItem(cells, &_privateChampionsHonourList);
 }
@@ -212,6 +218,7 @@ void Person_ChampionsLeague::OnTapChangeWall() {
                                                     });
     }
     _privateInSelectedStateProperty.SetValue(!confirming);
+    ShowFillers(confirming);
 }
 
 void ChampionsHonourItem::Set(std::string title, std::string time, std::string rank) {

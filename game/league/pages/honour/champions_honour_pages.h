@@ -77,9 +77,11 @@ protected:
 private:
     void OnItemSelected(std::shared_ptr<Zarn::ItemContext> item);
     void Reset();
+    void ShowFillers(bool show);
 
     std::vector<std::string> curSelectedSeasonTitles;
     bool _listening = false;
+    int _rewardCount = 0;
 
     Zarn::Collection<PersonChampionsHonourItem> _privateChampionsHonourList;
     Zarn::BoolProperty _privateInSelectedStateProperty;

@@ -119,7 +119,7 @@ TEST_F(LeaguePagesTest, TheTabShowsTheLatestThreeOnTheWallUntilThePlayerChoseAnd
     tab->OnTapChangeWall();
     EXPECT_TRUE(tab->InSelectedState());
     EXPECT_TRUE(cells.GetItem(0)->CanSelect());
-    EXPECT_FALSE(cells.GetItem(4)->CanSelect()) << "a filler is never choosable";
+    EXPECT_EQ(cells.Count(), 4) << "while the player chooses, the grid holds his rewards and no empty cell";
     cells.Select(cells.GetItem(0));
     EXPECT_FALSE(cells.GetItem(0)->Selected());
     cells.Select(cells.GetItem(3));
@@ -129,10 +129,15 @@ TEST_F(LeaguePagesTest, TheTabShowsTheLatestThreeOnTheWallUntilThePlayerChoseAnd
     // A shorter collection leaves no cell of the longer one behind.
     Zarn::UserProfile::Inst().SetChampionsLeaguehRwd(R"({"rwd": {"S4": "JB-2"}, "wall": ["S4"]})");
     tab->Refresh();
-    EXPECT_EQ(cells.Count(), 9);
+    EXPECT_EQ(cells.Count(), 1);
     EXPECT_EQ(cells.GetItem(0)->SeasonKey, "S4");
     EXPECT_TRUE(cells.GetItem(0)->Selected());
+    // Confirmed, the empty cells complete the grid again, and none can be chosen.
+    tab->OnTapChangeWall();
+    EXPECT_FALSE(tab->InSelectedState());
+    EXPECT_EQ(cells.Count(), 9);
     EXPECT_TRUE(cells.GetItem(1)->Empty());
+    EXPECT_FALSE(cells.GetItem(1)->CanSelect()) << "a filler is never choosable";
 }
 
 TEST_F(LeaguePagesTest, HonoursListTheLatestSeasonFirstAndTheFinalsBeforeTheGroupStage) {
