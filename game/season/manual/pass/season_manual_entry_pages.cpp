@@ -6,6 +6,7 @@
 #include "game/activities/activity_manager.h"
 #include "game/activities/activity_type.h"
 #include "game/chests/reward_content_item.h"
+#include "game/core/time/time_formatter.h"
 #include "game/core/time/time_manager.h"
 #include "game/data/profiles/page_record_profile.h"
 #include "game/data/profiles/profile_mgr.h"
@@ -27,6 +28,8 @@
 #include "game/ui/pages/tips_mgr.h"
 
 #include <fmt/format.h>
+
+#include <algorithm>
 
 namespace ZarnGUI {
 namespace {
@@ -144,6 +147,16 @@ void PopPage_BuySMLevel::OnBringIn() {
     _privateNextLevelProperty.SetValue(_curLevel + 1);
     _privateHasPrivilegeProperty.SetValue(Record()->HasPrivilege());
     ShowRewards(levels->GetRewardItem(id, _curLevel + 1));
+    // The schedule opens the levels day by day; the next one beyond them opens with the player's next day.
+    const bool open = _curLevel + 1 <= std::min(Record()->GetUnlockMaxLev(), _maxLevel);
+    _privateLevelOpenProperty.SetValue(open);
+    const Zarn::TimeManager* clock = Zarn::TimeManager::Inst();
+    _privateLockTipProperty.SetValue(
+        open ? std::string()
+             : LanguageManager::GetValue("LevelRewardUnlockIn", std::to_string(_curLevel + 1)) + " " +
+                   Zarn::TimeFormatter::FormatTime(clock != nullptr ? std::max(0, clock->SecondsToTomorrow()) : 0,
+                                                   Zarn::TimeFormatter::TimeUnitType::t1));
+    _privateBuyLineProperty.SetValue(open ? LanguageManager::GetValue("SMPassBuyDes") : LockTip());
     RefreshPrice();
 }
 
@@ -175,11 +188,17 @@ void PopPage_BuySMLevel::ShowRewards(const Zarn::SeasonManualRewardItem* row) {
 void PopPage_BuySMLevel::RefreshPrice() {
     _privateCostValProperty.SetValue(Seasons()->DiamondPerLev());
     _privateMoneyEnoughProperty.SetValue(Zarn::ResHelper::IsResEnough("diamond", CostVal(), false));
+    _privateShortOfDiamondsProperty.SetValue(LevelOpen() && !MoneyEnough());
+    _privateCanBuyProperty.SetValue(LevelOpen() && MoneyEnough());
 }
 
 void PopPage_BuySMLevel::OnTapConfirm() {
     if (NextLevel() > _maxLevel)
         return;
+    if (!LevelOpen()) {
+        Tip("LevelRewardNotOpen");
+        return;
+    }
     if (_season == nullptr || _season->closeTimestamp - Now() < 0.0) {
         Tip("EventEnd");
         return;

@@ -20,7 +20,8 @@ const Zarn::SeasonManualCfgSeason* ShownSeasonManualSeason();
 std::string SeasonManualTitleIcon(std::int32_t seasonId);
 
 /// Buys the next level of the season pass for diamonds: one level a purchase, the same price for
-/// every level. The server refuses a level beyond what the schedule opens today.
+/// every level. Only a level the schedule has opened is sold; a later one is shown with the time
+/// it opens and Buy grey, as the server refuses it.
 class PopPage_BuySMLevel : public AbstractPage {
 public:
     static constexpr const char* kPageName = "PopPage_BuySMLevel";
@@ -31,6 +32,9 @@ public:
     std::int32_t NextLevel() const { return _privateNextLevelProperty.Value; }
     std::int32_t CostVal() const { return _privateCostValProperty.Value; }
     bool MoneyEnough() const { return _privateMoneyEnoughProperty.Value; }
+    bool LevelOpen() const { return _privateLevelOpenProperty.Value; }
+    bool CanBuy() const { return _privateCanBuyProperty.Value; }
+    const std::string& LockTip() const { return _privateLockTipProperty.Value; }
     std::int32_t SeasonId() const { return _privateSeasonIdProperty.Value; }
     const std::string& FreeName() const { return _privateFreeNameProperty.Value; }
     bool HasRare() const { return _privateHasRareProperty.Value; }
@@ -50,6 +54,11 @@ private:
     Zarn::IntProperty _privateNextLevelProperty;
     Zarn::IntProperty _privateCostValProperty;
     Zarn::BoolProperty _privateMoneyEnoughProperty;
+    Zarn::BoolProperty _privateLevelOpenProperty;
+    Zarn::BoolProperty _privateShortOfDiamondsProperty;
+    Zarn::BoolProperty _privateCanBuyProperty;
+    Zarn::Property<std::string> _privateLockTipProperty;
+    Zarn::Property<std::string> _privateBuyLineProperty;
     Zarn::IntProperty _privateSeasonIdProperty;
     Zarn::BoolProperty _privateHasFreeProperty;
     Zarn::Property<std::string> _privateFreeIconProperty;
