@@ -15,6 +15,7 @@ local pages = dofile(here .. "lib/pages.lua")
 local battle_steps = dofile(here .. "lib/battle_steps.lua")
 local pilot = dofile(here .. "lib/pilot.lua")
 local profile = dofile(here .. "lib/profile_steps.lua")
+local call_sign = dofile(here .. "lib/call_sign.lua")
 local TimeManager = host.type("Zarn::TimeManager")
 local CLGroupMgr = host.type("Zarn::CLGroupMgr")
 local Profile = host.type("Zarn::UserProfile")
@@ -55,6 +56,9 @@ local peer_id = tonumber(peer:run(string.format([[
     return tostring(host.type("Zarn::UserProfile").Inst():id())
 ]], here .. "lib/guest_login.lua"), 600))
 assert(peer_id ~= nil and peer_id ~= me, "the second client is another pilot")
+-- Both go by call-signs of their own, shown from the restart below on the boards and records.
+call_sign.give("Greta Holm")
+call_sign.give("Milo Serrat", peer_id)
 
 -- Tuesday of the next season's qualifying week, when its window is open.
 local now = league_now()
