@@ -199,6 +199,8 @@ int PopPage_ChampionsStakeRecord::Fill(const Zarn::CLGroupTable& table) {
             row->_privateStakeStateProperty.SetValue(static_cast<std::int32_t>(StakeState::ShowCoinButNotBtn));
             break;
         }
+        row->_privateCanCollectProperty.SetValue(Collectable(stake) && !Received(stake));
+        row->_privateCollectedProperty.SetValue(Collectable(stake) && Received(stake));
         if (firstToCollect < 0 && Collectable(stake) && !Received(stake))
             firstToCollect = static_cast<int>(i);
     }

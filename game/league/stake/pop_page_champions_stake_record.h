@@ -38,6 +38,9 @@ public:
     bool IsRankOneStake() const { return _privateIsRankOneStakeProperty.Value; }
     bool StakedAttacker() const { return _privateStakedAttackerProperty.Value; }
     int StakeState() const { return _privateStakeStateProperty.Value; }
+    /// A won stake, or one a missing pilot voided, whose gold waits to be collected.
+    bool CanCollect() const { return _privateCanCollectProperty.Value; }
+    bool Collected() const { return _privateCollectedProperty.Value; }
 
     Zarn::ChampionsLeagueStake Stake;
     bool HasStake = false;
@@ -49,6 +52,8 @@ private:
     Zarn::Property<std::string> _privateTitleProperty;
     Zarn::Property<std::string> _privateTypeProperty;
     Zarn::Property<std::string> _privateBtnStateProperty;
+    Zarn::BoolProperty _privateCanCollectProperty;
+    Zarn::BoolProperty _privateCollectedProperty;
     Zarn::IntProperty _privateStakeGoldProperty;
     Zarn::Property<std::string> _privateAttackerAvatarProperty;
     Zarn::Property<std::string> _privateAttackerNameProperty;

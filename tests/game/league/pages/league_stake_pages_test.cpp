@@ -327,6 +327,11 @@ TEST_F(LeagueStakePagesTest, TheStakeRecordListsGroupStakesFirstNewestFirstAndPa
     EXPECT_EQ(row(2)->StakeGold(), 1500);
     EXPECT_EQ(row(2)->BtnState(), PopPage_ChampionsStakeRecord::BTN_ORANGE);
     EXPECT_EQ(row(3)->BtnState(), PopPage_ChampionsStakeRecord::BTN_GRAY) << "collected";
+    // A stake to collect offers its claim; a collected one says so and offers none.
+    EXPECT_TRUE(row(1)->CanCollect() && row(2)->CanCollect());
+    EXPECT_FALSE(row(3)->CanCollect());
+    EXPECT_TRUE(row(3)->Collected());
+    EXPECT_FALSE(row(0)->CanCollect() || row(0)->Collected()) << "nothing to collect before a result";
     EXPECT_EQ(first, 1) << "the first stake still to collect";
     EXPECT_TRUE(row(4)->IsRankOneStake());
     EXPECT_EQ(row(4)->Type(), LanguageManager::GetValue("ChampionGuess"));
