@@ -96,6 +96,13 @@ void PopPage_ChampionsFinalsCompetition::PlaceGroupWinners(const Zarn::CLGroupTa
 void PopPage_ChampionsFinalsCompetition::Draw(const Zarn::CLGroupTable& table) {
     DrawSeries(table);
     MarkOpenSeeds();
+    // Once the final is decided, the board names its winner over the bracket.
+    const auto final = Zarn::CLBracket::GetChampionshipsGroup(table);
+    const bool decided = final != nullptr && final->IsBattleFinished && final->Winner > 0;
+    _privateChampionLineProperty.SetValue(
+        decided
+            ? Zarn::LanguageManager::GetValue("CupChampionNamed", Zarn::CLBracket::GetPlayerName(table, final->Winner))
+            : std::string());
 }
 
 void PopPage_ChampionsFinalsCompetition::MarkOpenSeeds() {

@@ -30,6 +30,8 @@ public:
     std::string ChampionshipsTime() const { return _privateChampionshipsTimeProperty.Value; }
     std::string ThirdWinnerChampionshipsTime() const { return _privateThirdWinnerChampionshipsTimeProperty.Value; }
     bool CanReviewRankOne() const { return _privateCanReviewRankOneProperty.Value; }
+    /// "Champion: <name>" once the final is decided, else empty.
+    std::string ChampionLine() const { return _privateChampionLineProperty.Value; }
 
 protected:
     void OnCreate() override;
@@ -51,6 +53,7 @@ private:
     Zarn::Property<std::string> _privateChampionshipsTimeProperty;
     Zarn::Property<std::string> _privateThirdWinnerChampionshipsTimeProperty;
     Zarn::BoolProperty _privateCanReviewRankOneProperty;
+    Zarn::Property<std::string> _privateChampionLineProperty;
     Zarn::BoolProperty _privateCanReviewRankThirdProperty;
     Zarn::BoolProperty _privateInFinalsCompetitionProperty;
 };
