@@ -1,6 +1,7 @@
 #include "game/hangar/info/pop_page_plane_info.h"
 
 #include "engine/base/formatter.h"
+#include "game/core/time/time_formatter.h"
 #include "engine/base/log.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
@@ -53,6 +54,16 @@ Zarn::ExperiencePlaneStatus TrialStatus(const std::string& code) {
     double secondsLeft = 0.0;
     auto season = ProfileMgr::Get<Zarn::SeasonManualProfile>();
     return season ? season->CheckExperiencePlaneStatus(code, secondsLeft) : Zarn::ExperiencePlaneStatus::NotThemePlane;
+}
+
+/// "On trial: 2 h left" while the featured plane's trial runs, else empty.
+std::string TrialLeftText(const std::string& code) {
+    double secondsLeft = 0.0;
+    auto season = ProfileMgr::Get<Zarn::SeasonManualProfile>();
+    if (!season || season->CheckExperiencePlaneStatus(code, secondsLeft) != Zarn::ExperiencePlaneStatus::Running)
+        return std::string();
+    return Zarn::LanguageManager::GetValue(
+        "FeaturedPlaneOnTrial", Zarn::TimeFormatter::FormatTime(secondsLeft, Zarn::TimeFormatter::TimeUnitType::t1));
 }
 
 } // namespace
@@ -130,6 +141,7 @@ void PopPage_PlaneInfo::OnTapClose() {
 
 void PopPage_PlaneInfo::OnProfileUpdate() {
     _privateCurPlaneStateProperty.SetValue(static_cast<std::int32_t>(GetPlaneState()));
+    _privateTrialLeftProperty.SetValue(TrialLeftText(_planeCode));
     Refresh();
 }
 
