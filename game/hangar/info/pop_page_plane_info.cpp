@@ -1,7 +1,6 @@
 #include "game/hangar/info/pop_page_plane_info.h"
 
 #include "engine/base/formatter.h"
-#include "game/core/time/time_formatter.h"
 #include "engine/base/log.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
@@ -9,6 +8,7 @@
 #include "game/chests/chest_workflows.h"
 #include "game/core/base/messenger.h"
 #include "game/core/text/number_text.h"
+#include "game/core/time/time_formatter.h"
 #include "game/data/profiles/game_etc_profile.h"
 #include "game/data/profiles/profile_mgr.h"
 #include "game/data/profiles/user_profile.h"
