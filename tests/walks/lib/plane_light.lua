@@ -1,7 +1,8 @@
 -- How a plane reads on the screen: the mean colour of its own pixels in a camera's view. The
 -- clock is held while two pictures are taken, one as the player sees it and one with the plane's
 -- meshes switched off; the pixels that differ (within the box of the plane's vertices on the
--- screen) are the plane's, whatever sky, ground or HUD is around or over it.
+-- screen) are the plane's, whatever sky, ground or HUD is around or over it. Only the first is kept
+-- among the walk's pictures: a scene without its plane is no screen a player ever sees.
 local here = debug.getinfo(1, "S").source:gsub("^@", ""):match("(.*/)") or "tests/walks/lib/"
 local objects = dofile(here .. "objects.lua")
 local Time = host.type("engine::Time")
@@ -26,8 +27,7 @@ end
 
 -- { r, g, b, luma (0..255), pixels } of the meshes under `root` through `camera`; the picture as
 -- seen is saved as `name`. The plane's pixels are those that change when its meshes are hidden, so
--- a second picture of the same frame without the plane is saved beside it as
--- `<name>_measure_without_plane`: it is a measuring aid, not a page of the game.
+-- the same frame is drawn once more without the plane, read, and its file removed again.
 function plane_light.measure(name, camera, root)
     local meshes = plane_light.meshes(root)
     assert(#meshes > 0, name .. ": the plane has drawn meshes")
@@ -44,7 +44,9 @@ function plane_light.measure(name, camera, root)
     end
     local seen = Image.LoadPng(shot(name))
     for _, m in ipairs(meshes) do m.renderer:SetEnabled(false) end
-    local bare = Image.LoadPng(shot(name .. "_measure_without_plane"))
+    local bare_path = shot(name .. "_bare")
+    local bare = Image.LoadPng(bare_path)
+    os.remove(bare_path)
     for _, m in ipairs(meshes) do m.renderer:SetEnabled(true) end
     Time.SetTimeScale(scale)
     -- Screen points count up from the bottom, picture rows down from the top.
