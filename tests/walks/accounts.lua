@@ -66,8 +66,10 @@ wait(2)
 tap("PopPage_MailSignUp/Frame/Panel/Body/Actions/SignUp")
 wait_until(page_up("PopPage_MailAccountTip"), 10, "the verification notice")
 shot("verify_notice")
-assert(text_of("PopPage_MailAccountTip/Frame/Panel/Body/Actions/ReSend"):match("^%d+ " .. Text("s") .. "$"),
-       "the resend control counts down in the language's seconds")
+assert(text_of("PopPage_MailAccountTip/Frame/Panel/Body/Actions/ReSend"):match("%d+ " .. Text("s") .. "%)$") and
+       text_of("PopPage_MailAccountTip/Frame/Panel/Body/Actions/ReSend"):find(Text("ReSendIn"):match("^[^(]*"), 1, true),
+       "the resend control names its action and counts down in the language's seconds: " ..
+       text_of("PopPage_MailAccountTip/Frame/Panel/Body/Actions/ReSend"))
 assert(text_of("PopPage_MailAccountTip/Frame/Panel/Body/Msg"):find(mail, 1, true), "the notice names the address")
 
 -- Closing the notice in the login scene leaves the player the login page, not an empty screen.
@@ -107,12 +109,13 @@ local heading = Text("UserAgreementContent"):match("^[^\n\\]+")
 assert(text_of("PopPage_Agreement/Frame/Panel/Body/Full/FullText"):find(heading, 1, true) == 1, "the agreement's own text")
 tap("PopPage_Agreement/Frame/Panel/Body/Confirm/Sure")
 wait_until(function() return not visible("PopPage_Agreement") end, 5, "the agreement to close")
--- The tip rises along the screen's bottom edge clear of the server page's panel, with room for
--- the rest of its rise (16 units).
+-- The tip stands in its band near the top of the screen, clear of the server page's panel: its
+-- server box, its links and its Enter.
 do
     local tip, panel = screen.rect(Text("BindingSuccessful")), screen.rect("SelectServerPage/Panel")
-    assert(screen.gap(panel, tip, "y") >= 16,
-           "the tip (top " .. tip.top .. ") stays under the panel (bottom " .. panel.bottom .. ")")
+    assert(not screen.overlap(tip, panel),
+           "the tip (" .. tip.bottom .. ".." .. tip.top .. ") stays clear of the panel (" .. panel.bottom .. ".." ..
+               panel.top .. ")")
 end
 shot("bound")
 assert(LoginType.GetLoginType() == host.type("Zarn::AccountLoginType").Official, "the login type is official")

@@ -564,8 +564,8 @@ shot("choose_plane")
 tap(Choice .. "Confirm")
 wait(0.3)
 assert(visible("PopPage_ChoosePlane") and chosen == nil, "no plane is taken without a pick")
--- Its tip rises along the screen's bottom edge, under the pop-up's frame: clear of its title bar,
--- its hint line and every other text in it, all the way up.
+-- Its tip stands in its own band, just under the pop-up's title bar and over its body: clear of
+-- the title and of the Confirm it answers, all the while it shows.
 local box = geometry.world
 local function clear(a, b) return a.top <= b.bottom or b.top <= a.bottom end
 assert(text_of("TipsParent/TipsTemplate/Label") == Text("SelectAPlaneToJoin"),
@@ -573,7 +573,8 @@ assert(text_of("TipsParent/TipsTemplate/Label") == Text("SelectAPlaneToJoin"),
 shot("choose_plane_tip")
 for _ = 1, 6 do
     local tip = box("TipsParent/TipsTemplate")
-    assert(clear(tip, box("PopPage_ChoosePlane/Frame/Panel")), "the tip is clear of the pop-up")
+    assert(clear(tip, box("PopPage_ChoosePlane/Frame/Panel/TitleBar")), "the tip is clear of the pop-up's title bar")
+    assert(clear(tip, box(Choice .. "Confirm")), "the tip is clear of the pop-up's Confirm")
     wait(0.25)
 end
 tap(Choice .. "Scroll View/Viewport/Content/PlaneChooseItem_0")

@@ -410,3 +410,12 @@ wait_until(page_up("ThemePlaneBubble"), 5, "the featured-plane bubble")
 assert(texts.reads(text_of("ThemePlaneBubble/Body/Tip"), "SeasonFeaturedPlaneIntro", texts.any, texts.any),
        "the bubble tells what a trial gives")
 shots("featured_bubble")
+
+-- The featured plane is not owned: the fitting tab says so and leads to its purchase.
+pages.tap(Mark)
+wait_until(function() return not visible("ThemePlaneBubble") end, 5, "the featured-plane bubble to close")
+local BuyPlane = Install .. "/Left/Slot/BuyPlane/Button"
+wait_until(function() return visible(BuyPlane) end, 5, "the way to the featured plane's purchase")
+pages.tap(BuyPlane)
+wait_until(page_up("PopPage_PlaneInfo"), 5, "the featured plane's purchase page")
+shots("featured_buy")

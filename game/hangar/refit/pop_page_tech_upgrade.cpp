@@ -84,8 +84,10 @@ void PopPage_TechUpgrade::RefreshPage(const std::string& code, std::int32_t tech
     const PlaneNature nature = CfgDataCollection::GetPlaneEtcInfoCfgData()->GetPlaneNature(code);
     const TechProperty& property = CfgDataCollection::GetTechPropertyCfgData()->GetTechProperty(nature, techPos);
     const TechEtc& etc = techs->GetTechEtc(nature, techPos);
-    _privateTechAttrProperty.SetValue(LocalizeUtils::GetTechPropertyType(property.TpType) + " +" +
-                                      engine::Format("{0}", property.GetPropertyValue(shown) * 100.0f) + "%");
+    const std::string gain = LocalizeUtils::GetTechPropertyType(property.TpType) + " +" +
+                             engine::Format("{0}", property.GetPropertyValue(shown) * 100.0f) + "%";
+    // Below the top the gain is the next level's, so it says which level gives it.
+    _privateTechAttrProperty.SetValue(IsFull() ? gain : LanguageManager::GetValue("TechAtLevel", shown, gain));
     _privateTechIconProperty.SetValue(etc.TechIcon);
 
     if (!IsFull()) {
@@ -134,7 +136,9 @@ void PopPage_TechUpgrade::OnTapUpgrade() {
                         PageMgr::ShowPopPage("PopPage_PlaneCharUnlocked", param.get());
                     } else {
                         GameWatchdog::SeekEvent_PlayerUpgrade();
-                        TipsMgr::Inst()->Create("TechUpgradeSuccess", engine::Color::White());
+                        // A level of several: the tip names the level reached, not the whole research.
+                        TipsMgr::Inst()->Create("TechLevelResearched", engine::Color::White(),
+                                                {std::to_string(ProfileMgr::TechProfile()->GetTechLevel(code, pos))});
                     }
                     PopPage_TechUpgrade* page = self.Get();
                     if (page != nullptr) {

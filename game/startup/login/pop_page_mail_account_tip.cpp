@@ -16,10 +16,12 @@
 namespace ZarnGUI {
 namespace {
 
-// The seconds until the mail can be sent again, with the language's short unit: "60 s", "60秒".
+// The action and the seconds until it can be taken, with the language's short unit: "Send again
+// (60 s)", so that the waiting button still says what it will do.
 std::string SecondsLeft(float seconds) {
-    return Zarn::NumberText::Count(static_cast<int>(seconds)) + Zarn::LanguageManager::GetLanguageSpace() +
-           Zarn::LanguageManager::GetValue("s");
+    return Zarn::LanguageManager::GetValue("ReSendIn", Zarn::NumberText::Count(static_cast<int>(seconds)) +
+                                                           Zarn::LanguageManager::GetLanguageSpace() +
+                                                           Zarn::LanguageManager::GetValue("s"));
 }
 
 } // namespace

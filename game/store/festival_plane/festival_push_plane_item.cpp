@@ -1,5 +1,6 @@
 #include "game/store/festival_plane/festival_push_plane_item.h"
 
+#include "engine/base/log.h"
 #include "game/data/profiles/profile_mgr.h"
 #include "game/data/tables/cfg_data_collection.h"
 #include "game/planes/progression/plane_profile.h"
@@ -16,12 +17,15 @@ namespace ZarnGUI {
 
 using namespace Zarn;
 
-void FestivalPushPlaneItem::SetUp(std::int32_t position, const FestivalPlaneIapPackItem& pack) {
+void FestivalPushPlaneItem::SetUp(const FestivalPlaneIapPackItem& pack) {
     iapPack = pack;
-    const auto package =
-        CfgDataCollection::GetTextCfg<IAPProductCfgData>()->GetIAPProduct(IAPType::PlaneGift, position);
-    if (!package)
+    // The pack names its package by key: the heading is worded from that key, so the card shows
+    // the same package, whatever place it holds among the plane packages.
+    const auto package = CfgDataCollection::GetTextCfg<IAPProductCfgData>()->GetProductByPrimaryKey(pack.productId);
+    if (!package) {
+        engine::Log::Error("festival plane pack " + std::to_string(pack.productId) + ": no such package");
         return;
+    }
     const auto blueprints = package->GetIAPRes("LT", "");
     const auto plane = package->GetIAPRes("FJ", "");
     const auto diamond = package->GetIAPRes("R", "diamond");

@@ -11,11 +11,11 @@
 namespace ZarnGUI {
 
 /// The festival plane pack on show: the plane on its promotion picture with its blueprints and
-/// bonus, from the plane package at its position of the catalogue; a tap buys a plane not owned.
+/// bonus, from the plane package the pack names; a tap buys a plane not owned.
 class FestivalPushPlaneItem : public Zarn::BaseIAPItem {
 public:
     using BaseIAPItem::SetUp;
-    void SetUp(std::int32_t position, const Zarn::FestivalPlaneIapPackItem& pack);
+    void SetUp(const Zarn::FestivalPlaneIapPackItem& pack);
     void Click() override;
     void OnTapInfo();
 

@@ -44,7 +44,6 @@ namespace {
 using namespace Zarn;
 
 constexpr const char* kPerSecond = "FreshTimesOnPage";
-constexpr std::int32_t kPushPackPositions = 100;
 constexpr float kScrollSeconds = 0.5F;
 /// The package whose value the season-manual privilege shows.
 constexpr std::int32_t kSeasonPrivilegePackage = 800;
@@ -391,7 +390,7 @@ void Store_GiftBag::RefreshFestivalPushPlane() {
         return;
     model._privateFestivalPushPlaneTitleProperty.SetValue(LocalizeUtils::GetFestivalPushPlaneTitle(pack->productId));
     model._privateFestivalPushPlaneTimeProperty.SetValue(Countdown("ExpireIn", left));
-    ItemAt(model.FestivalPushPlaneItemList(), 0)->SetUp(pack->productId % kPushPackPositions, *pack);
+    ItemAt(model.FestivalPushPlaneItemList(), 0)->SetUp(*pack);
 }
 
 void Store_GiftBag::RefreshPushPlane() {

@@ -92,7 +92,9 @@ void MarketItem::SetUpGoods(const Zarn::MarketRecItem& entry) {
         const auto row = Zarn::CfgDataCollection::GetPlaneEtcInfoCfgData()->GetPlaneEtcInfo(entry.objectID);
         if (row)
             _privateGradelconProperty.SetValue(Zarn::UIDataUtils::GetBlueprintCategoryIcon(row->Category));
-        _privateItemNameProperty.SetValue(Zarn::LocalizeUtils::GetPlaneShortName(entry.objectID));
+        // The entry sells a plane's blueprints, not the plane: its name says so.
+        _privateItemNameProperty.SetValue(
+            LanguageManager::GetValue("MarketPlaneBlueprints", Zarn::LocalizeUtils::GetPlaneShortName(entry.objectID)));
         if (!row || _privateIsSoldOutProperty.Value)
             return;
         const auto levels = Zarn::ProfileMgr::Get<Zarn::PlaneLevelProfile>();

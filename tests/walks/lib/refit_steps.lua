@@ -159,7 +159,10 @@ function steps.research_first_position()
         wait_until(function() return position(1) == reads end, 5, "the tree to follow the reply")
         wait(0.5)
         if level == 1 and not visible("PopPage_LevelUpPage") then
-            assert(text_of("TipsParent/TipsTemplate/Label") == Text("TechUpgradeSuccess"), "the research's tip")
+            -- The tip names the level researched, one of the five, not the whole research.
+            local said = (Text("TechLevelResearched"):gsub("{0}", "1"))
+            assert(text_of("TipsParent/TipsTemplate/Label") == said,
+                   "the research's tip: " .. text_of("TipsParent/TipsTemplate/Label"))
             shot("research_complete_tip")
         end
         if visible("PopPage_LevelUpPage") then

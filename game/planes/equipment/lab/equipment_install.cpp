@@ -61,12 +61,15 @@ void Equipment_Install::OnBringIn() {
     StartPerSecond();
     _privateThemePlaneTimeProperty.SetValue(std::string());
     _privateTipProperty.SetValue(std::string());
+    _privateCanBuyPlaneProperty.SetValue(false);
     const std::string plane = Plane();
     auto season = ProfileMgr::Get<SeasonManualProfile>();
-    if (season != nullptr && season->IsPlaneExperiencing(plane))
+    if (season != nullptr && season->IsPlaneExperiencing(plane)) {
         InvokeRepeating(kThemeTime, 0.0f, 1.0f, [this] { RefreshThemeTime(); });
-    else if (!ProfileMgr::PlaneProfile()->IsPlaneOwned(plane))
+    } else if (!ProfileMgr::PlaneProfile()->IsPlaneOwned(plane)) {
         _privateTipProperty.SetValue(LanguageManager::GetValue("NotPurchasedPlane"));
+        _privateCanBuyPlaneProperty.SetValue(true);
+    }
     if (!IsReturning)
         OnTapTopBtn(engine::ValueList{engine::Value(0)});
     else
@@ -236,6 +239,10 @@ void Equipment_Install::RefreshThemeTime() {
 
 void Equipment_Install::OnTapTheme() {
     PageHepler::ShowThemePlaneBubble(Plane());
+}
+
+void Equipment_Install::OnTapBuyPlane() {
+    PageMgr::ShowPopPage("PopPage_PlaneInfo", PageParam::Hash("planeCode", Plane()).get());
 }
 
 void Equipment_Install::OnTapUninstall() {

@@ -34,6 +34,8 @@ public:
     void OnTapUninstall();
     void OnTapStrengthen();
     void OnTapTheme();
+    /// A plane not owned is developed once bought: the tap opens its purchase.
+    void OnTapBuyPlane();
     void Refresh();
     void RefreshPerSec();
     void RefreshThemeTime();
@@ -64,6 +66,7 @@ public:
     std::string StrengthenTimLeftValue() const { return _privateStrengthenTimLeftValueProperty.Value; }
     bool RotationActive() const { return _privateRotationActiveProperty.Value; }
     std::string Tip() const { return _privateTipProperty.Value; }
+    bool CanBuyPlane() const { return _privateCanBuyPlaneProperty.Value; }
     std::string IconParticle() const { return _privateIconParticleProperty.Value; }
     std::string AttrParticle() const { return _privateAttrParticleProperty.Value; }
     float AlphaNum() const { return _privateAlphaNumProperty.Value; }
@@ -103,6 +106,7 @@ private:
     Zarn::Property<std::string> _privateStrengthenTimLeftValueProperty;
     Zarn::BoolProperty _privateRotationActiveProperty;
     Zarn::Property<std::string> _privateTipProperty;
+    Zarn::BoolProperty _privateCanBuyPlaneProperty;
     Zarn::Property<std::string> _privateIconParticleProperty;
     Zarn::Property<std::string> _privateAttrParticleProperty;
     Zarn::FloatProperty _privateAlphaNumProperty;

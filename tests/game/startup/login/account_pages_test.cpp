@@ -4,6 +4,7 @@
 #include "game/startup/login/pop_page_account_registration.h"
 #include "game/startup/login/pop_page_mail_account_tip.h"
 #include "game/startup/login/pop_page_replace_account_confirm_page.h"
+#include "game/ui/pages/i18n/i18n.h"
 #include "game/ui/pages/page_param.h"
 #include "tests/game/ui/pages/page_fixture.h"
 
@@ -68,14 +69,16 @@ TEST_F(AccountPages, TheMailNoticeNamesItsModeAndAddress) {
     }
 }
 
+// The waiting control names its action beside the seconds left, then reads as the action alone.
 TEST_F(AccountPages, TheResendControlWaitsAMinuteOfGameTime) {
+    Zarn::I18N::LoadLanguage(R"js({"ReSendIn": "Send again ({0})"})js");
     PopPage_MailAccountTip& page = ShowTip(PageParam::Hash("mail", "a@b.co"));
-    EXPECT_EQ(page.BtnLabel(), "60 s");
+    EXPECT_EQ(page.BtnLabel(), "Send again (60 s)");
     EXPECT_FALSE(page.CanReSend());
     Frame(0.5);
-    EXPECT_EQ(page.BtnLabel(), "60 s");
+    EXPECT_EQ(page.BtnLabel(), "Send again (60 s)");
     Frames(3, 10.0);
-    EXPECT_EQ(page.BtnLabel(), "30 s");
+    EXPECT_EQ(page.BtnLabel(), "Send again (30 s)");
     page.OnTapReSend(); // during the countdown: nothing is sent and nothing restarts
     std::vector<std::string> labels;
     for (int frame = 0; frame < 200 && !page.CanReSend(); ++frame) {
@@ -85,7 +88,7 @@ TEST_F(AccountPages, TheResendControlWaitsAMinuteOfGameTime) {
     }
     ASSERT_GE(labels.size(), 3u);
     EXPECT_EQ(std::vector<std::string>(labels.end() - 3, labels.end()),
-              (std::vector<std::string>{"2 s", "1 s", "0 s"}));
+              (std::vector<std::string>{"Send again (2 s)", "Send again (1 s)", "Send again (0 s)"}));
     EXPECT_EQ(labels.size(), 31u); // each whole second from 30 down to 0, once
     Frame();
     EXPECT_EQ(page.BtnLabel(), "ReSend");
@@ -93,7 +96,8 @@ TEST_F(AccountPages, TheResendControlWaitsAMinuteOfGameTime) {
     // Shown again, the countdown starts over.
     page.Hide(false);
     Frame();
-    EXPECT_EQ(ShowTip(PageParam::Hash("mail", "a@b.co")).BtnLabel(), "60 s");
+    EXPECT_EQ(ShowTip(PageParam::Hash("mail", "a@b.co")).BtnLabel(), "Send again (60 s)");
+    Zarn::I18N::LoadLanguage(std::shared_ptr<Zarn::LanguageDictionary>());
 }
 
 TEST_F(AccountPages, TheConfirmationRunsOnceAndOnlyForTheExactWord) {
