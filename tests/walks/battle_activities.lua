@@ -180,10 +180,16 @@ local function tier_result(wins_before)
     assert(page:ReputationText() ~= "", "the result tells the reputation")
     assert(not page:ShowHelp(), "a tier's result gives no hints")
     if Data.GameResult() == Won then
-        -- A run holds the lowest chest from its start: the first win leaves it there.
+        -- A run holds the lowest chest from its start: the first win leaves it there, and the
+        -- result names what that chest holds; a later win lists what it adds.
         local first = wins_before == 0
-        assert(page:HasBounds() == not first and (first or Data.ChestIncreaseGold() > 0),
-               first and "the first win leaves the tier's chest at its lowest" or "the win raises the tier's chest")
+        local say = host.type("Zarn::LanguageManager").GetValue
+        assert(page:HasBounds() and Data.ChestIncreaseGold() > 0, "the won result lists the tier's chest")
+        assert(Data.IsChestHeld() == first and Data.IsChestUpgrade() == not first,
+               first and "the first win keeps the tier's chest at its lowest" or "the win raises the tier's chest")
+        assert(page:UpgradeTitle() == say(first and "ResultChestHeld" or "ResultChestUpgrade"),
+               "the list's heading: " .. page:UpgradeTitle())
+        assert(page:BoundsTip() == "", "no \"no rewards\" on a win: " .. page:BoundsTip())
     end
     return page
 end
@@ -207,6 +213,10 @@ if not sanitized() then
     battle_steps.result_page = "PopPage_GameOverVersus"
     cpa = open(Cpa, "actMode", 1)
     wait_until(function() return cpa:CurWin() + cpa:CurFai() == 1 end, 10, "the battle counted for the run")
+    -- The bar fills to the win once the page stands; the words over it count the win with it.
+    wait_until(function() return not cpa:IsPlayVictoryTween() end, 5, "the bar filled to the win")
+    assert(math.abs(cpa:Progress() - cpa:CurWin() / cpa:MaxWin()) < 1e-3, "the bar at the run's wins")
+    assert(cpa:ProgressStr():find(cpa:CurWin() .. "/" .. cpa:MaxWin(), 1, true), "the words at the bar's wins")
     shot("cpa_after_battle")
 else
     seed_activity_battle(2, 1, true)
@@ -318,11 +328,12 @@ if not sanitized() then
         assert(mine ~= nil and (tonumber(mine) == 5 or tonumber(mine) > tonumber(theirs)),
                "the result's score: " .. result:Score())
         if tonumber(mine) < 5 then print("the score rush was won on time at " .. result:Score()) end
-        if battle == 1 then
-            assert(not result:HasBounds(), "the first win leaves the event's chest at its lowest")
-        else
-            assert(result:HasBounds() and data.ChestIncreaseGold() > 0, "the win raises the event's chest")
-        end
+        -- The first win keeps the chest the run held from its start and names what it holds;
+        -- a later one lists what it adds. A won battle never reads "no rewards".
+        assert(result:HasBounds() and data.ChestIncreaseGold() > 0, "the won result lists the event's chest")
+        assert(data.IsChestHeld() == (battle == 1) and data.IsChestUpgrade() == (battle ~= 1),
+               battle == 1 and "the first win keeps the event's chest at its lowest" or "the win raises the event's chest")
+        assert(result:BoundsTip() == "", "no \"no rewards\" on a win: " .. result:BoundsTip())
         if battle == 1 then in_shapes("lta_result") end
         battle_steps.back_to_hangar("MapUIPage")
         battle_steps.result_page = "PopPage_GameOverVersus"

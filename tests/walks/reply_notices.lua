@@ -21,11 +21,22 @@ local function reply(text)
     return host.new("Zarn::JsonRPCResult", text)
 end
 
--- A join refused because the squadron is full.
+-- A join refused because the squadron is full: the refusal comes back while the player stands on
+-- the squadron search, where he asked to join, and its tip stands over that page.
+local teams_find = dofile(here .. "lib/teams_find.lua")
+teams_find.open("Team_Search")
 Processer.ProcessError(nil, reply('{"code":-50111,"errorMsg":""}'))
 wait_until(function() return exists(Text("JoinTeamFailed_3")) and visible(Text("JoinTeamFailed_3")) end, 3,
            "the squadron tip")
 shot("squadron_full")
+-- Back in the hangar the tip is gone before anything else comes: a notice never stands beside
+-- another page's tip.
+host.type("ZarnGUI::PageMgr").Hide("PopPage_Team", false, true)
+wait_until(function() return not visible("PopPage_Team") end, 10, "the squadron page closed")
+local CanvasGroup = host.type("engine::CanvasGroup")
+local tip = "TipsParent/TipsTemplate/Label"
+wait_until(function() return not (visible(tip) and CanvasGroup.InheritedAlpha(find(tip)) > 0) end, 20,
+           "the squadron tip gone")
 
 -- What the game server sends while minor protection is on for this player.
 Processer.ImportGameData(reply('{"code":0,"AntiAddiction":{"Open":true,"RN":true,"Age":16,"LeftPlayTime":30}}'))

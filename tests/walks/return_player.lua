@@ -127,6 +127,7 @@ local function offer()
     return table.concat(ids, ",")
 end
 local first_offer = offer()
+local before_free = User.Inst():Diamond()
 pages.tap(Store .. "/Refresh/Btn")
 wait_until(pages.up("ConfirmPage"), 5, "the free refresh's question")
 shot("refresh_free_question")
@@ -134,9 +135,11 @@ pages.tap("ConfirmPage/Frame/Panel/Body/Two/Right")
 wait_until(function() return Event.Own():RefreshCnt() == 1 end, 10, "the free refresh")
 wait_until(function() return visible("TipsParent/TipsTemplate") end, 5, "the refresh's tip")
 assert(offer() ~= first_offer, "the free refresh drew other rows")
+assert(User.Inst():Diamond() == before_free, "the free refresh took no diamonds")
 
--- The next costs 10 diamonds, and asks with the price.
+-- The next costs 10 diamonds, as the page says before it asks with the price; the one after, 20.
 wait_until(function() return store():CostNum() == 10 end, 5, "the paid refresh's price")
+shot("store_after_free")
 local diamonds = User.Inst():Diamond()
 pages.tap(Store .. "/Refresh/Btn")
 wait_until(pages.up("PayConfirmPage"), 5, "the paid refresh's question")

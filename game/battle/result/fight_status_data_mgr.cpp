@@ -86,7 +86,7 @@ void FightStatusDataMgr::StartBattle() {
     rewardGold = victoryGold = vipGold = rewardDiamond = rewardExp = 0;
     teammateScore = opponentScore = rewardMedal = rewardMoneyT = 0;
     rewardChestId = boxLevel = 0;
-    isChestUpgrade = false;
+    isChestUpgrade = isChestHeld = false;
     chestIncreaseGold = chestIncreaseChip = chestIncreaseBlueprint = 0;
     maxWave = reputation = 0;
     gameResult = GameResult::Win;
@@ -232,11 +232,25 @@ void FightStatusDataMgr::PreviewChestUpgrade(const std::string& actText, const s
     const auto chests = CfgDataCollection::GetTextCfg<ModeChestRewardCfgData>();
     // Below the lowest level the run already holds the lowest chest, as its page shows and its
     // receipt pays: a win that only reaches that level adds nothing to it.
-    if (countsWins && level < chests->GetMinChestLevel(chestId))
+    const std::int32_t lowest = chests->GetMinChestLevel(chestId);
+    const bool belowLowest = countsWins && level < lowest;
+    const ModeChestCfgContent more =
+        belowLowest ? ModeChestCfgContent{} : chests->GetChestUpgradeRewardDiff(chestId, level);
+    if (more.goldNum < 1) {
+        // The win adds nothing (the first, or one at the top), yet the run keeps its chest: the
+        // result says what that chest holds rather than that the win brought nothing.
+        if (!countsWins)
+            return;
+        const ModeChestCfgContent held = chests->GetModeChestTotalReward(
+            chestId, belowLowest ? lowest : std::min(level, chests->GetMaxChestLevel(chestId)));
+        if (held.goldNum < 1 && held.chipNum < 1 && held.blueprintNum < 1)
+            return;
+        isChestHeld = true;
+        chestIncreaseGold = held.goldNum;
+        chestIncreaseChip = held.chipNum;
+        chestIncreaseBlueprint = held.blueprintNum;
         return;
-    const ModeChestCfgContent more = chests->GetChestUpgradeRewardDiff(chestId, level);
-    if (more.goldNum < 1)
-        return;
+    }
     isChestUpgrade = true;
     chestIncreaseGold = more.goldNum;
     chestIncreaseChip = more.chipNum;

@@ -35,6 +35,9 @@ public:
     static std::int32_t RewardChestId() { return rewardChestId; }
     static std::int32_t BoxLevel() { return boxLevel; }
     static bool IsChestUpgrade() { return isChestUpgrade; }
+    /// A won run's battle that adds nothing to the run's chest; the three amounts then give what
+    /// the chest holds.
+    static bool IsChestHeld() { return isChestHeld; }
     static std::int32_t ChestIncreaseGold() { return chestIncreaseGold; }
     static std::int32_t ChestIncreaseChip() { return chestIncreaseChip; }
     static std::int32_t ChestIncreaseBlueprint() { return chestIncreaseBlueprint; }
@@ -105,6 +108,7 @@ private:
     static inline std::int32_t rewardChestId = 0;
     static inline std::int32_t boxLevel = 0;
     static inline bool isChestUpgrade = false;
+    static inline bool isChestHeld = false;
     static inline std::int32_t chestIncreaseGold = 0;
     static inline std::int32_t chestIncreaseChip = 0;
     static inline std::int32_t chestIncreaseBlueprint = 0;

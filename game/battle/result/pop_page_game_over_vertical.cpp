@@ -37,10 +37,14 @@ void PopPage_GameOverVertical::OnRefresh() {
     PopPage_GameOverPage::OnRefresh();
     if (!IsBattleOver())
         return;
-    _privateHasBoundsProperty.SetValue(Data::IsChestUpgrade());
-    _privateUpgradeTitleProperty.SetValue(Zarn::LanguageManager::GetValue("ResultChestUpgrade"));
+    // A win that adds to the run's chest lists what it adds; one that leaves it as it was lists
+    // what the chest the run keeps holds.
+    const bool upgrade = Data::IsChestUpgrade();
+    _privateHasBoundsProperty.SetValue(upgrade || Data::IsChestHeld());
+    _privateUpgradeTitleProperty.SetValue(
+        Zarn::LanguageManager::GetValue(upgrade ? "ResultChestUpgrade" : "ResultChestHeld"));
     int index = 0;
-    if (Data::IsChestUpgrade()) {
+    if (HasBounds()) {
         const struct {
             const char* resId;
             const char* icon;
@@ -52,7 +56,7 @@ void PopPage_GameOverVertical::OnRefresh() {
             const auto item = Zarn::UIBindingHelper::GetItem(index++, Bounds());
             item->resId = row.resId;
             item->SetIconName(row.icon);
-            item->SetRewardNum("+" + Zarn::NumberText::Count(row.amount));
+            item->SetRewardNum((upgrade ? "+" : "") + Zarn::NumberText::Count(row.amount));
             item->SetTopText(BoundItem::Explanation(row.resId).first);
             item->SetRewardNumColor(engine::Color::White());
         }

@@ -83,7 +83,13 @@ float BattleActivityPage::WinShare(std::int32_t wins) const {
 }
 
 void BattleActivityPage::SetProgressStr() {
-    _privateProgressStrProperty.SetValue(Zarn::LanguageManager::GetValue("StageCompleted", CurWin(), MaxWin()));
+    // The count says what the bar shows: while the bar still fills to the last win, that win is
+    // not yet counted in the words above it either.
+    SetProgressStr(IsPlayVictoryTween() ? std::max(CurWin() - 1, 0) : CurWin());
+}
+
+void BattleActivityPage::SetProgressStr(std::int32_t wins) {
+    _privateProgressStrProperty.SetValue(Zarn::LanguageManager::GetValue("StageCompleted", wins, MaxWin()));
 }
 
 void BattleActivityPage::CalcRewards() {
@@ -101,6 +107,7 @@ void BattleActivityPage::TryPlayVictoryTween(const char* winMark) {
     _victoryTo = WinShare(std::max(CurWin(), 0));
     _victoryStart = -1.0;
     SetProgress(_victoryFrom);
+    SetProgressStr();
 }
 
 void BattleActivityPage::TryPlayFailTween(const char* loseMark) {
@@ -126,6 +133,7 @@ void BattleActivityPage::PlayVictoryTween(double now) {
     if (elapsed < kTweenLength)
         return;
     StopVictoryTween();
+    SetProgressStr();
     OnVictoryTweenDone();
 }
 

@@ -78,6 +78,8 @@ protected:
     /// Wins over the limit, 0 without a limit.
     float WinShare(std::int32_t wins) const;
     void SetProgressStr();
+    /// The words over the bar for so many wins.
+    void SetProgressStr(std::int32_t wins);
     /// Starts the bar's growth when the won-battle mark was set (reading it removes it); without
     /// it, the growth's end runs at once.
     void TryPlayVictoryTween(const char* winMark);

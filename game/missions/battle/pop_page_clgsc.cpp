@@ -24,6 +24,8 @@
 #include "game/ui/pages/page_param.h"
 #include "game/world/map/camera/view_map_controller.h"
 
+#include <algorithm>
+
 namespace ZarnGUI {
 namespace {
 
@@ -52,7 +54,10 @@ void PopPage_CLGSC::OnCreate() {
 void PopPage_CLGSC::OnBringIn() {
     Zarn::ViewMapController::IgnoreFinger(true);
     Refresh();
-    SetProgress(WinShare(NeedPlayTween() ? CurWin() - 1 : CurWin()));
+    // A win just flown is filled in once the page is up: till then bar and words stand a win back.
+    const std::int32_t shown = NeedPlayTween() ? std::max(CurWin() - 1, 0) : CurWin();
+    SetProgress(WinShare(shown));
+    SetProgressStr(shown);
     StartPerSec();
 }
 

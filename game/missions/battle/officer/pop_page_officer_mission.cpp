@@ -176,7 +176,14 @@ void PopPage_OfficerMission::Refresh(bool checkChoosePlanePage) {
     DecideState(GetPeriodId(Now(), rest), rest);
     if (static_cast<PageState>(State()) == PageState::CanFight)
         CheckPlane(checkChoosePlanePage);
-    _privateProgressStrProperty.SetValue(LanguageManager::GetValue("StageCompleted", CurWin(), MaxWin()));
+    SetProgressStr();
+}
+
+void PopPage_OfficerMission::SetProgressStr() {
+    // The count says what the bar shows: a win the bar is still to fill to is not counted yet.
+    const bool filling = IsPlayVictoryTween || WillPlayVictoryTween();
+    const std::int32_t shown = filling ? std::max(CurWin() - 1, 0) : CurWin();
+    _privateProgressStrProperty.SetValue(LanguageManager::GetValue("StageCompleted", shown, MaxWin()));
 }
 
 void PopPage_OfficerMission::CheckPlane(bool checkChoosePlanePage) {
@@ -358,6 +365,7 @@ engine::Routine PopPage_OfficerMission::PlayVictoryTween() {
     }
     co_await engine::NextFrame{};
     IsPlayVictoryTween = false;
+    SetProgressStr();
     CheckAndDisplayStageRwd();
 }
 

@@ -127,6 +127,7 @@ private:
     void ShowStageBubble(const StageRwdModel& item, bool mask);
     void CheckAndDisplayStageRwd();
     void StopVictoryTween();
+    void SetProgressStr();
     engine::Routine PlayVictoryTween();
 };
 

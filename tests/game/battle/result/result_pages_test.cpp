@@ -233,8 +233,9 @@ TEST_F(ResultPagesTest, TheActivityPagesTellTheChestsGainOrWhereTheRewardWaits) 
 }
 
 // A paid tier's battle names the tier and the score; a win lists what it adds to the tier's chest
-// (none for the win that only reaches the chest the run held from its start), and a loss gives no
-// hints, since the tier's losses are counted against its run.
+// (the first win, which only reaches the chest the run held from its start, lists what that chest
+// holds: never "no rewards" for a win), and a loss gives no hints, since the tier's losses are
+// counted against its run.
 TEST_F(ResultPagesTest, APaidTiersBattleShowsTheTierAndWhatItsChestGains) {
     WriteConfig("battleActivityBoxMap", R"({"C_2v2": 411})");
     WriteConfig("modeChestReward", R"({"411": {"1": {"JB_Num": 400, "LT_Num": 4, "XP_Num": 20},
@@ -251,7 +252,12 @@ TEST_F(ResultPagesTest, APaidTiersBattleShowsTheTierAndWhatItsChestGains) {
     Result(R"({"#Win": 1, "#TeammateScore": 4, "#OpponentScore": 2})", tier);
     auto* first = Show<PopPage_GameOverLevelChallenge>(PopPage_GameOverLevelChallenge::kPageName);
     ASSERT_NE(first, nullptr);
-    EXPECT_FALSE(first->HasBounds()) << "the run held the lowest chest from its start";
+    EXPECT_TRUE(first->HasBounds()) << "the run keeps the lowest chest it held from its start";
+    EXPECT_EQ(first->UpgradeTitle(), Zarn::LanguageManager::GetValue("ResultChestHeld"));
+    ASSERT_FALSE(Row(*first).empty());
+    EXPECT_EQ(first->Bounds().GetItem(0)->resId, "gold");
+    EXPECT_EQ(first->Bounds().GetItem(0)->RewardNum(), "400") << "what the chest holds, not a gain";
+    EXPECT_EQ(first->BoundsTip(), "");
     PageMgr::HideAllPopPage();
 
     wins(1);
@@ -262,6 +268,7 @@ TEST_F(ResultPagesTest, APaidTiersBattleShowsTheTierAndWhatItsChestGains) {
     EXPECT_EQ(won->Score(), "4:2");
     EXPECT_EQ(won->ReputationText().rfind(Zarn::LanguageManager::GetValue("ReputationScore"), 0), 0u);
     EXPECT_TRUE(won->HasBounds());
+    EXPECT_EQ(won->UpgradeTitle(), Zarn::LanguageManager::GetValue("ResultChestUpgrade"));
     ASSERT_FALSE(Row(*won).empty());
     EXPECT_EQ(won->Bounds().GetItem(0)->resId, "gold");
     EXPECT_EQ(won->Bounds().GetItem(0)->RewardNum(), "+300");

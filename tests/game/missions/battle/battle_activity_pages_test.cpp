@@ -4,10 +4,12 @@
 
 #include "engine/base/json.h"
 #include "engine/scene/game_object.h"
+#include "game/data/local/sg_data.h"
 #include "game/data/profile_fixture.h"
 #include "game/data/profiles/profile_mgr.h"
 #include "game/missions/battle/limited_time_activity_profile.h"
 #include "game/ui/binding/root_model_view.h"
+#include "game/ui/pages/i18n/language_manager.h"
 
 #include <gtest/gtest.h>
 
@@ -159,6 +161,9 @@ TEST_F(BattleActivityPages, AWonScoreChallengePreviewsWhatTheWinAddsToTheChest) 
     Data::StartBattle();
     Data::AnalyseGameResult(engine::Json::Parse(R"({"#Win": 1})").AsDict(), battle);
     EXPECT_FALSE(Data::IsChestUpgrade()) << "the first win leaves the chest at its lowest level";
+    ASSERT_TRUE(Data::IsChestHeld()) << "the result names the chest the run keeps";
+    EXPECT_EQ(Data::ChestIncreaseGold(), 400);
+    EXPECT_EQ(Data::ChestIncreaseBlueprint(), 4);
     PopPage_CLGSC& page = Page();
     page.Refresh();
     const std::int32_t before = page.Chest().CurGold();
@@ -172,6 +177,47 @@ TEST_F(BattleActivityPages, AWonScoreChallengePreviewsWhatTheWinAddsToTheChest) 
     Data::StartBattle();
     Data::AnalyseGameResult(engine::Json::Parse(R"({"#Win": 1})").AsDict(), battle);
     EXPECT_FALSE(Data::IsChestUpgrade());
+    EXPECT_TRUE(Data::IsChestHeld()) << "the win keeps the chest at its top";
+    EXPECT_EQ(Data::ChestIncreaseGold(), 2400);
+    Data::BeginNewBattle();
+    Data::StartBattle();
+    Data::AnalyseGameResult(engine::Json::Parse(R"({"#Win": -1})").AsDict(), battle);
+    EXPECT_FALSE(Data::IsChestHeld()) << "a loss names no chest";
+}
+
+// The page as the page manager brings it in.
+struct ShownPage : PopPage_CLGSC {
+    void BringIn() { OnBringIn(); }
+    void FinishBringIn() { OnFinishBringIn(); }
+};
+
+// The words over the bar count the wins the bar shows: while it still fills to the last win,
+// that win is not counted above it, and once the fill ends both show it.
+TEST_F(BattleActivityPages, TheWinsOverTheBarFollowItsFill) {
+    WriteConfig("limitedTimeActPeriod", R"({"CLG_SC": [{"id": 3, "s": "11/13/2023 08:00:00", "h": 14, "p": 0}]})");
+    Run(R"({"st": 1, "prd": 3, "suc": 1})");
+    engine::GameObject& object = engine::GameObject::Create("PopPage_CLGSC");
+    object.AddComponent<Zarn::RootModelView>();
+    auto& page = object.AddComponent<ShownPage>();
+    page.Refresh();
+    EXPECT_EQ(page.ProgressStr(), Zarn::LanguageManager::GetValue("StageCompleted", 1, 6));
+    EXPECT_FLOAT_EQ(page.Progress(), 1.0f / 6.0f);
+
+    // Back from the won battle: the page comes up a win back, and fills to it once it stands.
+    Zarn::SGData::Put(PopPage_CLGSC::kWinMark, engine::Value(true), Zarn::SGData::DataScope::Game);
+    page.BringIn();
+    EXPECT_FLOAT_EQ(page.Progress(), 0.0f);
+    EXPECT_EQ(page.ProgressStr(), Zarn::LanguageManager::GetValue("StageCompleted", 0, 6))
+        << "the bar starts a win back, and so do the words";
+    page.FinishBringIn();
+    ASSERT_TRUE(page.IsPlayVictoryTween());
+    page.Refresh();
+    EXPECT_EQ(page.ProgressStr(), Zarn::LanguageManager::GetValue("StageCompleted", 0, 6))
+        << "a refresh while the bar fills";
+    page.StopVictoryTween();
+    page.Refresh();
+    EXPECT_EQ(page.ProgressStr(), Zarn::LanguageManager::GetValue("StageCompleted", 1, 6));
+    EXPECT_FLOAT_EQ(page.Progress(), 1.0f / 6.0f);
 }
 
 } // namespace

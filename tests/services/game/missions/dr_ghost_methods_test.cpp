@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -162,6 +163,34 @@ TEST_F(DrGhostMethodsTest, TheBoardsRankTheFurthestWaveThenTheQuickerRun) {
     EXPECT_EQ(ranked.AsList()->Count(), 6U) << "the pilot and the server's five";
     EXPECT_EQ(ownRows(ranked).size(), 1U);
     EXPECT_EQ(ownRows(server.Call("LeaderboardLogic:SeekDrGhostHistoryRank", "", userId).At("TopPlayers")).size(), 1U);
+}
+
+// No pilot's best of all time falls short of his run this week, the server's pilots' included,
+// this week and the next.
+TEST_F(DrGhostMethodsTest, NoBestOfAllTimeFallsShortOfTheWeeksRun) {
+    const auto waves = [&](const char* board) {
+        std::map<std::string, std::int32_t> byPilot;
+        const auto reply = server.Call(board, "", userId);
+        for (const engine::Value& row : *reply.At("TopPlayers").AsList())
+            byPilot[(*row.AsList())[2].ToString()] = (*row.AsList())[5].ToInt32();
+        return byPilot;
+    };
+    for (int week = 0; week < 2; ++week) {
+        if (week > 0) {
+            server.Clock().Advance(8LL * 24 * 3600 * 1000);
+            ASSERT_EQ(server.Call("MapLogic:ReceiveDrGhostBox", "", userId).At("code").ToInt32(), 0);
+        }
+        ASSERT_EQ(Start().At("code").ToInt32(), 0);
+        ASSERT_EQ(Post(2 + week, 90 + 7 * week, "week-" + std::to_string(week)).At("code").ToInt32(), 0);
+        const auto thisWeek = waves("LeaderboardLogic:SeekDrGhostWeekRank");
+        const auto allTime = waves("LeaderboardLogic:SeekDrGhostHistoryRank");
+        ASSERT_GE(thisWeek.size(), 6U) << "week " << week << ", all time " << allTime.size();
+        for (const auto& [pilot, wave] : thisWeek) {
+            const auto best = allTime.find(pilot);
+            ASSERT_NE(best, allTime.end()) << "week " << week << ": pilot " << pilot << " has no best";
+            EXPECT_GE(best->second, wave) << "week " << week << ": pilot " << pilot;
+        }
+    }
 }
 
 } // namespace

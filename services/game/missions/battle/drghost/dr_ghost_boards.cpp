@@ -74,6 +74,10 @@ void SeedRivals(GameCall& call, const std::string& week) {
         const std::int32_t seconds = 60 + wave * 40 + static_cast<std::int32_t>((draw >> 8) % 90);
         db.Execute("INSERT OR IGNORE INTO dr_ghost_runs (player_id, week, wave, seconds) VALUES (?, ?, ?, ?)",
                    {pilots[i], week, wave, seconds});
+        // A week's run counts towards the best of all time, as a player's does: no pilot's best
+        // falls short of what he flew this week.
+        if (week != kAllTime)
+            Keep(db, pilots[i], kAllTime, wave, seconds);
     }
 }
 
@@ -110,8 +114,9 @@ void DrGhostBoards::Record(GameCall& call, std::int32_t wave, std::int32_t secon
     const std::int64_t playerId = call.Player().playerId;
     Keep(db, playerId, ThisWeek(call), wave, seconds);
     Keep(db, playerId, kAllTime, wave, seconds);
-    SeedRivals(call, ThisWeek(call));
+    // Their bests of all time first: the week's runs then lift those they pass.
     SeedRivals(call, kAllTime);
+    SeedRivals(call, ThisWeek(call));
 }
 
 engine::Value DrGhostBoards::Week(GameCall& call) {
