@@ -125,8 +125,21 @@ void TeamDonationRequestItem::SetReceiveNum(std::int32_t receiveNum) {
     _privateProgressProperty.SetValue(_limit > 0 ? static_cast<float>(receiveNum) / static_cast<float>(_limit) : 0.0f);
 }
 
+void TeamDonationRequestItem::FollowRecord() {
+    const auto team = ProfileMgr::Get<Zarn::TeamProfile>();
+    const auto found = team->TeamMembers.find(_requesterId);
+    if (found == team->TeamMembers.end())
+        return;
+    const Zarn::DonationRequestProfile& request = found->second.DonationRequestProfile;
+    // A later request of the same mate is another row's.
+    if (request.RequestTime != _requestTime || request.ReceiveNum == _received)
+        return;
+    SetReceiveNum(request.ReceiveNum);
+}
+
 void TeamDonationRequestItem::OnFrame() {
     TextMsgItem::OnFrame();
+    FollowRecord();
     const double now = engine::Time::GameTime();
     if (_lastRefresh >= 0.0 && now - _lastRefresh <= kRefreshSeconds)
         return;
@@ -135,6 +148,7 @@ void TeamDonationRequestItem::OnFrame() {
 }
 
 void TeamDonationRequestItem::Refresh() {
+    FollowRecord();
     Zarn::TeamMember* me = MyMember();
     _reason = 0;
     const bool allowed =

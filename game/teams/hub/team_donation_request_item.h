@@ -18,8 +18,8 @@ namespace ZarnGUI {
 
 /// A squadron mate's open blueprint request in the squadron chat: who asks, for which plane, how
 /// far the request has come and how many blueprints the player holds himself, and the donate
-/// button. Twice a second the row asks the donation rules whether the player may give one more;
-/// when the period's allowance is used up it shows when the next period starts.
+/// button. The progress follows the squadron's record of the request. Twice a second the row asks the donation rules
+/// whether the player may give one more; when the period's allowance is used up it shows when the next period starts.
 ///
 /// A donation is taken from the player's stock before the server is asked. When the server
 /// refuses it, the blueprint goes back into the stock, unless the stock was reloaded from the
@@ -38,7 +38,7 @@ public:
     void SetReceiveNum(std::int32_t receiveNum);
     void OnTapDonation();
     void OnTapInfo();
-    /// Checks the rules and refreshes the stock and cooling lines now.
+    /// Checks the rules and refreshes the progress, stock and cooling lines now.
     void Refresh();
     /// After the server refused a donation: the blueprint taken off goes back into the stock,
     /// unless the stock was loaded from the server since `loadsAtDonation`.
@@ -58,6 +58,10 @@ protected:
     void OnFrame() override;
 
 private:
+    /// The progress as the squadron's record of the request has it once a donation is answered,
+    /// each frame, so the row moves with the reply rather than with the next chat load.
+    void FollowRecord();
+
     std::int32_t _requesterId = 0;
     std::int64_t _requestTime = 0;
     std::string _planeCode;

@@ -2,9 +2,11 @@
 #include "game/teams/donation/donation_request_profile.h"
 
 #include "engine/base/json.h"
+#include "engine/scene/game_object.h"
 #include "game/data/profiles/profile_mgr.h"
 #include "game/data/profiles/user_profile.h"
 #include "game/planes/progression/blueprint_profile.h"
+#include "game/teams/hub/team_donation_request_item.h"
 #include "game/teams/team_profile.h"
 
 #include "game/data/profile_fixture.h"
@@ -176,6 +178,32 @@ TEST_F(DonationProfilesTest, CountersOfPastPeriodsAndCyclesReadAsZero) {
     EXPECT_EQ(kept.GetDonationCount(kMate, kRequestTime, "A03"), 0);
     // Noon of the server's day: half a day of the period is left.
     EXPECT_EQ(kept.DonationCoolingTime(), 43200);
+}
+
+TEST_F(DonationProfilesTest, ARequestRowFollowsTheSquadronsRecordOfItsRequestOnceADonationIsAnswered) {
+    auto message = std::make_shared<engine::ValueDict>();
+    message->Set("SenderId", kMate);
+    message->Set("RequestTime", kRequestTime);
+    message->Set("PlaneCode", "C01");
+    message->Set("Limit", 2);
+    message->Set("ReceiveNum", 1);
+    auto& row = engine::GameObject::Create("Row").AddComponent<ZarnGUI::TeamDonationRequestItem>();
+    row.SetUp(message);
+    ASSERT_EQ(row.ProgressText(), "1/2");
+
+    DonationRequestProfile& request = ProfileMgr::Get<TeamProfile>()->TeamMembers[kMate].DonationRequestProfile;
+    const auto record = [&request](std::int64_t asked, std::int32_t received) {
+        request.LoadProfile(R"({"rt":)" + std::to_string(asked) + R"(,"pcode":"C01","rn":)" + std::to_string(received) +
+                            R"(,"lt":2})");
+    };
+    record(kRequestTime, 2);
+    row.Refresh();
+    EXPECT_EQ(row.ProgressText(), "2/2") << "the donation the reply's record counts shows on the row";
+    EXPECT_FLOAT_EQ(row.Progress(), 1.0f);
+
+    record(kRequestTime + 60, 0);
+    row.Refresh();
+    EXPECT_EQ(row.ProgressText(), "2/2") << "the mate's next request is not this row's";
 }
 
 } // namespace

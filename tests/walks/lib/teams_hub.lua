@@ -98,10 +98,18 @@ function hub.donate_from_row(requester, plane)
     pages.tap(path .. "/Action/Donate/Button", "the donate button")
     wait_until(function() return exists(hub.Tip) and visible(hub.Tip) and text_of(hub.Tip):sub(1, 1) == "+" end, 10,
                "the gold tip of the donation")
-    shot("donation_tip")
     wait_until(function() return User.Inst():Gold() > gold end, 10, "the donation's gold")
     wait_until(function() return team():GetTeamMember(requester).DonationRequestProfile.ReceiveNum == received + 1 end,
                10, "the request's progress rising")
+    -- The row moves with the record at once, while the tip still shows; a request that is full
+    -- leaves the chat.
+    local limit = request.LimitNum
+    wait_until(function()
+        local row = hub.request_row(requester)
+        if received + 1 >= limit then return row == nil end
+        return row ~= nil and row:ProgressText() == string.format("%d/%d", received + 1, limit)
+    end, 2, "the row's progress " .. (received + 1) .. "/" .. limit)
+    shot("donation_tip")
     assert(hub.stock_of(plane) == stock - 1, "the donor's stock falls by one")
     return User.Inst():Gold() - gold
 end

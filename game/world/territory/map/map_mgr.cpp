@@ -2,6 +2,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/screen.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/time.h"
 #include "engine/text/html_color.h"
@@ -211,6 +212,44 @@ void MapMgr::CreateRegionUI() {
         territoryUIDic[point.regionId] = &ui;
     }
     SetUIChildScale(true);
+}
+
+void MapMgr::FitRegionNames(float minPixels, const std::vector<engine::Rect>& covered) {
+    engine::Camera* camera = Interaction() != nullptr ? Interaction()->mainCamera() : nullptr;
+    if (camera == nullptr)
+        return;
+    for (const auto& [id, marker] : territoryUIDic) {
+        engine::WorldText* name = marker->ctryName;
+        if (name == nullptr)
+            continue;
+        const engine::Transform& at = marker->GetGameObject().GetTransform();
+        const engine::Vector3 foot = at.GetPosition();
+        const engine::Vector3 near = camera->WorldToScreenPoint(foot);
+        const engine::Vector3 up =
+            camera->WorldToScreenPoint(foot + at.TransformVector({0.0f, marker->NameEm(), 0.0f}));
+        const float em = std::abs(up.y - near.y);
+        if (near.z <= 0.0f || em <= 0.0f)
+            continue;
+        // The smallest names are held at the least size; a capital's larger one keeps its lead.
+        constexpr float kSmallestFont = 30.0f;
+        marker->SetNameScale(minPixels * static_cast<float>(name->fontSize) / kSmallestFont / em);
+        const float tall = em * marker->NameScale();
+        const engine::BoundingSphere bounds = name->WorldBounds();
+        const engine::Vector3 side = camera->WorldToScreenPoint(bounds.position + engine::Vector3{bounds.radius, 0, 0});
+        const engine::Vector3 middle = camera->WorldToScreenPoint(bounds.position);
+        const float half = std::max(std::abs(side.x - middle.x), tall * 0.5f);
+        const engine::Rect box =
+            engine::Rect::MinMaxRect(middle.x - half, middle.y - tall * 0.5f, middle.x + half, middle.y + tall * 0.5f);
+        // A name the window's edge would cut is left out as well.
+        const bool cut = box.XMin() < 0.0f || box.YMin() < 0.0f ||
+                         box.XMax() > static_cast<float>(engine::Screen::width) ||
+                         box.YMax() > static_cast<float>(engine::Screen::height);
+        const bool hidden =
+            cut || std::any_of(covered.begin(), covered.end(), [&box](const engine::Rect& r) {
+                return box.XMin() < r.XMax() && r.XMin() < box.XMax() && box.YMin() < r.YMax() && r.YMin() < box.YMax();
+            });
+        name->SetEnabled(!hidden);
+    }
 }
 
 void MapMgr::SetUIChildScale(bool force) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/math/rect.h"
 #include "engine/math/vector.h"
 #include "engine/scene/ref.h"
 #include "game/core/base/component_singleton.h"
@@ -55,6 +56,10 @@ public:
 
     MapMgrInteraction* Interaction();
     bool IsOverView();
+    /// Draws every region's name at least `minPixels` tall on screen (a capital's larger by as
+    /// much as it is near), and hides a name that falls
+    /// on one of the `covered` screen rectangles (the page's panels and buttons over the map).
+    void FitRegionNames(float minPixels, const std::vector<engine::Rect>& covered);
     bool InMapScene();
     float WidthScale() const;
     float HeightScale() const;

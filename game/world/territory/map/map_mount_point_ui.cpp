@@ -40,6 +40,7 @@ constexpr float kFlagHeight = 0.7f / 0.6f;
 // The level icon's height, and how far above the name's middle its foot stands.
 constexpr float kCapitalHeight = 0.42f;
 constexpr float kNameClearance = 0.24f;
+constexpr float kNameUnits = 0.012f;
 
 // Shows a sprite of the art on a world sprite, at the flag's height and its own shape.
 bool Show(engine::SpriteRenderer& renderer, const std::string& name) {
@@ -175,7 +176,8 @@ void MapMountPointUI::SetMountPointUiScale(engine::Vector3 scale) {
 void MapMountPointUI::SetElementLayout() {
     _capitalHigh = capital != nullptr && capital->IsEnabled() ? capital->size.y : 0.0f;
     if (capital != nullptr)
-        capital->GetGameObject().GetTransform().SetLocalPosition({0.0f, kNameClearance + _capitalHigh * 0.5f, 0.0f});
+        capital->GetGameObject().GetTransform().SetLocalPosition(
+            {0.0f, kNameClearance * _nameScale + _capitalHigh * 0.5f, 0.0f});
     SetTeamAvatar();
 }
 
@@ -187,7 +189,7 @@ void MapMountPointUI::SetTeamAvatar() {
     const float scale = BaseScale[level];
     flag.SetLocalScale({scale, scale, scale});
     const float height = teamB->size.y * scale;
-    const float iconTop = kNameClearance + _capitalHigh;
+    const float iconTop = kNameClearance * _nameScale + _capitalHigh;
     flag.SetLocalPosition({0.0f, iconTop + BaseGap[level] + height * 0.5f, 0.0f});
     ResetEffectStartPos();
     if (guildArrow != nullptr)
@@ -232,7 +234,7 @@ void MapMountPointUI::InitRegionUI(std::int32_t id, std::int32_t level, const Me
     ctryName->fontSize = capital ? 40 : 30;
     ctryName->fontStyle = capital ? engine::FontStyle::Bold : engine::FontStyle::Normal;
     ctryName->color = kNameInk;
-    ctryName->unitsPerPixel = 0.012f;
+    ctryName->unitsPerPixel = kNameUnits * _nameScale;
     ctryName->sortingOrder = kTextOrder;
     if (teamB == nullptr) {
         engine::GameObject& flag = engine::GameObject::Create("TeamB", &GetGameObject().GetTransform());
@@ -295,6 +297,21 @@ void MapMountPointUI::SetGuideArrowVisible(bool visible) {
 
 bool MapMountPointUI::GuideArrowVisible() const {
     return guildArrow != nullptr && guildArrow->IsEnabled();
+}
+
+void MapMountPointUI::SetNameScale(float scale) {
+    scale = std::max(scale, 1.0f);
+    if (ctryName == nullptr || std::abs(scale - _nameScale) < 0.02f)
+        return;
+    _nameScale = scale;
+    ctryName->unitsPerPixel = kNameUnits * scale;
+    // A flag that changes hands keeps its travel; it takes the new place when next laid out.
+    if (!Animating())
+        SetElementLayout();
+}
+
+float MapMountPointUI::NameEm() const {
+    return ctryName != nullptr ? static_cast<float>(ctryName->fontSize) * kNameUnits : 0.0f;
 }
 
 float MapMountPointUI::InitFlagY() const {

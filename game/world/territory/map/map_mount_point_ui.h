@@ -77,6 +77,12 @@ public:
     void LoadEffect(std::int32_t index);
     void SetGuideArrowVisible(bool visible);
     bool GuideArrowVisible() const;
+    /// The name drawn that many times its own size (1 or more), the icon and the flag above it
+    /// moved up to clear it: the map keeps names readable as the camera moves away.
+    void SetNameScale(float scale);
+    float NameScale() const { return _nameScale; }
+    /// The name's em on the map, in world units before the marker's own scale.
+    float NameEm() const;
     /// The flag's resting height and the two ends of its travel.
     float InitFlagY() const;
     /// Whether the change of hands still moves its flags.
@@ -85,6 +91,7 @@ public:
 private:
     std::shared_ptr<engine::Sequence> _sequence;
     float _capitalHigh = 0.0f;
+    float _nameScale = 1.0f;
     engine::Vector3 _initFlagPos;
     engine::Vector3 _upperFlagPos;
     engine::Vector3 _lowerFlagPos;

@@ -40,7 +40,7 @@ uniform vec4 _GlowColor;
 uniform float _Glow;
 out vec4 fragColor;
 void main() {
-    vec4 c = vec4(_OverlayColor.rgb, 0.55 * _Overlay);
+    vec4 c = vec4(_OverlayColor.rgb, 0.8 * _Overlay);
     vec4 g = vec4(_GlowColor.rgb, 0.6 * _Glow);
     float a = g.a + c.a * (1.0 - g.a);
     vec3 rgb = a > 0.0 ? (g.rgb * g.a + c.rgb * c.a * (1.0 - g.a)) / a : vec3(0.0);
@@ -62,11 +62,9 @@ engine::Color Tint(engine::Color colour, float share) {
     return {kPanel.r + (colour.r - kPanel.r) * share, kPanel.g + (colour.g - kPanel.g) * share,
             kPanel.b + (colour.b - kPanel.b) * share, 1.0f};
 }
-// The land of the three war areas, tints of the palette's green, amber and dim text over the
-// panel's blue, lighter towards the capital.
-const engine::Color kAreaLand[3] = {Tint({0x80 / 255.0f, 1.0f, 0.0f, 1.0f}, 0.42f),
-                                    Tint({1.0f, 0xB0 / 255.0f, 0x2E / 255.0f, 1.0f}, 0.50f),
-                                    Tint({0x93 / 255.0f, 0xA7 / 255.0f, 0xC7 / 255.0f, 1.0f}, 0.62f)};
+// Land nobody holds, one tone over all three war areas: the palette's dim text over the panel's
+// blue. Only the owners' legend colours tint the map; the zones read from their names.
+const engine::Color kNeutralLand = Tint({0x93 / 255.0f, 0xA7 / 255.0f, 0xC7 / 255.0f, 1.0f}, 0.50f);
 
 std::shared_ptr<engine::Material> Unlit() {
     return std::make_shared<engine::Material>(engine::Shader::Find("Unlit"));
@@ -126,7 +124,7 @@ engine::LineRenderer& AddLine(engine::GameObject& parent, const std::string& nam
 }
 
 // The land and the sea as one mesh: the sea a quad a little behind, each region's fan in its
-// area's colour, varied a little from region to region and lighter for higher levels.
+// neutral tone, varied a little from region to region.
 std::shared_ptr<engine::Mesh> BaseMesh(const Meridane::WorldMapData& data) {
     std::vector<engine::Vector3> positions;
     std::vector<engine::Color> colours;
@@ -136,9 +134,8 @@ std::shared_ptr<engine::Mesh> BaseMesh(const Meridane::WorldMapData& data) {
     colours = {kSeaDeep, kSeaDeep, kSeaShallow, kSeaShallow};
     indices = {0, 2, 1, 0, 3, 2};
     for (const auto& [id, shape] : data.regions) {
-        const int area = std::clamp(id / 1000, 1, 3);
         const float vary = static_cast<float>(Hash(id) % 1000u) / 1000.0f;
-        engine::Color c = kAreaLand[area - 1];
+        engine::Color c = kNeutralLand;
         const float shade = 0.9f + 0.18f * vary;
         c = {std::min(c.r * shade, 1.0f), std::min(c.g * shade, 1.0f), std::min(c.b * shade, 1.0f), 1.0f};
         const auto base = static_cast<std::uint32_t>(positions.size());

@@ -1,6 +1,7 @@
 #include "game/world/territory/pages/territory_map_page.h"
 
 #include "engine/render/camera.h"
+#include "engine/render/screen.h"
 #include "engine/text/html_color.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/rect_transform_utility.h"
@@ -369,6 +370,7 @@ void TerritoryMapPage::PlaceLabels() {
         if (!moving)
             curRate = rate;
     } else {
+        FitRegionNames(*map);
         for (const auto& item : _privateZoneList.Items())
             item->SetPostion(kOffScreen);
         if (newSeason)
@@ -377,6 +379,30 @@ void TerritoryMapPage::PlaceLabels() {
     }
     if (!moving)
         _privateOverViewProperty.SetValue(map->IsOverView());
+}
+
+void TerritoryMapPage::FitRegionNames(Zarn::MapMgr& map) {
+    // What the page lays over the map: a name under one of them would be text on text.
+    static constexpr std::array kOverMap{"BackButton",    "Period", "Marquee",   "Economy",    "Log",
+                                         "Help",          "Zoom",   "InfoPanel", "CityButton", "RankButton",
+                                         "JoinWarButton", "Legend", "CityPanel"};
+    const engine::Camera* ui = PageMgr::UICam.Get();
+    engine::Transform& page = GetGameObject().GetTransform();
+    std::vector<engine::Rect> covered;
+    for (const char* name : kOverMap) {
+        engine::Transform* part = page.Find(name);
+        if (part == nullptr || !part->GetGameObject().IsActiveInHierarchy())
+            continue;
+        const auto corners = engine::RectTransform::Of(part->GetGameObject()).GetWorldCorners();
+        const engine::Vector2 low = engine::RectTransformUtility::WorldToScreenPoint(ui, corners[0]);
+        const engine::Vector2 high = engine::RectTransformUtility::WorldToScreenPoint(ui, corners[2]);
+        covered.push_back(engine::Rect::MinMaxRect(std::min(low.x, high.x), std::min(low.y, high.y),
+                                                   std::max(low.x, high.x), std::max(low.y, high.y)));
+    }
+    // The least type of the look, in the page's units, as screen pixels.
+    const float pageHeight = engine::RectTransform::Of(GetGameObject()).GetRect().height;
+    const float pixelsPerUnit = pageHeight > 0.0f ? static_cast<float>(engine::Screen::height) / pageHeight : 1.0f;
+    map.FitRegionNames(kLeastNameUnits * pixelsPerUnit, covered);
 }
 
 void TerritoryMapPage::RefreshBattleTimeHint() {

@@ -21,6 +21,10 @@ namespace engine {
 class RectTransform;
 }
 
+namespace Zarn {
+class MapMgr;
+}
+
 namespace ZarnGUI {
 
 class TerritoryInfoPage;
@@ -167,6 +171,9 @@ private:
     void OnSliderChanged(float value);
     void RefreshCurrency();
     void PlaceLabels();
+    /// Region names at the least type size at any zoom, and none under the page's own panels.
+    void FitRegionNames(Zarn::MapMgr& map);
+    static constexpr float kLeastNameUnits = 30.0f;
     void ParseCities();
     void CheckSeasonReview();
     /// The chest a territory battle left, and the change of hands of the region just fought for.
