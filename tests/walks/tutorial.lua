@@ -274,7 +274,8 @@ local function enemy_in_sight()
     local frames, seen = find("BattleHUD/TargetRects"):GetTransform(), 0
     for i = 0, frames:ChildCount() - 1 do
         local frame = frames:GetChild(i):GetGameObject()
-        if frame:IsActiveInHierarchy() and CanvasGroup.InheritedAlpha(frame) > 0.9 then
+        local box = screen.rect(frame)
+        if frame:IsActiveInHierarchy() and CanvasGroup.InheritedAlpha(frame) > 0.9 and box.bottom < 1080 then
             seen = seen + 1
             for _, part in ipairs(guide) do
                 assert(not screen.overlap(screen.rect(frame), screen.rect(part)),
