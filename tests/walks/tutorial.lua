@@ -195,11 +195,13 @@ local function frame_box(frame)
     end
     return box
 end
+local CanvasGroup = host.type("engine::CanvasGroup")
 local function frame_in_sight(also)
     local frames = find("BattleHUD/TargetRects"):GetTransform()
     for i = 0, frames:ChildCount() - 1 do
         local frame = frames:GetChild(i):GetGameObject()
-        if frame:IsActiveInHierarchy() then
+        -- Seen, too: not faded out under the lesson's own title and guide.
+        if frame:IsActiveInHierarchy() and CanvasGroup.InheritedAlpha(frame) > 0.9 then
             local box, clear = frame_box(frame), true
             for _, part in ipairs(also) do
                 clear = clear and not screen.overlap(box, screen.rect(part))
@@ -272,7 +274,8 @@ local function enemy_in_sight()
     local frames, seen = find("BattleHUD/TargetRects"):GetTransform(), 0
     for i = 0, frames:ChildCount() - 1 do
         local frame = frames:GetChild(i):GetGameObject()
-        if frame:IsActiveInHierarchy() then
+        local box = screen.rect(frame)
+        if frame:IsActiveInHierarchy() and CanvasGroup.InheritedAlpha(frame) > 0.9 and box.bottom < 1080 then
             seen = seen + 1
             for _, part in ipairs(guide) do
                 assert(not screen.overlap(screen.rect(frame), screen.rect(part)),

@@ -6,8 +6,13 @@
 
 namespace Zarn {
 
+const std::vector<std::string>& OverlayUnderPopUp::OverTheFight() {
+    static const std::vector<std::string> pages{"HUDTutorialPage_View", "BattlefieldGuideDialog"};
+    return pages;
+}
+
 bool OverlayUnderPopUp::Covered() {
-    return ZarnGUI::PageMgr::AnyPopPageOn() || ZarnGUI::PageMgr::IsPageActive(kLayoutEditor);
+    return ZarnGUI::PageMgr::AnyPopPageOn(OverTheFight()) || ZarnGUI::PageMgr::IsPageActive(kLayoutEditor);
 }
 
 void OverlayUnderPopUp::OnLateFrame() {

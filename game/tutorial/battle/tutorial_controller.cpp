@@ -83,8 +83,10 @@ const engine::Vector3 kCombatPosition{0.0f, 1500.0f, 0.0f};
 /// The enemy of the lesson: a first-grade red plane ahead of the player, diving in from above.
 const engine::Vector3 kNpcPosition{500.0f, 2700.0f, 1850.0f};
 const engine::Vector3 kNpcAngle{90.0f, 0.0f, 0.0f};
-/// How far above the held player's plane the diving enemy comes to rest.
-constexpr float kNpcRestAbove = 200.0f;
+/// How far above the held player's plane the diving enemy comes to rest: high enough that its
+/// frame and distance stand clear above the plane's tail in the chase view (a frame over the
+/// player's own plane gives way), low enough that they stay under the guide's speech box.
+constexpr float kNpcRestAbove = 300.0f;
 /// The lesson's enemy stays far ahead; it is drawn no smaller than a plane this far away, so that
 /// the radar's arrow, the lock frame and the guide's words point at something the player sees.
 constexpr float kNpcLegibleDistance = 400.0f;

@@ -578,6 +578,7 @@ void HangarGuider::SkipTutorial() {
 void HangarGuider::SkipActive(bool active) {
     if (engine::GameObject* skip = skipGo.Get())
         skip->SetActive(active);
+    RideOnTip();
 }
 
 // --- Events and stacking -------------------------------------------------------------------

@@ -68,9 +68,9 @@ public:
     void OnTapSkip();
     void SkipTutorial();
     void SkipActive(bool active);
-    /// Puts the skip button in its own corner, or, when something lies there, in the nearest
-    /// place that hides no control, text or part of the guide's dialog and keeps clear of the
-    /// control the hole lies over (none for a step without a hole).
+    /// Stands the skip button on the guide's words: on the tip's plate, or at the foot or head of
+    /// the guide's speech box; with neither shown, in its own corner, or the first other corner
+    /// clear of the control the hole lies over (none for a step without a hole).
     void PlaceSkipClearOf(const engine::RectTransform* target);
     /// Moves the skip button again when something has come to lie under it since.
     void KeepSkipClear();
@@ -96,6 +96,7 @@ public:
 protected:
     void OnObjectCreated() override;
     void OnObjectDestroyed() override;
+    void OnLateFrame() override;
 
 private:
     void OnStopWork(bool closeHotArea);
@@ -116,6 +117,9 @@ private:
     void OnRewardClosed();
     void WaitForMapBuildings();
     void PlaceSkip(bool fromHome);
+    /// Stands the skip button on the tip's plate, under its line, and has the plate keep room
+    /// for it; false, and no room kept, where no tip shows or the button is hidden.
+    bool RideOnTip();
 
     HangarGuiderUICtl _uiCtrl;
     /// The skip button's own place, taken the first time it is moved.

@@ -1,19 +1,23 @@
-// Where the guide's skip button stands. A player finds it in one place through a whole guide: its
-// own bottom-left corner, over the dimmed page, which takes no touch there anyway. It never stands
-// on what the player must see and reach, the lit control and the guide's dialog, and keeps off the
-// page's own buttons (the hangar's refit and Versus): it takes the first place, in a fixed order,
-// that is clear of all of them, or, where each hides some button, the one that hides the least. While it is shown it
-// keeps watch, and moves again when one of them comes to lie under it: a dialog sliding in, the window changing shape.
+// Where the guide's skip button stands. A player finds it in one place through a whole guide: on
+// the guide's own words. Where a tip says what to tap, the button rides on the tip's plate, under
+// its line, and the tip, which stands clear of the page's words and buttons, keeps room for it;
+// where only the guide's dialog speaks, it stands at the foot of her speech box (or, with no room
+// there, at its head), on a side that hides none of the page's buttons or words. Only between
+// the two, when neither is shown, does it wait in its own bottom-left corner, or the first other
+// corner clear of the lit control, the dialog and the page's buttons. While it is shown it keeps
+// watch, and moves again when the tip moves, a dialog slides in or the window changes shape.
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_transform.h"
 #include "game/tutorial/hangar/hangar_guider.h"
+#include "game/tutorial/hangar/tutorial_click_item.h"
 #include "game/tutorial/story/story_dialog_view.h"
 #include "game/ui/pages/page_mgr.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <optional>
 #include <vector>
@@ -30,6 +34,10 @@ constexpr float kHoleGap = 64.0f;
 constexpr float kAir = 8.0f;
 /// A part of the dialog fainter than this is not seen.
 constexpr float kFaint = 0.2f;
+/// The button's air inside the tip's plate, at its sides and foot.
+constexpr float kRiderInset = 12.0f;
+/// Pages whose words and buttons are the guide's own, not the page's beneath.
+constexpr const char* kGuidePages[] = {"StoryDialog_View", "PopPage_HotAreaMask", "HangarGuider", "Tutorial_ClickItem"};
 
 struct Box {
     float left = 0.0f;
@@ -74,6 +82,44 @@ void HangarGuider::PlaceSkipClearOf(const engine::RectTransform* target) {
 
 void HangarGuider::KeepSkipClear() {
     PlaceSkip(false);
+}
+
+bool HangarGuider::RideOnTip() {
+    engine::GameObject* skip = skipGo.Get();
+    Tutorial_ClickItem* finger = _uiCtrl.ExistingClickGuiderPage();
+    if (finger == nullptr)
+        return false;
+    engine::RectTransform* plate = finger->caption.Get();
+    const bool onTip = skip != nullptr && skip->IsActiveSelf() && plate != nullptr && finger->captioned &&
+                       plate->GetGameObject().IsActiveInHierarchy() && plate->GetRect().width > 0.0f;
+    if (!onTip) {
+        finger->captionRider = {0.0f, 0.0f};
+        return false;
+    }
+    // The plate keeps a row under its line, as wide and tall as the button, measured in its own
+    // units (a tip on the map is scaled otherwise than the guide).
+    engine::RectTransform& button = engine::RectTransform::Of(*skip);
+    const GuideSpace space(engine::RectTransform::Of(GetGameObject()));
+    const Box at = space.Of(button);
+    const Box tip = space.Of(*plate);
+    const float width = at.right - at.left;
+    const float height = at.top - at.bottom;
+    const float scale = (tip.right - tip.left) / plate->GetRect().width;
+    // In whole units, so that the plate is not placed again for a rounding's sake.
+    const engine::Vector2 rider{std::round(width / scale + 2.0f * kRiderInset),
+                                std::round(height / scale + kRiderInset)};
+    if (finger->captionRider != rider)
+        finger->captionRider = rider;
+    const float left = (tip.left + tip.right - width) / 2.0f;
+    const float bottom = tip.top - Tutorial_ClickItem::kCaptionLine * scale - height;
+    const engine::Vector2 now = button.GetAnchoredPosition();
+    button.SetAnchoredPosition({now.x + left - at.left, now.y + bottom - at.bottom});
+    return true;
+}
+
+void HangarGuider::OnLateFrame() {
+    // The tip moves with its control each frame; the button keeps to it.
+    RideOnTip();
 }
 
 void HangarGuider::PlaceSkip(bool fromHome) {
@@ -130,6 +176,79 @@ void HangarGuider::PlaceSkip(bool fromHome) {
     }
 
     const Box at = space.Of(button);
+    const float width = at.right - at.left;
+    const float height = at.top - at.bottom;
+    const auto moveTo = [&](const Box& box) {
+        const engine::Vector2 now = button.GetAnchoredPosition();
+        button.SetAnchoredPosition({now.x + box.left - at.left, now.y + box.bottom - at.bottom});
+    };
+
+    if (RideOnTip())
+        return;
+
+    // By the dialog: the words and buttons of the pages beneath it, which it had better not hide.
+    std::vector<Box> beneath;
+    std::optional<Box> bubble;
+    for (const Taken& t : taken)
+        if (!bubble || t.box.right - t.box.left > bubble->right - bubble->left)
+            bubble = t.box; // the speech box is the widest part of the dialog
+    if (bubble && root != nullptr) {
+        for (std::size_t layer = 0; layer < root->ChildCount(); ++layer) {
+            const engine::Transform& pages = root->GetChild(layer);
+            // The guide itself lies among the page layers.
+            if (&pages == &GetTransform())
+                continue;
+            for (std::size_t i = 0; i < pages.ChildCount(); ++i) {
+                const engine::GameObject& page = pages.GetChild(i).GetGameObject();
+                if (!page.IsActiveInHierarchy() ||
+                    std::any_of(std::begin(kGuidePages), std::end(kGuidePages),
+                                [&page](const char* name) { return page.GetName() == name; }))
+                    continue;
+                const auto add = [&](const engine::Component* part) {
+                    if (part->IsActiveAndEnabled() &&
+                        engine::CanvasGroup::InheritedAlpha(part->GetGameObject()) >= kFaint)
+                        if (const auto* rect = part->GetGameObject().GetComponent<engine::RectTransform>())
+                            beneath.push_back(space.Of(*rect));
+                };
+                for (const engine::Button* control : page.GetComponentsInChildren<engine::Button>())
+                    add(control);
+                for (const engine::Text* words : page.GetComponentsInChildren<engine::Text>())
+                    if (!words->GetText().empty())
+                        add(words);
+            }
+        }
+        const Box spots[] = {
+            {bubble->left, bubble->bottom - kAir - height, bubble->left + width, bubble->bottom - kAir},
+            {bubble->right - width, bubble->bottom - kAir - height, bubble->right, bubble->bottom - kAir},
+            {bubble->left, bubble->top + kAir, bubble->left + width, bubble->top + kAir + height},
+            {bubble->right - width, bubble->top + kAir, bubble->right, bubble->top + kAir + height},
+        };
+        std::optional<Box> best;
+        float bestHidden = 0.0f;
+        for (const Box& spot : spots) {
+            if (spot.left < screen.left + kEdge || spot.right > screen.right - kEdge ||
+                spot.bottom < screen.bottom + kEdge || spot.top > screen.top - kEdge)
+                continue;
+            float covers = 0.0f;
+            for (const Box& c : beneath) {
+                const float w = std::min(spot.right, c.right) - std::max(spot.left, c.left);
+                const float h = std::min(spot.top, c.top) - std::max(spot.bottom, c.bottom);
+                if (w > 0.0f && h > 0.0f)
+                    covers += w * h;
+            }
+            if (!best || covers < bestHidden) {
+                best = spot;
+                bestHidden = covers;
+            }
+            if (covers == 0.0f)
+                break;
+        }
+        if (best) {
+            moveTo(*best);
+            return;
+        }
+    }
+
     const auto clear = [&taken](const Box& box) {
         return std::none_of(taken.begin(), taken.end(), [&box](const Taken& t) { return box.Meets(t.box, t.gap); });
     };
@@ -143,8 +262,6 @@ void HangarGuider::PlaceSkip(bool fromHome) {
         }
         return area;
     };
-    const float width = at.right - at.left;
-    const float height = at.top - at.bottom;
     // The corners in the order they are tried: its own, the other at the foot, then the head's.
     const engine::Vector2 places[] = {
         {screen.left + kEdge, screen.bottom + kEdge},

@@ -109,6 +109,16 @@ std::string CaptionKeyOf(Step step) {
     return {};
 }
 
+/// A map building is lit at its tap layer and named on its plate, both under the building.
+constexpr std::string_view kBuildingTapPart = "/TapTweenLayer/ForBubble";
+constexpr std::string_view kBuildingNamePart = "/Frame/Name";
+
+std::string BuildingNamePath(const std::string& tapPath) {
+    if (!tapPath.ends_with(kBuildingTapPart))
+        return {};
+    return tapPath.substr(0, tapPath.size() - kBuildingTapPart.size()) + std::string(kBuildingNamePart);
+}
+
 constexpr float kBuildingAngle = -90.0f;
 constexpr float kBuildingFocusSize = 10.0f;
 
@@ -200,6 +210,7 @@ void HangarGuiderUICtl::Display(const Pending& pending) {
         // own words say it, it would only lie over them.
         item->captioned = !pending.hideMask;
         item->captionKey = CaptionKeyOf(pending.state);
+        item->captionNamePath = pending.state == Step::KQ3_A02_WaitTapBuilding ? BuildingNamePath(pending.path) : "";
         target =
             item->RefreshHotArea(pending.path, pending.angle, pending.state, pending.hang, pending.otherTriggerPath);
     }
@@ -239,7 +250,7 @@ std::string HangarGuiderUICtl::WarnTapBuilding(float& angle, bool& hideMask, boo
         engine::Log::Error("HangarGuider: the campaign map has no building for the guide");
         return {};
     }
-    const std::string path = "MapUI/UIMapBuildingMgr/" + building->PosId + "/TapTweenLayer/ForBubble";
+    const std::string path = "MapUI/UIMapBuildingMgr/" + building->PosId + std::string(kBuildingTapPart);
     if (Tutorial_ClickItem::GetUiRectTransform(path) == nullptr) {
         engine::Log::Error("HangarGuider: no map object at " + path);
         return {};

@@ -107,6 +107,7 @@ engine::RectTransform* Tutorial_ClickItem::RefreshHotArea(const std::string& tar
     frame->GetGameObject().SetActive(true);
     if (page == nullptr) {
         const engine::Vector2 size = target->GetRect().Size();
+        _placedRider = captionRider;
         PlaceCaption(*target, {size.x / 2.0f, size.y / 2.0f}, nullptr, nullptr, {});
     }
     GetGameObject().SetActive(true);
@@ -137,11 +138,59 @@ bool Tutorial_ClickItem::IsName(const std::string& text) {
     return false;
 }
 
+namespace {
+
+/// Whether the code point at `at` of a UTF-8 text is an arrow or chevron a button wears beside its
+/// name ("‹ Back", "Next ›"), and how many bytes it takes.
+std::size_t ArrowAt(std::string_view text, std::size_t at) {
+    static constexpr std::string_view kArrows[] = {
+        "\xE2\x80\xB9", "\xE2\x80\xBA", "\xC2\xAB",     "\xC2\xBB", "\xE2\x9D\xAE",
+        "\xE2\x9D\xAF", "\xE2\x86\x90", "\xE2\x86\x92", "<",        ">"};
+    for (const std::string_view arrow : kArrows)
+        if (text.substr(at, arrow.size()) == arrow)
+            return arrow.size();
+    return 0;
+}
+
+/// The label without the arrows and spaces at its ends.
+std::string WithoutArrows(const std::string& label) {
+    std::size_t from = 0;
+    std::size_t to = label.size();
+    for (bool trimmed = true; trimmed && from < to;) {
+        trimmed = false;
+        if (label[from] == ' ') {
+            ++from;
+            trimmed = true;
+        } else if (const std::size_t arrow = ArrowAt(label, from); arrow != 0) {
+            from += arrow;
+            trimmed = true;
+        }
+    }
+    for (bool trimmed = true; trimmed && from < to;) {
+        trimmed = false;
+        if (label[to - 1] == ' ') {
+            --to;
+            trimmed = true;
+            continue;
+        }
+        for (std::size_t length = 1; length <= 3 && length <= to - from; ++length)
+            if (ArrowAt(label, to - length) == length) {
+                to -= length;
+                trimmed = true;
+                break;
+            }
+    }
+    return label.substr(from, to - from);
+}
+
+} // namespace
+
 std::string Tutorial_ClickItem::ActionOf(const std::string& label) {
-    // A paying button reads "36 · Create ×3": the action is the part with letters, without its count.
+    // A paying button reads "36 · Create ×3": the action is the part with letters, without its
+    // count; a back button's "‹ Back" is named by its word alone.
     static constexpr std::string_view kApart = "\xC2\xB7";
     if (label.find(kApart) == std::string::npos)
-        return label;
+        return WithoutArrows(label);
     std::size_t from = 0;
     while (from <= label.size()) {
         const std::size_t to = std::min(label.find(kApart, from), label.size());
@@ -159,6 +208,9 @@ std::string Tutorial_ClickItem::ActionOf(const std::string& label) {
 
 std::string Tutorial_ClickItem::CaptionFor(const engine::RectTransform& target) {
     for (const engine::Text* text : target.GetGameObject().GetComponentsInChildren<engine::Text>()) {
+        // A finger hung on a map building lies under it: its own caption names nothing.
+        if (text->GetGameObject().GetComponentInParent<Tutorial_ClickItem>() != nullptr)
+            continue;
         const std::string& words = text->GetText();
         if (text->IsActiveAndEnabled() && words.find('\n') == std::string::npos && IsName(words)) {
             std::string line = LanguageManager::GetValue("GuideTapCaption");
@@ -181,11 +233,13 @@ void Tutorial_ClickItem::PlaceCaption(const engine::RectTransform& target, engin
         plate->GetGameObject().SetActive(captioned);
     if (!captioned)
         return;
-    const std::string line = captionKey.empty() ? CaptionFor(target) : LanguageManager::GetValue(captionKey);
+    const engine::RectTransform* namer = captionNamePath.empty() ? nullptr : GetUiRectTransform(captionNamePath);
+    const std::string line =
+        !captionKey.empty() ? LanguageManager::GetValue(captionKey) : CaptionFor(namer != nullptr ? *namer : target);
     if (words->GetText() != line)
         words->SetText(line);
-    const float width = std::max(kCaptionMinWidth, words->PreferredWidth() + kCaptionPadding);
-    const float height = plate->GetSizeDelta().y;
+    const float width = std::max({kCaptionMinWidth, words->PreferredWidth() + kCaptionPadding, captionRider.x});
+    const float height = kCaptionLine + captionRider.y;
     plate->SetSizeDelta({width, height});
     const engine::RectTransform* space = _hangSpace.Get();
     if (screen == nullptr || hand == nullptr || space == nullptr) {
@@ -198,19 +252,53 @@ void Tutorial_ClickItem::PlaceCaption(const engine::RectTransform& target, engin
 
 std::vector<engine::Rect> Tutorial_ClickItem::WordsAround(const engine::RectTransform& target,
                                                           const engine::RectTransform& space) const {
-    // The page the target stands on: its ancestor right under a page layer.
-    const engine::Transform* page = &target.GetTransform();
-    while (page->GetParent() != nullptr && page->GetParent()->GetParent() != nullptr &&
-           page->GetParent()->GetParent() != ZarnGUI::PageMgr::UIParent())
-        page = page->GetParent();
+    // Every page in view, not only the target's: the top bar's name plate and counters are pages
+    // of their own. A button counts whole, its frame with its words; the guide's own pages do not.
+    static constexpr std::string_view kGuidePages[] = {"StoryDialog_View", "PopPage_HotAreaMask", "HangarGuider"};
     std::vector<engine::Rect> found;
-    for (const engine::Text* text : page->GetGameObject().GetComponentsInChildren<engine::Text>()) {
-        if (text->GetTransform().IsChildOf(target.GetTransform()) || text->GetTransform().IsChildOf(GetTransform()))
+    const engine::Transform* root = ZarnGUI::PageMgr::UIParent();
+    if (root == nullptr)
+        return found;
+    const auto mine = [&](const engine::Component& part) {
+        return part.GetTransform().IsChildOf(target.GetTransform()) || part.GetTransform().IsChildOf(GetTransform());
+    };
+    for (std::size_t layer = 0; layer < root->ChildCount(); ++layer) {
+        const engine::Transform& pages = root->GetChild(layer);
+        // The guide itself lies among the page layers.
+        if (std::find(std::begin(kGuidePages), std::end(kGuidePages), pages.GetGameObject().GetName()) !=
+            std::end(kGuidePages))
             continue;
-        if (const auto box = WordsBox(*text, space))
-            found.push_back(*box);
+        for (std::size_t i = 0; i < pages.ChildCount(); ++i) {
+            const engine::GameObject& page = pages.GetChild(i).GetGameObject();
+            if (!page.IsActiveInHierarchy() ||
+                std::find(std::begin(kGuidePages), std::end(kGuidePages), page.GetName()) != std::end(kGuidePages))
+                continue;
+            for (const engine::Text* text : page.GetComponentsInChildren<engine::Text>())
+                if (!mine(*text))
+                    if (const auto box = WordsBox(*text, space))
+                        found.push_back(*box);
+            for (const engine::Button* button : page.GetComponentsInChildren<engine::Button>())
+                if (!mine(*button) && button->IsActiveAndEnabled() &&
+                    !target.GetTransform().IsChildOf(button->GetTransform()))
+                    if (const auto box = BoxOf(button->GetGameObject().GetComponent<engine::RectTransform>(), space))
+                        found.push_back(*box);
+        }
     }
     return found;
+}
+
+std::optional<engine::Rect> Tutorial_ClickItem::BoxOf(const engine::RectTransform* rect,
+                                                      const engine::RectTransform& space) {
+    if (rect == nullptr)
+        return std::nullopt;
+    const auto corners = rect->GetWorldCorners();
+    const engine::Vector2 low = WorldToViewPosition(space, corners[0]);
+    const engine::Vector2 high = WorldToViewPosition(space, corners[2]);
+    const engine::Rect box = engine::Rect::MinMaxRect(std::min(low.x, high.x), std::min(low.y, high.y),
+                                                      std::max(low.x, high.x), std::max(low.y, high.y));
+    if (box.width <= 0.0f || box.height <= 0.0f)
+        return std::nullopt;
+    return box;
 }
 
 std::optional<engine::Rect> Tutorial_ClickItem::WordsBox(const engine::Text& text, const engine::RectTransform& space) {
@@ -257,8 +345,12 @@ engine::Vector2 Tutorial_ClickItem::ChooseCaptionSpot(const engine::Rect& screen
     // Last, above or below but slid along past the hand, to the side away from it.
     const float pastHand = hand.Center().x < centre.x ? hand.XMax() + kCaptionGap + size.x / 2.0f - centre.x
                                                       : hand.XMin() - kCaptionGap - size.x / 2.0f - centre.x;
-    const engine::Vector2 spots[] = {{slideX, sideY},  {slideX, -sideY},   {sideX, slideY},
-                                     {-sideX, slideY}, {pastHand, -sideY}, {pastHand, sideY}};
+    // And on the hand's other side, for a hand that hangs straight under or over its control.
+    const float pastHandOther = hand.Center().x < centre.x ? hand.XMin() - kCaptionGap - size.x / 2.0f - centre.x
+                                                           : hand.XMax() + kCaptionGap + size.x / 2.0f - centre.x;
+    const engine::Vector2 spots[] = {{slideX, sideY},         {slideX, -sideY},      {sideX, slideY},
+                                     {-sideX, slideY},        {pastHand, -sideY},    {pastHand, sideY},
+                                     {pastHandOther, -sideY}, {pastHandOther, sideY}};
     std::optional<engine::Vector2> best;
     float bestCover = 0.0f;
     for (const engine::Vector2 spot : spots) {
@@ -373,8 +465,21 @@ Tutorial_ClickItem::Approach Tutorial_ClickItem::ChooseApproach(const engine::Re
 }
 
 void Tutorial_ClickItem::OnLateFrame() {
-    if (_hungOn)
+    if (_hungOn) {
         FollowTarget();
+        return;
+    }
+    // On a map building the caption stands above the frame, and grows there when the guide's
+    // skip button comes to ride on it or leaves it.
+    if (_placedRider == captionRider)
+        return;
+    _placedRider = captionRider;
+    const engine::Transform* parent = GetTransform().GetParent();
+    if (const auto* target =
+            parent != nullptr ? parent->GetGameObject().GetComponent<engine::RectTransform>() : nullptr) {
+        const engine::Vector2 size = target->GetRect().Size();
+        PlaceCaption(*target, {size.x / 2.0f, size.y / 2.0f}, nullptr, nullptr, {});
+    }
 }
 
 void Tutorial_ClickItem::SetClickCallBack(const std::string& path, TutorialStep state) {

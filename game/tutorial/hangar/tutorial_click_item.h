@@ -52,9 +52,17 @@ public:
     engine::Ref<engine::Text> captionText;
     /// Whether the caption shows at the next placing.
     bool captioned = true;
+    /// Room the caption keeps under its words for the guide's skip button, which rides on it
+    /// wherever the caption stands; (0, 0) when the guide offers no skip.
+    engine::Vector2 captionRider{0.0f, 0.0f};
+    /// The height of the caption's line of words, at the plate's top.
+    static constexpr float kCaptionLine = 64.0f;
     /// The text key of the caption's words for a control whose own words name no action (a
     /// cross, an arrow, a count); empty to say "Tap" with the control's label.
     std::string captionKey;
+    /// The path of a control whose label names the target where the target shows none of its
+    /// own (a map building, named on its plate); empty to name the target by its own label.
+    std::string captionNamePath;
     /// Where a tap on the target is reported; none once the item is hidden.
     engine::Delegate<void(TutorialStep)> completeStep;
 
@@ -99,6 +107,8 @@ public:
     /// The part of a shown text's rectangle its words fill, in the local space of `space`; none for
     /// a hidden or empty text.
     static std::optional<engine::Rect> WordsBox(const engine::Text& text, const engine::RectTransform& space);
+    /// A rectangle's box in the local space of `space`; none for no rectangle or an empty one.
+    static std::optional<engine::Rect> BoxOf(const engine::RectTransform* rect, const engine::RectTransform& space);
     /// How much of `words` the box lies on, as the area of the overlaps.
     static float Covered(const engine::Rect& box, std::span<const engine::Rect> words);
     /// A world point in the local space of a rectangle, through the UI camera; (0, 0) if it misses.
@@ -133,8 +143,8 @@ private:
     /// item hangs under the mask page, above the frame otherwise.
     void PlaceCaption(const engine::RectTransform& target, engine::Vector2 half, const engine::Rect* screen,
                       const engine::Rect* hand, std::span<const engine::Rect> around);
-    /// The words shown on the target's page, beside the target's own, in the hang space: where
-    /// the caption must not stand.
+    /// The words and buttons shown on the pages in view, beside the target's own, in the hang
+    /// space: where the caption and the hand must not stand.
     std::vector<engine::Rect> WordsAround(const engine::RectTransform& target,
                                           const engine::RectTransform& space) const;
 
@@ -144,6 +154,8 @@ private:
     engine::Ref<engine::RectTransform> _hangSpace;
     TutorialStep _state = TutorialStep::None;
     engine::Ref<ZarnGUI::PopPage_HotAreaMask> _hotAreaPage;
+    /// The skip button's room the caption was last placed with, on a control it does not follow.
+    engine::Vector2 _placedRider{0.0f, 0.0f};
 };
 
 } // namespace Zarn

@@ -128,6 +128,11 @@ bool PageMgr::AnyPopPageOn() {
     return caches != nullptr && caches->AnyPopPageOn();
 }
 
+bool PageMgr::AnyPopPageOn(const std::vector<std::string>& exceptPages) {
+    PageCaches* caches = ExistingCache();
+    return caches != nullptr && caches->AnyPopPageOn(exceptPages);
+}
+
 AbstractPage* PageMgr::Show(const std::string& pageName, PageType pageType, const PageParam* param) {
     AbstractPage* page = GetPage(pageName, pageType, true);
     if (page == nullptr)

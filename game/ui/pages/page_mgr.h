@@ -8,6 +8,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace engine {
 class Camera;
@@ -74,6 +75,8 @@ public:
     static void PreLoadPage(const std::string& pageName);
     static bool IsPageActive(const std::string& pageName);
     static bool AnyPopPageOn();
+    /// Whether a pop or tip page not named in `exceptPages` is active.
+    static bool AnyPopPageOn(const std::vector<std::string>& exceptPages);
     static engine::Transform* GetPageRootParent(PageType pageType);
 
     /// Goes back one point: hides the base page shown now and shows the previous one with the

@@ -109,6 +109,31 @@ protected:
         EXPECT_TRUE(skip != nullptr && skip->IsActiveInHierarchy()) << "the stage may be skipped";
         return skip != nullptr ? &engine::RectTransform::Of(*skip) : nullptr;
     }
+    /// With the lit control at `at`, the skip button lies inside the tip's plate, under the line
+    /// saying what to tap, clear of the lit control and on the screen, and takes no tap from it.
+    void ExpectSkipOnTheTip(Vector2 at) {
+        engine::RectTransform::Of(next->rect->GetGameObject()).SetAnchoredPosition(at);
+        engine::RectTransform* skip = SkipBesideTheHole();
+        ASSERT_NE(skip, nullptr);
+        Seconds(HangarGuider::NormalWaitTm * 2);
+        const Tutorial_ClickItem* finger = Guide().UICtrl().ExistingClickGuiderPage();
+        ASSERT_TRUE(finger != nullptr && finger->caption.Get() != nullptr && finger->captionText.Get() != nullptr);
+        const auto [plateLow, plateHigh] = WorldBox(*finger->caption.Get());
+        const auto [lineLow, lineHigh] =
+            WorldBox(engine::RectTransform::Of(finger->captionText.Get()->GetGameObject()));
+        const auto [low, high] = WorldBox(*skip);
+        EXPECT_TRUE(low.x >= plateLow.x && high.x <= plateHigh.x && low.y >= plateLow.y && high.y <= plateHigh.y)
+            << "the button lies on the tip's plate";
+        EXPECT_LE(high.y, lineLow.y + 0.5f) << "under its line";
+        const auto [litLow, litHigh] = WorldBox(*next->rect);
+        EXPECT_TRUE(high.x <= litLow.x || litHigh.x <= low.x || high.y <= litLow.y || litHigh.y <= low.y)
+            << "clear of the lit control";
+        const auto [screenLow, screenHigh] = WorldBox(canvas->GetRectTransform());
+        EXPECT_TRUE(low.x >= screenLow.x && high.x <= screenHigh.x && low.y >= screenLow.y && high.y <= screenHigh.y)
+            << "and on the screen";
+        Tap(at);
+        EXPECT_EQ(next->taps, 1) << "the control takes its tap";
+    }
     void Seconds(double seconds) {
         for (double t = 0; t < seconds; t += 0.05)
             Frame(0.05);
@@ -152,49 +177,12 @@ TEST_F(HangarGuideMaskTest, OnlyATapInsideTheHoleReachesItsControlAndMovesTheGui
         << "the finger let go of the button";
 }
 
-TEST_F(HangarGuideMaskTest, TheSkipButtonMovesOffAControlUnderItsPlace) {
-    // The control stands where the skip button stands by itself, in the bottom-left corner.
-    constexpr Vector2 kCorner{-800, -440};
-    engine::RectTransform::Of(next->rect->GetGameObject()).SetAnchoredPosition(kCorner);
-    engine::RectTransform* skip = SkipBesideTheHole();
-    ASSERT_NE(skip, nullptr);
-    const auto [skipLow, skipHigh] = WorldBox(*skip);
-    const auto [low, high] = WorldBox(*next->rect);
-    EXPECT_TRUE(skipHigh.x <= low.x || high.x <= skipLow.x) << "the button stands beside the control";
-    const auto [screenLow, screenHigh] = WorldBox(canvas->GetRectTransform());
-    EXPECT_TRUE(skipLow.x >= screenLow.x && skipHigh.x <= screenHigh.x) << "and on the screen";
-    Tap(kCorner);
-    EXPECT_EQ(next->taps, 1) << "the control takes its tap";
+TEST_F(HangarGuideMaskTest, TheSkipButtonRidesOnTheTipUnderItsLine) {
+    ExpectSkipOnTheTip(kTargetAt);
 }
 
-TEST_F(HangarGuideMaskTest, TheSkipButtonKeepsItsCornerAndLeavesItForTheLitControlOrAPageButton) {
-    engine::RectTransform* skip = SkipBesideTheHole();
-    ASSERT_NE(skip, nullptr);
-    engine::RectTransform& button = *skip;
-    const Vector2 home = button.GetAnchoredPosition();
-    const auto [screenLow, screenHigh] = WorldBox(canvas->GetRectTransform());
-    const auto [homeLow, homeHigh] = WorldBox(button);
-    EXPECT_NEAR(homeLow.x - screenLow.x, 16.0f, 1.0f) << "the button stands in its bottom-left corner";
-    EXPECT_NEAR(homeLow.y - screenLow.y, 16.0f, 1.0f);
-
-    // A button of the page beneath (the hangar's refit), or the lit control, laid out later under
-    // it sends it to the other corner at the foot, clear of it; once the corner is free again, the
-    // button is back in it.
-    constexpr Vector2 kCorner{-800, -440};
-    for (engine::RectTransform* control : {other->rect, next->rect}) {
-        engine::RectTransform& moved = engine::RectTransform::Of(control->GetGameObject());
-        const Vector2 was = moved.GetAnchoredPosition();
-        moved.SetAnchoredPosition(kCorner);
-        Seconds(HangarGuider::NormalWaitTm * 2);
-        const auto [low, high] = WorldBox(button);
-        EXPECT_NEAR(screenHigh.x - high.x, 16.0f, 1.0f) << "bottom-right";
-        EXPECT_NEAR(low.y - screenLow.y, 16.0f, 1.0f);
-        const auto [litLow, litHigh] = WorldBox(*control);
-        EXPECT_TRUE(high.x <= litLow.x || litHigh.x <= low.x) << "clear of the control";
-        moved.SetAnchoredPosition(was);
-        Seconds(HangarGuider::NormalWaitTm * 2);
-        EXPECT_EQ(button.GetAnchoredPosition(), home);
-    }
+TEST_F(HangarGuideMaskTest, TheSkipButtonLeavesTheCornerToALitControlThereAndStaysOnTheTip) {
+    ExpectSkipOnTheTip({-800, -440});
 }
 
 TEST_F(HangarGuideMaskTest, AStepWhoseControlIsMissingLeavesNoMaskThatTakesEveryTouch) {
@@ -405,7 +393,8 @@ TEST(TutorialClickItemCaption, OnlyALabelOfLettersNamesItsControl) {
         EXPECT_EQ(Tutorial_ClickItem::IsName(label), name) << label;
 }
 
-// A paying button's caption names its action, not its price: "Tap Create", never "Tap 12 · Create ×1".
+// A paying button's caption names its action, not its price: "Tap Create", never "Tap 12 · Create ×1";
+// a back button's names its word, never "Tap ‹ Back".
 TEST(TutorialClickItemCaption, APayingButtonIsNamedByItsAction) {
     const std::pair<const char*, const char*> cases[] = {
         {"12  \xC2\xB7  Create \xC3\x97"
@@ -416,6 +405,9 @@ TEST(TutorialClickItemCaption, APayingButtonIsNamedByItsAction) {
          "\xD0\xA1\xD0\xBE\xD0\xB7\xD0\xB4\xD0\xB0\xD1\x82\xD1\x8C"},
         {"Engine Mk 1", "Engine Mk 1"},
         {"Open free", "Open free"},
+        {"\xE2\x80\xB9 Back", "Back"},
+        {"Next \xE2\x80\xBA", "Next"},
+        {"\xE2\x80\xB9", ""},
     };
     for (const auto& [label, action] : cases)
         EXPECT_EQ(Tutorial_ClickItem::ActionOf(label), action) << label;
