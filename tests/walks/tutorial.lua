@@ -387,8 +387,24 @@ end, 60, "the lesson again, at its control choice")
 assert(not welcomed, "the replay skips the guide's welcome")
 wait(1)
 shot("replay_choose_control")
+-- Flown by tilt, the speed buttons stand on the left, where the guide's picture was drawn: she
+-- moves right of them, and the picture check finds her name on no caption, at every shape.
+wait_until(page_up("PopPage_ControlPage"), 5, "the control page")
+tap("PopPage_ControlPage/Frame/Panel/Body/Gravity")
+wait(0.5)
+tap("PopPage_ControlPage/Frame/Panel/Body/Confirm")
+wait_until(function() return visible("HUDPage/Left/PosAdapter/Container/LeftSpeedBtns/ControlPadSpeedUp") end, 10,
+           "the speed buttons on the left")
+wait_until(guide_settled, 10, "the guide's line beside the speed buttons")
+shapes.shots("replay_tilt_guide")
 -- Left by its skip button, the lesson returns to the hangar having paid nothing, gifted nothing.
-login.skip_lesson()
+wait_until(page_up("HUDTutorialPage_View/Skip"), 20, "the lesson's skip button")
+tap("HUDTutorialPage_View/Skip")
+wait_until(page_up("PopPage_SkipTutorial"), 5, "the skip question")
+tap("PopPage_SkipTutorial/Frame/Panel/Body/Skip")
+wait_until(function() return visible("MainPage") and not Scenes.GetSceneByName("Level4"):IsValid() end, 60,
+           "the hangar")
+wait_until(pages.settled, 10, "the hangar's pages at rest")
 wait(2)
 assert(User.Inst():Gold() == gold and User.Inst():Diamond() == diamonds and User.Inst():Level() == level,
        "the lesson flown again pays nothing")
