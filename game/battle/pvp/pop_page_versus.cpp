@@ -134,6 +134,7 @@ void PopPage_Versus::OnBringIn() {
     _privateMatchTimeTipsProperty.SetValue("");
     _privateMatchPlaneTipsProperty.SetValue("");
     _privateGroupStageProperty.SetValue("");
+    _privateRoomWaitTipProperty.SetValue("");
     _privateCancelBtnTxtProperty.SetValue(Text("Cancel"));
     _privateTotalMatchTimeProperty.SetValue(0);
     matchStartTime = ServerSeconds();
@@ -241,6 +242,7 @@ void PopPage_Versus::LeagueStageNote() {
     const auto soFar = SeriesSoFar(*record, Zarn::CLBracket::Records(), Zarn::UserProfile::Inst().id());
     _privateMatchTimeTipsProperty.SetValue(soFar ? engine::Format(Text("SeriesSoFar"), soFar->first, soFar->second)
                                                  : std::string());
+    _privateRoomWaitTipProperty.SetValue(Text("CupRoomWaitTip"));
 }
 
 std::optional<std::pair<std::int32_t, std::int32_t>>

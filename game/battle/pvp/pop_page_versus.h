@@ -50,6 +50,8 @@ public:
     bool CancelVisible() const { return _privateCancelVisibleProperty.Value; }
     std::int32_t TotalMatchTime() const { return _privateTotalMatchTimeProperty.Value; }
     std::string MatchTimeTips() const { return _privateMatchTimeTipsProperty.Value; }
+    /// For a scheduled cup battle, what happens while the player waits in its room.
+    std::string RoomWaitTip() const { return _privateRoomWaitTipProperty.Value; }
     std::string MatchPlaneTips() const { return _privateMatchPlaneTipsProperty.Value; }
     std::string MatchTimeLeft() const { return _privateMatchTimeLeftProperty.Value; }
     std::string CancelBtnTxt() const { return _privateCancelBtnTxtProperty.Value; }
@@ -97,6 +99,7 @@ private:
     Zarn::BoolProperty _privateCancelVisibleProperty;
     Zarn::IntProperty _privateTotalMatchTimeProperty;
     Zarn::Property<std::string> _privateMatchTimeTipsProperty;
+    Zarn::Property<std::string> _privateRoomWaitTipProperty;
     Zarn::Property<std::string> _privateMatchPlaneTipsProperty;
     Zarn::Property<std::string> _privateMatchTimeLeftProperty;
     Zarn::Property<std::string> _privateCancelBtnTxtProperty;
