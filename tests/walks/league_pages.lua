@@ -156,6 +156,8 @@ wait_until(pages.up("MapUIPage"), 10, "the campaign map")
 -- A pilot of this level meets Dr Ghost's arrival on the map first.
 dofile(here .. "lib/story.lua").read_through("the campaign map")
 wait_until(function() return visible("MapUIPage/Right/Champions") end, 5, "the cup's entry on the map")
+-- The map is looked over a little to the west, so that the bases by its left edge stand whole.
+drag("MapUI", { x = 1160, y = 540 }, 0.5)
 wait(0.5)
 shot("map_entry")
 pages.tap("MapUIPage/Right/Champions")
