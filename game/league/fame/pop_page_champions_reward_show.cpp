@@ -7,6 +7,7 @@
 #include "game/league/data/champions_league_cfg_data.h"
 #include "game/league/data/champions_league_rank_rwd_cfg_data.h"
 #include "game/league/fame/pop_page_champions_rank_rwd.h"
+#include "game/league/pages/main/champions_league_page.h"
 #include "game/ui/lookups/ui_data_utils.h"
 #include "game/ui/pages/i18n/language_manager.h"
 #include "game/ui/pages/i18n/localize_utils.h"
@@ -46,6 +47,7 @@ void PopPage_ChampionsRewardShow::OnBringIn() {
     const std::int32_t rank = Param.TryGet<std::int32_t>("seasonRank", 0);
     _privateSeasonRankProperty.SetValue(rank);
     _privateIsReceiveProperty.SetValue(Param.TryGet<bool>("isReceive", false));
+    _privateNoPlaceProperty.SetValue(!IsReceive() && rank < 1);
     const auto season = Zarn::CfgDataCollection::Get<Zarn::ChampionsLeagueCfgData>()->CheckActiveSeason();
     const std::int32_t titleSeason = season != nullptr ? season->SeasonId : 1;
     // A pilot with no place yet is shown what the cup's places bring, not honours of his own.
@@ -106,6 +108,19 @@ void PopPage_ChampionsRewardShow::OnFinishBringIn() {
 void PopPage_ChampionsRewardShow::OnTapGoToReceive() {
     Hide(true);
     PageMgr::ShowPopPage("PopPage_ChampionsRankRwd", nullptr);
+}
+
+void PopPage_ChampionsRewardShow::OnTapToQualifying() {
+    Hide(true);
+    if (PageMgr::IsPageActive("PopPage_ChampionsHistory"))
+        PageMgr::Hide("PopPage_ChampionsHistory");
+    auto* cup = PageMgr::IsPageActive("ChampionsLeaguePage")
+                    ? dynamic_cast<ChampionsLeaguePage*>(PageMgr::GetExistedPage("ChampionsLeaguePage"))
+                    : nullptr;
+    if (cup != nullptr)
+        cup->SetPageIndex(ChampionsLeaguePage::kQualifyingTab, 0);
+    else
+        PageMgr::ShowBasePage("ChampionsLeaguePage", nullptr);
 }
 
 void PopPage_ChampionsRewardShow::OnTapClose() {

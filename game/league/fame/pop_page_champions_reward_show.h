@@ -40,12 +40,15 @@ public:
     static std::string HintPlaceKey(std::int32_t seasonRank);
 
     void OnTapGoToReceive();
+    /// A pilot with no place yet goes on to the cup's qualifying, where places are earned.
+    void OnTapToQualifying();
     void OnTapClose() override;
 
     std::string Title() const { return _privateTitleProperty.Value; }
     bool IsReceive() const { return _privateIsReceiveProperty.Value; }
     std::string RewardTips() const { return _privateRewardTipsProperty.Value; }
     int SeasonRank() const { return _privateSeasonRankProperty.Value; }
+    bool NoPlace() const { return _privateNoPlaceProperty.Value; }
     Zarn::Collection<ChampionsRewardShowItem>& RewardList() { return _privateRewardList; }
 
 protected:
@@ -59,6 +62,7 @@ private:
     Zarn::Property<std::string> _privateRewardTipsProperty;
     Zarn::Collection<ChampionsRewardShowItem> _privateRewardList;
     Zarn::IntProperty _privateSeasonRankProperty;
+    Zarn::BoolProperty _privateNoPlaceProperty;
     std::int32_t SeasonId = 0;
 };
 
