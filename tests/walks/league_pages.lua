@@ -136,7 +136,11 @@ pages.tap(Cup .. "Entries/Btn_Honour")
 wait_until(pages.up("PopPage_ChampionsHonour"), 5, "the honours")
 assert(visible("PopPage_ChampionsHonour/Frame/Panel/Body/RankList/Empty"), "no honour shows its notice")
 shapes("honours_empty")
-close_pop("PopPage_ChampionsHonour")
+-- Without an honour, the way on is the qualifying that leads to one.
+pages.tap("PopPage_ChampionsHonour/Frame/Panel/Body/Actions/Qualifying", "the way to the qualifying")
+wait_until(function() return not visible("PopPage_ChampionsHonour") end, 5, "the honours closed")
+wait_until(function() return component("ChampionsLeaguePage", "ZarnGUI::ChampionsLeaguePage"):Index() == 1 end, 5,
+           "the cup on its qualifying")
 
 -- Stakes wait for the group stage; the rules of the cup.
 pages.tap(Cup .. "Entries/Btn_Stake")

@@ -114,13 +114,7 @@ void PopPage_ChampionsRewardShow::OnTapToQualifying() {
     Hide(true);
     if (PageMgr::IsPageActive("PopPage_ChampionsHistory"))
         PageMgr::Hide("PopPage_ChampionsHistory");
-    auto* cup = PageMgr::IsPageActive("ChampionsLeaguePage")
-                    ? dynamic_cast<ChampionsLeaguePage*>(PageMgr::GetExistedPage("ChampionsLeaguePage"))
-                    : nullptr;
-    if (cup != nullptr)
-        cup->SetPageIndex(ChampionsLeaguePage::kQualifyingTab, 0);
-    else
-        PageMgr::ShowBasePage("ChampionsLeaguePage", nullptr);
+    ChampionsLeaguePage::ShowQualifying();
 }
 
 void PopPage_ChampionsRewardShow::OnTapClose() {

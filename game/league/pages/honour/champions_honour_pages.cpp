@@ -1,4 +1,5 @@
 #include "game/league/pages/honour/champions_honour_pages.h"
+#include "game/league/pages/main/champions_league_page.h"
 
 #include "engine/base/json.h"
 #include "engine/base/number_parse.h"
@@ -233,6 +234,11 @@ std::string PopPage_ChampionsHonour::RankName(std::int32_t index) {
 
 void PopPage_ChampionsHonour::OnCreate() {
     _privateTitleProperty.SetValue(Zarn::LanguageManager::GetValue("ChampionCupEventHonor"));
+}
+
+void PopPage_ChampionsHonour::OnTapToQualifying() {
+    Hide(true);
+    ChampionsLeaguePage::ShowQualifying();
 }
 
 void PopPage_ChampionsHonour::OnBringIn() {

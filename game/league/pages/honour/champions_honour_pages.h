@@ -112,6 +112,8 @@ public:
 
     Zarn::Collection<ChampionsHonourItem>& RankList() { return _privateRankList; }
     bool NoItem() const { return _privateNoItemProperty.Value; }
+    /// With no honour yet, the way on to the qualifying that leads to one.
+    void OnTapToQualifying();
 
 protected:
     void OnCreate() override;

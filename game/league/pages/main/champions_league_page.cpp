@@ -128,6 +128,16 @@ void ChampionsLeaguePage::ClickButton(engine::ValueList args) {
     SetPageIndex(args.Count() > 0 ? args[0].TryToInt32().value_or(0) : 0, 0);
 }
 
+void ChampionsLeaguePage::ShowQualifying() {
+    auto* cup = PageMgr::IsPageActive("ChampionsLeaguePage")
+                    ? dynamic_cast<ChampionsLeaguePage*>(PageMgr::GetExistedPage("ChampionsLeaguePage"))
+                    : nullptr;
+    if (cup != nullptr)
+        cup->SetPageIndex(kQualifyingTab, 0);
+    else
+        PageMgr::ShowBasePage("ChampionsLeaguePage", nullptr);
+}
+
 void ChampionsLeaguePage::SetPageIndex(std::int32_t pageIndex, std::int32_t championsLeagueBattleId) {
     _privateIndexProperty.SetValue(pageIndex);
     if (!cfgItem)

@@ -30,6 +30,9 @@ public:
 
     /// The tab a bring-in opens without an "index": the stage that runs, else the qualifying one.
     static std::int32_t DefaultTab(bool inQualifying, bool inGroup, bool inFinals);
+    /// Takes the player to the cup's qualifying, where its places are earned: the cup's page turns to
+    /// its tab, or opens on it.
+    static void ShowQualifying();
     /// A stage's dates as the page writes them, "MM.dd~MM.dd", moved back by `shift` seconds.
     static std::string StageDates(engine::DateTime start, engine::DateTime end, double shift);
 
