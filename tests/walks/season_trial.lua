@@ -94,6 +94,8 @@ wait(1)
 open_info()
 wait(0.6)
 assert(not visible(trial), "a running trial is not offered again")
+local on_trial = Info .. "/Frame/Panel/Body/Left/Actions/OnTrial"
+wait_until(function() return visible(on_trial) end, 5, "the time the trial has left, where it was offered")
 shot("featured_plane_flown")
 expect_error("-24108")
 local refused = expect_fail(function() server_call("SznManLogic:StartExperiencePlane", code) end)

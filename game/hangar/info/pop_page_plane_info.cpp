@@ -8,6 +8,7 @@
 #include "game/chests/chest_workflows.h"
 #include "game/core/base/messenger.h"
 #include "game/core/text/number_text.h"
+#include "game/core/time/time_formatter.h"
 #include "game/data/profiles/game_etc_profile.h"
 #include "game/data/profiles/profile_mgr.h"
 #include "game/data/profiles/user_profile.h"
@@ -53,6 +54,16 @@ Zarn::ExperiencePlaneStatus TrialStatus(const std::string& code) {
     double secondsLeft = 0.0;
     auto season = ProfileMgr::Get<Zarn::SeasonManualProfile>();
     return season ? season->CheckExperiencePlaneStatus(code, secondsLeft) : Zarn::ExperiencePlaneStatus::NotThemePlane;
+}
+
+/// "On trial: 2 h left" while the featured plane's trial runs, else empty.
+std::string TrialLeftText(const std::string& code) {
+    double secondsLeft = 0.0;
+    auto season = ProfileMgr::Get<Zarn::SeasonManualProfile>();
+    if (!season || season->CheckExperiencePlaneStatus(code, secondsLeft) != Zarn::ExperiencePlaneStatus::Running)
+        return std::string();
+    return Zarn::LanguageManager::GetValue(
+        "FeaturedPlaneOnTrial", Zarn::TimeFormatter::FormatTime(secondsLeft, Zarn::TimeFormatter::TimeUnitType::t1));
 }
 
 } // namespace
@@ -130,6 +141,7 @@ void PopPage_PlaneInfo::OnTapClose() {
 
 void PopPage_PlaneInfo::OnProfileUpdate() {
     _privateCurPlaneStateProperty.SetValue(static_cast<std::int32_t>(GetPlaneState()));
+    _privateTrialLeftProperty.SetValue(TrialLeftText(_planeCode));
     Refresh();
 }
 

@@ -42,6 +42,8 @@ public:
     std::string MTrace() const { return _privateMTraceProperty.Value; }
     std::string CDmgRdc() const { return _privateCDmgRdcProperty.Value; }
     std::int32_t CurPlaneState() const { return _privateCurPlaneStateProperty.Value; }
+    /// While the featured plane's free trial runs, how long it has left.
+    const std::string& TrialLeft() const { return _privateTrialLeftProperty.Value; }
     std::string PlaneLockCondition() const { return _privatePlaneLockConditionProperty.Value; }
     std::int32_t CostVal() const { return _privateCostValProperty.Value; }
     std::string CostIcon() const { return _privateCostIconProperty.Value; }
@@ -110,6 +112,7 @@ private:
     Zarn::Property<std::string> _privateMTraceProperty;
     Zarn::Property<std::string> _privateCDmgRdcProperty;
     Zarn::IntProperty _privateCurPlaneStateProperty;
+    Zarn::Property<std::string> _privateTrialLeftProperty;
     Zarn::Property<std::string> _privatePlaneLockConditionProperty;
     Zarn::IntProperty _privateCostValProperty;
     Zarn::Property<std::string> _privateCostIconProperty;
