@@ -270,7 +270,9 @@ void PopPage_LevelUpPage::RefreshPage() {
     _privateLevelProperty.SetValue(level);
     _privateUnlockItems.Clear();
     BuildFuncLevelDic();
-    AddLine("+" + Zarn::NumberText::Count(Zarn::CfgDataCollection::GetMiscCfgData()->UpgradeRwdDmd()), true);
+    AddLine(LanguageManager::GetValue(
+                "LevelUpDiamonds", Zarn::NumberText::Count(Zarn::CfgDataCollection::GetMiscCfgData()->UpgradeRwdDmd())),
+            true);
     const auto found = FuncLevelDic.find(level);
     if (found != FuncLevelDic.end()) {
         for (const UnlockFuncType type : found->second) {
