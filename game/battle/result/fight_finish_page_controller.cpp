@@ -7,6 +7,7 @@
 #include "game/battle/field/battle_manager.h"
 #include "game/battle/modes/battle_context.h"
 #include "game/battle/result/fight_status_data_mgr.h"
+#include "game/battle/result/pop_page_game_over_map.h"
 #include "game/battle/result/pop_page_game_over_page.h"
 #include "game/core/base/messenger.h"
 #include "game/core/time/time_ex.h"
@@ -208,6 +209,9 @@ void FightFinishPageController::ShowGameResultBanner(GameResult result) {
     ZarnGUI::PageParam param;
     param.Set("text", engine::Value(key.empty() ? std::string() : LanguageManager::GetValue(key)));
     param.Set("color", engine::Value(std::string("FFFFFF")));
+    const std::string cause = result == GameResult::Lose ? ZarnGUI::PopPage_GameOverMap::LossCauseKey() : std::string();
+    if (!cause.empty())
+        param.Set("cause", engine::Value(LanguageManager::GetValue(cause)));
     ZarnGUI::PageMgr::ShowPopPage("PopPage_GameOverMsgPage", &param);
 }
 

@@ -5,6 +5,7 @@
 #include "engine/scene/transform.h"
 #include "engine/tween/ease.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/rect_transform.h"
 
 #include <algorithm>
 
@@ -34,6 +35,10 @@ engine::Color ColorOf(std::string text) {
             (value & 0xFF) / 255.0f};
 }
 
+// The outcome fills the band alone; with a cause it keeps the band's upper part and the cause
+// stands under it.
+constexpr float kHintFloorWithCause = 0.36f;
+
 double Now() {
     return engine::Time::RealTimeSinceStartup();
 }
@@ -44,6 +49,12 @@ void PopPage_GameOverMsgPage::OnBringIn() {
     ShowText();
     _privateHintProperty.SetValue(Param.TryPopGet<std::string>("text"));
     _privateHintColorProperty.SetValue(ColorOf(Param.TryPopGet<std::string>("color", "FFFFFF")));
+    const std::string cause = Param.TryPopGet<std::string>("cause");
+    _privateCauseProperty.SetValue(cause);
+    _privateHasCauseProperty.SetValue(!cause.empty());
+    if (engine::Transform* hint = GetTransform().Find("Banner/Hint"))
+        if (auto* rect = hint->GetGameObject().GetComponent<engine::RectTransform>())
+            rect->SetAnchorMin({0.0f, cause.empty() ? 0.0f : kHintFloorWithCause});
 }
 
 void PopPage_GameOverMsgPage::ShowText() {

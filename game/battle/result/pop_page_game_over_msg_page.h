@@ -13,7 +13,8 @@ namespace ZarnGUI {
 
 /// The short banner that announces a battle's outcome before the result page: the text zooms in
 /// from three times its size while fading in, stays a second, fades out and the page hides
-/// itself. Its timing runs in real time, since game time is paused meanwhile.
+/// itself. Its timing runs in real time, since game time is paused meanwhile. A lost battle names
+/// its cause on a smaller line under the outcome, so the player knows at once why it ended.
 class PopPage_GameOverMsgPage : public AbstractPage {
 public:
     static constexpr float SCALE_FADEIN = 3.0f;
@@ -25,6 +26,8 @@ public:
 
     std::string Hint() const { return _privateHintProperty.Value; }
     engine::Color HintColor() const { return _privateHintColorProperty.Value; }
+    std::string Cause() const { return _privateCauseProperty.Value; }
+    bool HasCause() const { return _privateHasCauseProperty.Value; }
     void ShowText();
 
 protected:
@@ -34,6 +37,8 @@ protected:
 private:
     Zarn::Property<std::string> _privateHintProperty;
     Zarn::ColorProperty _privateHintColorProperty;
+    Zarn::Property<std::string> _privateCauseProperty;
+    Zarn::BoolProperty _privateHasCauseProperty;
 
     engine::Routine Show();
 };
