@@ -199,13 +199,21 @@ wait(0.1)
 -- The enemy 900 m off is a speck on the screen: its frame shows its outline in the middle.
 assert(rect.Silhouette:IsActiveInHierarchy(), "the far enemy's outline in its frame")
 shot("locked")
--- The far enemy comes round into view behind the boost button: its frame fades there.
+-- The far enemy comes round into view behind the boost button: its frame stands aside, whole,
+-- just clear of the button rather than under it.
 local boost = host.type("engine::RectTransformUtility").WorldToScreenPoint(nil,
     find("HUDPage/Right/PosAdapter/Container/RightSpeedBtns/SpeedUp"):GetTransform():GetPosition())
 enemies.Raven.object:GetTransform():SetPosition(eye:ScreenToWorldPoint({ x = boost.x, y = boost.y, z = 900 }))
 enemies.Raven.unit.Velocity = { x = 0, y = 0, z = 0 }
 wait(0.1)
-assert(faded_frames()[22], "the frame behind the boost button fades")
+do
+    local frame = TRM:GetTargetRect(22):GetGameObject()
+    assert(not faded_frames()[22] and not over_controls(screen.world(frame)),
+           "the frame behind the boost button stands aside, clear of it")
+    local at = host.type("engine::RectTransformUtility").WorldToScreenPoint(nil, frame:GetTransform():GetPosition())
+    local off = math.sqrt((at.x - boost.x) ^ 2 + (at.y - boost.y) ^ 2)
+    assert(off < 300, string.format("the frame stands %.0f px from its unit behind the button", off))
+end
 shot("frame_behind_boost")
 
 -- An enemy missile from behind, heading for the player: an arrow and the warning.

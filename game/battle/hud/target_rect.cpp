@@ -171,14 +171,15 @@ bool TargetRect::UpdateTargetRect() {
         if (screen.z > 0.0f && parent != nullptr)
             local = engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(*parent, {screen.x, screen.y},
                                                                                      nullptr);
-        if (local) {
-            // A unit on the screen keeps its frame whole there; one off it leaves its frame off it
-            // too, and the radar's arrow points the way.
-            const bool onScreen = screen.x >= 0.0f && screen.y >= 0.0f &&
-                                  screen.x <= static_cast<float>(engine::Screen::width) &&
-                                  screen.y <= static_cast<float>(engine::Screen::height);
+        // A unit on the screen keeps its frame whole there; one off it has no frame at all (a
+        // frame half across the edge shows clipped brackets and words), and the radar's arrow
+        // points the way.
+        const bool onScreen = screen.x >= 0.0f && screen.y >= 0.0f &&
+                              screen.x <= static_cast<float>(engine::Screen::width) &&
+                              screen.y <= static_cast<float>(engine::Screen::height);
+        if (local && onScreen) {
             const engine::Rect area = parent->GetRect();
-            const engine::Vector2 at = onScreen ? KeepInside(*local, {area.width, area.height}) : *local;
+            const engine::Vector2 at = KeepInside(*local, {area.width, area.height});
             GetTransform().SetLocalPosition({at.x, at.y, 0.0f});
             SetBlood(unit->Action->GetHpProgress());
             PlaceSilhouette(*camera, screen);

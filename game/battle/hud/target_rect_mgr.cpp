@@ -125,6 +125,40 @@ bool TargetRectMgr::Meets(const engine::Rect& rect, const std::vector<engine::Re
     });
 }
 
+std::optional<engine::Vector2> TargetRectMgr::AsideShift(const engine::Rect& cover,
+                                                         const std::vector<engine::Rect>& controls,
+                                                         const engine::Rect& safe) {
+    if (!Meets(cover, controls))
+        return engine::Vector2{0.0f, 0.0f};
+    // A frame held at the screen's edge may already reach past the safe frame: the move takes it
+    // no farther out than it was.
+    const float left = std::min(safe.XMin(), cover.XMin()), right = std::max(safe.XMax(), cover.XMax());
+    const float bottom = std::min(safe.YMin(), cover.YMin()), top = std::max(safe.YMax(), cover.YMax());
+    const auto fits = [&](engine::Vector2 move) {
+        const engine::Rect moved{cover.x + move.x, cover.y + move.y, cover.width, cover.height};
+        return moved.XMin() >= left && moved.XMax() <= right && moved.YMin() >= bottom && moved.YMax() <= top &&
+               !Overlaps(moved, controls);
+    };
+    std::optional<engine::Vector2> best;
+    float shortest = kFarthestAside;
+    for (const engine::Rect& o : controls) {
+        if (!Overlaps(cover, {o}))
+            continue;
+        const engine::Vector2 moves[] = {{o.XMax() + kAsideGap - cover.XMin(), 0.0f},
+                                         {o.XMin() - kAsideGap - cover.XMax(), 0.0f},
+                                         {0.0f, o.YMax() + kAsideGap - cover.YMin()},
+                                         {0.0f, o.YMin() - kAsideGap - cover.YMax()}};
+        for (const engine::Vector2& move : moves) {
+            const float length = std::fabs(move.x) + std::fabs(move.y);
+            if (length <= shortest && fits(move)) {
+                shortest = length;
+                best = move;
+            }
+        }
+    }
+    return best;
+}
+
 std::vector<bool> TargetRectMgr::LabelsShown(const std::vector<LabelSpot>& spots,
                                              const std::vector<bool>& hiddenBefore) {
     std::vector<std::size_t> order(spots.size());
@@ -229,6 +263,12 @@ const std::vector<engine::Rect>& TargetRectMgr::ControlRects() {
         engine::Rect box = ScreenBox(*rect);
         box = {box.x + box.width * 0.1f, box.y + box.height * 0.1f, box.width * 0.8f, box.height * 0.8f};
         _controlBoxes.push_back(box);
+        // A button's caption and count stand outside its disc, and are read as part of it.
+        for (const engine::Text* words : rect->GetGameObject().GetComponentsInChildren<engine::Text>()) {
+            const engine::Rect said = WordsBox(words);
+            if (said.width > 0.0f && said.height > 0.0f && !Overlaps(said, {box}))
+                _controlBoxes.push_back(said);
+        }
     }
     return _controlBoxes;
 }
@@ -294,6 +334,21 @@ void TargetRectMgr::OnLateFrame() {
     FadeOverControls();
 }
 
+engine::Rect TargetRectMgr::SafeBox() const {
+    const auto* area = GetGameObject().GetComponent<engine::RectTransform>();
+    const engine::Rect screen = area != nullptr ? ScreenBox(*area) : engine::Rect{};
+    return {screen.x + kSafeMargin, screen.y + kSafeMargin, screen.width - 2.0f * kSafeMargin,
+            screen.height - 2.0f * kSafeMargin};
+}
+
+float TargetRectMgr::LocalPerPixel() const {
+    const auto* area = GetGameObject().GetComponent<engine::RectTransform>();
+    if (area == nullptr)
+        return 1.0f;
+    const float pixels = ScreenBox(*area).width;
+    return pixels > 0.0f ? area->GetRect().width / pixels : 1.0f;
+}
+
 void TargetRectMgr::FadeOverControls() {
     const std::vector<engine::Rect>& controls = ControlRects();
     engine::Camera* camera = HudBattleState::CurrentCamera();
@@ -308,8 +363,16 @@ void TargetRectMgr::FadeOverControls() {
             continue;
         // The brackets and whichever words show: none of it draws over a control or a banner.
         const bool words = rect->LabelsShown();
-        const engine::Rect cover = Cover(ScreenBox(*box), words ? WordsBox(rect->AliasText.Get()) : engine::Rect{},
-                                         words ? WordsBox(rect->DistanceText.Get()) : engine::Rect{});
+        engine::Rect cover = Cover(ScreenBox(*box), words ? WordsBox(rect->AliasText.Get()) : engine::Rect{},
+                                   words ? WordsBox(rect->DistanceText.Get()) : engine::Rect{});
+        // Beside the control rather than under it, while its unit is near enough for that to read.
+        if (const std::optional<engine::Vector2> move = AsideShift(cover, controls, SafeBox());
+            move && (move->x != 0.0f || move->y != 0.0f)) {
+            const engine::Vector3 at = rect->GetTransform().GetLocalPosition();
+            const float perPixel = LocalPerPixel();
+            rect->GetTransform().SetLocalPosition({at.x + move->x * perPixel, at.y + move->y * perPixel, at.z});
+            cover = {cover.x + move->x, cover.y + move->y, cover.width, cover.height};
+        }
         const bool over = Meets(cover, controls) || HoldsAny(cover, ownPlane);
         // A frame new to its unit starts as it should stand; one that moves fades across.
         const bool fresh = _fadedFrames.insert(rect).second;

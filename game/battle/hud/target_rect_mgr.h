@@ -10,6 +10,7 @@
 
 #include <deque>
 #include <map>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -21,9 +22,10 @@ class TargetRect;
 /// queue of free frames (five made in advance, more when needed, none destroyed in battle), and
 /// each frame's placement runs after every unit has moved. A frame whose unit is gone goes back
 /// to the queue, one a frame. Once the battle is over every frame parks out of view. A frame whose
-/// brackets or words would stand over one of the HUD's controls, plates or banners fades out
-/// there, quickly but not in one frame, so that a frame passing a control's edge does not blink;
-/// so does one that would stand over the player's own plane.
+/// brackets or words would stand over one of the HUD's controls, plates or banners stands aside,
+/// just clear of it and within the screen's safe frame; where no such place is near, it fades out
+/// there, quickly but not in one frame, so that a frame passing a control's edge does not blink.
+/// So does one that would stand over the player's own plane.
 class TargetRectMgr : public ComponentSingleton<TargetRectMgr> {
 public:
     static constexpr int PreInitSize = 5;
@@ -56,6 +58,15 @@ public:
     static bool HoldsAny(const engine::Rect& rect, const std::vector<engine::Vector2>& points);
     /// How far a control's box may be from square and still hold a round button, as a share.
     static constexpr float kSquareTolerance = 0.02f;
+    /// The gap, in pixels, a frame that stands aside keeps from the control it gives way to.
+    static constexpr float kAsideGap = 8.0f;
+    /// The farthest, in pixels, a frame stands aside from its unit; past that it fades instead.
+    static constexpr float kFarthestAside = 240.0f;
+    /// The shortest move, in screen pixels, that takes the cover clear of every control's box and
+    /// keeps it inside `safe`: along one axis, to just past the edge of a control it meets. None
+    /// when it is clear already (a zero move) or when no move within `kFarthestAside` does.
+    static std::optional<engine::Vector2>
+    AsideShift(const engine::Rect& cover, const std::vector<engine::Rect>& controls, const engine::Rect& safe);
 
     /// Where a frame stands on the screen, in pixels: its brackets, its name and its distance
     /// (empty rectangles for a label without words), and how far its unit is.
@@ -92,8 +103,14 @@ private:
     const std::vector<engine::Rect>& ControlRects();
     /// Hides the names and distances of the farther of frames whose words would meet.
     void PlaceLabels();
-    /// Fades each frame out where it would cover a control or a banner.
+    /// Moves each frame aside where it would cover a control or a banner, or fades it out there.
     void FadeOverControls();
+    /// The screen's box inside the margin that frames keep, in pixels.
+    engine::Rect SafeBox() const;
+    /// The frames' local units in one screen pixel.
+    float LocalPerPixel() const;
+    /// How far, in pixels, frames that stand aside keep from the screen's edges.
+    static constexpr float kSafeMargin = 16.0f;
 
     std::deque<engine::Ref<TargetRect>> _availableTargetRects;
     std::map<int, engine::Ref<TargetRect>> _targetRects;

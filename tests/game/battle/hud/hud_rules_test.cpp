@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <vector>
 
 namespace {
@@ -195,6 +196,49 @@ TEST(TargetFrames, AFrameFadesOutWhereItsBracketsOrWordsMeetAControl) {
     EXPECT_FLOAT_EQ(Mgr::kOverControlAlpha, 0.0f) << "nothing of it left over the control";
     EXPECT_FLOAT_EQ(Mgr::FadeStep(0.0f, false, 0.05f), 0.4f);
     EXPECT_FLOAT_EQ(Mgr::FadeStep(0.9f, false, 0.5f), 1.0f) << "whole again, no further";
+}
+
+// A frame that would stand on a control or a plate stands aside instead: the shortest way to
+// just past the edge of what it meets, never out of the safe frame nor onto another control;
+// where no such place is near, it stays and fades.
+TEST(TargetFrames, AFrameOnAControlStandsAsideWithinTheSafeFrame) {
+    using Mgr = Zarn::TargetRectMgr;
+    const engine::Rect safe{16.0f, 16.0f, 1248.0f, 688.0f};
+    const engine::Rect boost{990.0f, 300.0f, 100.0f, 100.0f};
+    const engine::Rect brake{990.0f, 440.0f, 100.0f, 100.0f};
+    const engine::Rect objectives{24.0f, 560.0f, 190.0f, 140.0f};
+    const std::vector<engine::Rect> controls{boost, brake, objectives};
+    const float gap = Mgr::kAsideGap;
+    const struct {
+        const char* what;
+        engine::Rect cover;
+        std::optional<engine::Vector2> move;
+    } cases[] = {
+        {"in open sky it stays", {600.0f, 300.0f, 100.0f, 120.0f}, engine::Vector2{0.0f, 0.0f}},
+        {"over the boost button's left half it steps left",
+         {950.0f, 320.0f, 80.0f, 60.0f},
+         engine::Vector2{990.0f - gap - 1030.0f, 0.0f}},
+        {"under the objectives' lower edge it steps down, not out of the screen",
+         {40.0f, 520.0f, 80.0f, 100.0f},
+         engine::Vector2{0.0f, 560.0f - gap - 620.0f}},
+        {"held at the edge, past the safe frame, under the objectives: it steps down along the edge",
+         {10.0f, 590.0f, 90.0f, 90.0f},
+         engine::Vector2{0.0f, 560.0f - gap - 680.0f}},
+        {"between the speed buttons it goes past them both, not onto the other",
+         {995.0f, 380.0f, 90.0f, 80.0f},
+         engine::Vector2{990.0f - gap - 1085.0f, 0.0f}},
+    };
+    for (const auto& c : cases) {
+        const std::optional<engine::Vector2> move = Mgr::AsideShift(c.cover, controls, safe);
+        ASSERT_EQ(move.has_value(), c.move.has_value()) << c.what;
+        EXPECT_FLOAT_EQ(move->x, c.move->x) << c.what;
+        EXPECT_FLOAT_EQ(move->y, c.move->y) << c.what;
+        const engine::Rect moved{c.cover.x + move->x, c.cover.y + move->y, c.cover.width, c.cover.height};
+        EXPECT_FALSE(Mgr::Overlaps(moved, controls)) << c.what;
+    }
+    // A plate as wide as the screen leaves it no place within reach: it fades there instead.
+    const std::vector<engine::Rect> band{{0.0f, 200.0f, 1280.0f, 600.0f}};
+    EXPECT_FALSE(Mgr::AsideShift({600.0f, 450.0f, 80.0f, 80.0f}, band, safe).has_value());
 }
 
 TEST(TargetFrames, AFrameFadesOutWhereItsBracketsOrWordsStandOnTheOwnPlane) {
