@@ -351,6 +351,8 @@ constexpr WreckPiece kWreckPieces[] = {
     {"Engine", {0.0f, 1.0f, -0.5f}, {18.0f, -30.0f, 10.0f}},
 };
 constexpr float kWreckScale = 3.2f;
+// How much larger the fireball of a plane gone into the ground is than its scale's blast.
+constexpr float kGroundBlastScale = 1.6f;
 
 /// The broken plane lying at the foot of the effect, from the wreck template of the effect bundle.
 void Wreck(engine::GameObject& parent) {
@@ -376,29 +378,47 @@ void Wreck(engine::GameObject& parent) {
 /// its fuel, its wreck lying in a patch of fire, and a column of black smoke that climbs over the
 /// place for seconds.
 void GroundCrash(engine::GameObject& object, float scale, float life) {
-    Explosion(object, scale, 0.5f * life);
+    // The fuel goes up larger than a blast in the air, and the plane breaks into burning pieces
+    // that are flung out and fall back round the wreck.
+    Explosion(object, kGroundBlastScale * scale, 0.5f * life);
     Wreck(object);
+    engine::GameObject& flung = engine::GameObject::Create("BurningPieces", &object.GetTransform());
+    Burst pieces;
+    pieces.count = 14;
+    pieces.lifetime = 1.8f;
+    pieces.speedMin = 16.0f * scale;
+    pieces.speedMax = 34.0f * scale;
+    pieces.sizeMin = 1.6f * scale;
+    pieces.sizeMax = 2.8f * scale;
+    pieces.grow = 0.4f;
+    pieces.gravity = 4.0f * scale;
+    pieces.colour = FireColours();
+    auto& thrown = AddBurst(flung, pieces);
+    thrown.shape.shape = engine::EmitterShape::Cone;
+    thrown.shape.angle = 40.0f;
+    flung.GetTransform().SetLocalEulerAngles({-90.0f, 0.0f, 0.0f});
     Burst fire;
-    fire.count = 20;
-    fire.lifetime = 0.8f;
+    fire.count = 24;
+    fire.lifetime = 0.9f;
     fire.speedMin = 2.0f * scale;
-    fire.speedMax = 8.0f * scale;
-    fire.sizeMin = 4.0f * scale;
-    fire.sizeMax = 8.0f * scale;
+    fire.speedMax = 9.0f * scale;
+    fire.sizeMin = 5.0f * scale;
+    fire.sizeMax = 10.0f * scale;
     fire.grow = 0.5f;
     fire.colour = FireColours();
     Plume(object, "Fire", life, fire, 60.0f, 5.0f * scale);
+    // The column of black smoke stands tall over the place, so that it reads from afar.
     Burst smoke;
-    smoke.count = 14;
-    smoke.lifetime = 4.5f;
-    smoke.speedMin = 10.0f * scale;
-    smoke.speedMax = 24.0f * scale;
-    smoke.sizeMin = 7.0f * scale;
-    smoke.sizeMax = 11.0f * scale;
-    smoke.grow = 4.0f;
+    smoke.count = 20;
+    smoke.lifetime = 6.0f;
+    smoke.speedMin = 14.0f * scale;
+    smoke.speedMax = 30.0f * scale;
+    smoke.sizeMin = 9.0f * scale;
+    smoke.sizeMax = 14.0f * scale;
+    smoke.grow = 4.5f;
     smoke.blend = engine::BlendMode::AlphaBlend;
     smoke.colour = OilSmokeColours();
-    Plume(object, "SmokeColumn", life, smoke, 10.0f, 3.0f * scale);
+    Plume(object, "SmokeColumn", life, smoke, 12.0f, 3.0f * scale);
 }
 
 const engine::ColorGradient& FoamColours() {
