@@ -208,9 +208,11 @@ host.type("Zarn::TimeEx").ResumeTime()
 speed:SpeedUpAction(false)
 
 -- The player goes down: the death camera takes over, wobbles, then rises over the battlefield.
+-- Only its path is checked here: with no wreck and no other plane in this scene the overview is
+-- an empty hillside, and the death as a player sees it, wreck and fire in view, is pictured by
+-- effects.lua.
 manager:ChangeToTempCamera(true)
 assert(manager:CurrentCamera() == manager.TempCamera, "the death camera is live")
 wait(5.3)
 local eye = manager.TempCamera:GetTransform():GetPosition()
 assert(math.abs(eye.y - 1500) < 1, "the overview at 1500 (" .. eye.y .. ")")
-shot("death_camera")
