@@ -343,6 +343,9 @@ end
 
 -- The mode's HUD in the window's three shapes, in a moment of the fight. Returns whether the
 -- outcome banner was up, and nothing of the HUD stood over it.
+-- How long a wave's announcement stays up after its planes have come.
+local kAnnouncementSeconds = 5
+
 local function fight_shots(what, photo)
     banner_settled(what)
     shot(photo)
@@ -392,6 +395,7 @@ local function fight(mode, level, terrain, what, photo, tactic, watch)
     local last_height, last_position = nil, nil
     local give_up = false
     local started = game_time()
+    local enemy_since
     while not manager:IsFinished() do
         assert(game_time() - started < 500, what .. " is still not over")
         if watch ~= nil and not host.isnull(me) and watch(units, me, game_time() - started) then
@@ -432,7 +436,18 @@ local function fight(mode, level, terrain, what, photo, tactic, watch)
                 print(string.format("%s at %.0f s: height %.0f, nearest enemy %.0f away with %.0f hit points",
                     what, t, me:GetTransform():GetPosition().y, d or -1, e and e.Action.HP or -1))
             end
-            if not shot_taken and game_time() - started > 20 then
+            -- Mid-fight means with an enemy up: a battle between its waves is pictured once the
+            -- next one (the boss's, say) has come and its announcement has gone, unless none
+            -- comes for a long while.
+            if nearest_enemy(units, me) == nil then
+                enemy_since = nil
+            elseif enemy_since == nil then
+                enemy_since = t
+            end
+            local announced = visible("BattleHUD/Labels/GameInfo/Body")
+                and CanvasGroup.InheritedAlpha(find("BattleHUD/Labels/GameInfo/Body")) > 0
+            local settled = enemy_since ~= nil and t - enemy_since > kAnnouncementSeconds and not announced
+            if not shot_taken and t > 20 and (settled or t > 45) then
                 fight_shots(what, photo)
                 shot_taken = true
             end
