@@ -86,6 +86,19 @@ void CustomKeyPositionBinding::Setup() {
                                           engine::Vector2{0.0f, lift * local / box.height});
         }
     }
+    FollowFirstChip();
+}
+
+void CustomKeyPositionBinding::FollowFirstChip() {
+    engine::Transform* first = ::TransformHelper::FindChild(GetTransform(), "FightStatus");
+    engine::Transform* second = ::TransformHelper::FindChild(GetTransform(), "FightStatus2");
+    auto* from = first != nullptr ? first->GetGameObject().GetComponent<engine::RectTransform>() : nullptr;
+    auto* to = second != nullptr ? second->GetGameObject().GetComponent<engine::RectTransform>() : nullptr;
+    if (from == nullptr || to == nullptr)
+        return;
+    const float s = first->GetLocalScale().x;
+    to->SetAnchoredPosition(from->GetAnchoredPosition() + kSecondChipOffset * s);
+    second->SetLocalScale({s, s, s});
 }
 
 } // namespace Zarn

@@ -16,7 +16,8 @@ namespace Zarn {
 /// switched on and whenever the HUD refreshes its buttons. `Trans` holds the controls, each named
 /// like its layout entry; left empty, it is filled with the named controls found below this
 /// object. A control saved where the player's plane shows on a screen of another shape steps up
-/// clear of the plane.
+/// clear of the plane. The second objective's chip, which no layout names, stands under the
+/// first wherever that one is placed, so the two keep one inset on every shape.
 class CustomKeyPositionBinding : public engine::Component {
 public:
     std::vector<engine::Ref<engine::RectTransform>> Trans;
@@ -28,6 +29,9 @@ public:
     static constexpr float kWideAspect = 1.9f;
     /// How far they move, in canvas units.
     static constexpr float kWideInset = 105.0f;
+    /// Where the second objective's chip stands from the first's place, at the first's scale:
+    /// under it, left edges in line, a gap of 8 between them.
+    static constexpr engine::Vector2 kSecondChipOffset{24.0f, -118.0f};
 
     /// What a very wide screen adds to a control's saved place, in battle.
     static engine::Vector2 GetItemRealOffset(std::string_view name, float aspect);
@@ -46,6 +50,8 @@ protected:
     void OnLateFrame() override;
 
 private:
+    void FollowFirstChip();
+
     int _placedWidth = 0;
     int _placedHeight = 0;
 };
