@@ -278,6 +278,13 @@ component("BattleHUD/KillFeed", "Zarn::KillInfoMgr"):ShowKillInfo(true, KillInfo
 wait_until(function() return text_of("HUDPage/TopLeft/PosAdapter/Container/FightStatus/Status1") == "1/3" end, 3,
            "the status counting the kill")
 wait_until(function() return TRM:GetTargetRect(21) == nil end, 2, "the dead enemy's frame freed")
+-- The gold and the feed's line come in on the clock of the wall, which a headless walk outruns:
+-- the picture waits until both are whole, as a player sees them.
+wait_until(function()
+    local gold = host.type("engine::CanvasGroup").InheritedAlpha(find("BattleHUD/Labels/RewardGold"))
+    local line = host.type("engine::CanvasGroup").InheritedAlpha(find("BattleHUD/KillFeed/Left"))
+    return gold > 0.99 and line > 0.99
+end, 3, "the gold and the kill feed's line shown whole")
 shot("kill_feed")
 
 -- Pause, then move the cannon in the layout editor and come back: the HUD's pause button stops the

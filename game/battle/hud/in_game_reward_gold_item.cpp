@@ -22,7 +22,7 @@ void InGameRewardGoldItem::ShowRewardGold(std::string msg) {
     if (text)
         text->SetText(std::move(msg));
     if (tweenObj)
-        tweenObj->SetLocalPosition(startPos);
+        tweenObj->SetLocalPosition(slotPos);
     SetAlpha(0.0f);
     for (const std::shared_ptr<engine::Tween>& tween : allTweens) {
         if (tween && tween->IsActive() && tween->IsPlaying())
@@ -37,18 +37,10 @@ void InGameRewardGoldItem::ShowRewardGold(std::string msg) {
         tween->SetUnscaled().SetTarget(*group);
         return tween;
     };
-    allTweens[0] = fade(1.0f, kRiseSeconds);
-    auto rise = engine::Tweens::LocalMove(*tweenObj, midPos, kRiseSeconds);
-    rise->SetUnscaled();
-    rise->OnComplete([this, fade] {
-        auto leave = engine::Tweens::LocalMove(*tweenObj, finishPos, kLeaveSeconds);
-        leave->SetDelay(kHoldSeconds).SetUnscaled();
-        allTweens[2] = leave;
-        auto out = fade(0.0f, kLeaveSeconds);
-        out->SetDelay(kHoldSeconds);
-        allTweens[3] = out;
-    });
-    allTweens[1] = rise;
+    allTweens[0] = fade(1.0f, kFadeInSeconds);
+    auto out = fade(0.0f, kFadeOutSeconds);
+    out->SetDelay(kFadeInSeconds + kHoldSeconds);
+    allTweens[1] = out;
 }
 
 } // namespace Zarn

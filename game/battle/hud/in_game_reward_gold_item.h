@@ -19,16 +19,15 @@ class Tween;
 
 namespace Zarn {
 
-/// The floating gold reward of a kill: "+amount Gold" fades in while it rises, holds, then rises
-/// again while it fades out, on unscaled time. A new reward starts it over from the bottom.
+/// The gold reward of a kill: "+amount Gold" on a solid plate in a slot of its own, above the
+/// reticle and right of the centre. It comes in and goes out quickly and holds between, on
+/// unscaled time, so it is read whole rather than caught half faded; a new reward starts it over.
 class InGameRewardGoldItem : public engine::Component {
 public:
-    static constexpr engine::Vector3 startPos{450.0f, -50.0f, 0.0f};
-    static constexpr engine::Vector3 midPos{450.0f, 30.0f, 0.0f};
-    static constexpr engine::Vector3 finishPos{450.0f, 110.0f, 0.0f};
-    static constexpr float kRiseSeconds = 1.0f;
-    static constexpr float kHoldSeconds = 1.5f;
-    static constexpr float kLeaveSeconds = 0.75f;
+    static constexpr engine::Vector3 slotPos{450.0f, 30.0f, 0.0f};
+    static constexpr float kFadeInSeconds = 0.15f;
+    static constexpr float kHoldSeconds = 2.2f;
+    static constexpr float kFadeOutSeconds = 0.25f;
 
     engine::Ref<engine::CanvasGroup> rootGroup;
     engine::Ref<engine::Transform> tweenObj;
