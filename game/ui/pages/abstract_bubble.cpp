@@ -2,9 +2,12 @@
 
 #include "engine/render/camera.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/transform.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/rect_transform_utility.h"
 #include "game/ui/pages/bubble_manager.h"
+#include "game/ui/pages/bubble_unit.h"
 #include "game/ui/widgets/layout/rect_transform_listener.h"
 
 #include <algorithm>
@@ -80,8 +83,58 @@ void AbstractBubble::OnDismiss(bool destroyed) {
 }
 
 void AbstractBubble::OnBodySizeChanged() {
+    if (engine::RectTransform* element = _element.Get(); element != nullptr && !_standingClear) {
+        StandClear(*element);
+        return;
+    }
     PlaceBody();
     CorrectArrowPos();
+}
+
+void AbstractBubble::StandClear(engine::RectTransform& element) {
+    _element = engine::Ref<engine::RectTransform>(element);
+    _slide = {0.0f, 0.0f, 0.0f};
+    AbstractPage* page = element.GetGameObject().GetComponentInParent<AbstractPage>();
+    engine::Canvas* canvas = GetGameObject().GetComponentInParent<engine::Canvas>();
+    if (!bodyRect || page == nullptr || page == this || canvas == nullptr || !BubbleManager::Exist())
+        return;
+    _standingClear = true;
+    // Everything is measured in the element's own plane.
+    engine::Transform& frame = element.GetTransform();
+    const BubbleBox screen = BubbleBoxIn(frame, canvas->GetRootCanvas().GetRectTransform());
+    const std::vector<BubbleBox> others = BubbleNeighbours(*page, frame, GetTransform(), screen);
+    const engine::Rect own = element.GetRect();
+    const BubbleBox box{own.x, own.x + own.width, own.y, own.y + own.height};
+    const BubbleBox body = BubbleBoxIn(frame, *bodyRect);
+    float reach = 0.0f;
+    switch (_direction) {
+    case BubbleDirection::Bottom:
+        reach = box.bottom - body.top;
+        break;
+    case BubbleDirection::Left:
+        reach = box.left - body.right;
+        break;
+    case BubbleDirection::Right:
+        reach = body.left - box.right;
+        break;
+    default:
+        reach = body.bottom - box.top;
+        break;
+    }
+    const float arrow = arrowRect ? arrowRect->GetRect().width : 0.0f;
+    const BubbleSpot spot = ChooseBubbleSpot(box, {{body.right - body.left, body.top - body.bottom}},
+                                             std::max(reach, 0.0f), arrow, _direction, screen, others);
+    if (spot.side != _direction) {
+        _direction = spot.side;
+        GetTransform().SetPosition(BubbleManager::Inst()->CalcWorldPos(element, _direction));
+        PlaceArrow();
+    }
+    const bool across = _direction == BubbleDirection::Top || _direction == BubbleDirection::Bottom;
+    _slide = frame.TransformVector(across ? engine::Vector3{spot.slide, 0.0f, 0.0f}
+                                          : engine::Vector3{0.0f, spot.slide, 0.0f});
+    PlaceBody();
+    CorrectArrowPos();
+    _standingClear = false;
 }
 
 void AbstractBubble::PlaceArrowAndBody() {
@@ -127,6 +180,10 @@ void AbstractBubble::PlaceBody() {
     }
     bodyRect->SetPivot(pivot);
     engine::Vector2 place = engine::Vector2{x, 0.0f} + Param.TryPopGet<engine::Vector2>(kExtraOffset, {0.0f, 0.0f});
+    if (const engine::Transform* holder = bodyRect->GetTransform().GetParent()) {
+        const engine::Vector3 slid = holder->InverseTransformVector(_slide);
+        place = place + engine::Vector2{slid.x, slid.y};
+    }
     const engine::Rect body = bodyRect->GetRect();
     place = place + BubbleManager::CalcBodyAdjustScreenOffset(place, OwnRect().GetAnchoredPosition(),
                                                               {body.width, body.height}, pivot);

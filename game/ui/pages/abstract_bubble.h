@@ -18,7 +18,9 @@ namespace ZarnGUI {
 
 /// The base of every bubble: a small page opened beside the element the player tapped, whose
 /// arrow points at the element and whose body opens on the chosen side and stays on screen.
-/// The bubble's own rectangle stands at the anchor point on the element.
+/// The bubble's own rectangle stands at the anchor point on the element. Opened over a page, it
+/// stands clear of that page's texts and buttons where it can: on another side of the element,
+/// or slid along its side, the arrow still on the element.
 class AbstractBubble : public AbstractPage {
 public:
     /// The arrow's picture points toward −x when it is not rotated.
@@ -33,6 +35,9 @@ public:
     virtual void PlaceBody();
     void CorrectArrowPos();
     void OnBodySizeChanged();
+    /// Chooses the side and the slide that hide the least of the page beneath the element, and
+    /// places the bubble there; again whenever the body's size changes.
+    void StandClear(engine::RectTransform& element);
     /// Whether a touch that went down at this screen point keeps the bubble open.
     bool BlockHideOnClickSelf(engine::Vector2 screenPoint, const engine::Camera* camera);
     BubbleDirection Direction() const { return _direction; }
@@ -49,6 +54,10 @@ private:
 
     engine::Ref<Zarn::RectTransformListener> rectSizeListener;
     engine::Ref<engine::RectTransform> _rectTransform;
+    engine::Ref<engine::RectTransform> _element;
+    /// How far the body stands slid along its side, in world units.
+    engine::Vector3 _slide{0.0f, 0.0f, 0.0f};
+    bool _standingClear = false;
 };
 
 } // namespace ZarnGUI

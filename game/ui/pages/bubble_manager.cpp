@@ -80,6 +80,7 @@ AbstractPage* BubbleManager::DoShow(const std::string& bubbleName, BubbleDirecti
     if (auto* bubble = dynamic_cast<AbstractBubble*>(page)) {
         CurrentBubble = engine::Ref<AbstractBubble>(*bubble);
         bubble->PlaceArrowAndBody();
+        bubble->StandClear(element);
     }
     lastClickGo = engine::Ref<engine::GameObject>(element.GetGameObject());
     bubbleShown = true;

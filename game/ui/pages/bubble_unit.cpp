@@ -244,41 +244,34 @@ engine::Vector2 BubbleUnit::FitBody(float width, float minHeight, bool titled) {
     return size;
 }
 
-void BubbleUnit::StandClearOfNeighbours(engine::RectTransform& element, BubbleDirection& side, engine::Vector2& offset,
-                                        float minHeight, bool titled) {
-    engine::Canvas* canvas = GetGameObject().GetComponentInParent<engine::Canvas>();
-    AbstractPage* page = element.GetGameObject().GetComponentInParent<AbstractPage>();
-    if (canvas == nullptr || page == nullptr || !bodyRectTf)
-        return;
-    // Everything is measured in the element's own plane.
-    engine::Transform& frame = element.GetTransform();
-    const auto boxOf = [&frame](const engine::RectTransform& rect) {
-        BubbleBox box{1e9f, -1e9f, 1e9f, -1e9f};
-        for (const engine::Vector3& corner : rect.GetWorldCorners()) {
-            const engine::Vector3 p = frame.InverseTransformPoint(corner);
-            box = {std::min(box.left, p.x), std::max(box.right, p.x), std::min(box.bottom, p.y),
-                   std::max(box.top, p.y)};
-        }
-        return box;
-    };
-    const BubbleBox screen = boxOf(canvas->GetRootCanvas().GetRectTransform());
+BubbleBox BubbleBoxIn(const engine::Transform& frame, const engine::RectTransform& rect) {
+    BubbleBox box{1e9f, -1e9f, 1e9f, -1e9f};
+    for (const engine::Vector3& corner : rect.GetWorldCorners()) {
+        const engine::Vector3 p = frame.InverseTransformPoint(corner);
+        box = {std::min(box.left, p.x), std::max(box.right, p.x), std::min(box.bottom, p.y), std::max(box.top, p.y)};
+    }
+    return box;
+}
+
+std::vector<BubbleBox> BubbleNeighbours(const AbstractPage& page, const engine::Transform& frame,
+                                        const engine::Transform& bubble, const BubbleBox& screen) {
     const float screenArea = (screen.right - screen.left) * (screen.top - screen.bottom);
     std::vector<BubbleBox> others;
     const auto add = [&](const engine::Component& control) {
         const engine::Transform& at = control.GetTransform();
-        if (&at == &frame || at.IsChildOf(frame) || frame.IsChildOf(at) || at.IsChildOf(GetTransform()))
+        if (&at == &frame || at.IsChildOf(frame) || frame.IsChildOf(at) || at.IsChildOf(bubble))
             return;
         const auto* rect = control.GetGameObject().GetComponent<engine::RectTransform>();
         if (rect == nullptr)
             return;
-        const BubbleBox box = boxOf(*rect);
+        const BubbleBox box = BubbleBoxIn(frame, *rect);
         const float area = (box.right - box.left) * (box.top - box.bottom);
         if (area > 0.0f && area < screenArea * kBackdropShare)
             others.push_back(box);
     };
     // A button counts once, with its own label and icon; a text of its own counts as well.
-    const std::vector<engine::Button*> buttons = page->GetGameObject().GetComponentsInChildren<engine::Button>();
-    for (const engine::Text* text : page->GetGameObject().GetComponentsInChildren<engine::Text>()) {
+    const std::vector<engine::Button*> buttons = page.GetGameObject().GetComponentsInChildren<engine::Button>();
+    for (const engine::Text* text : page.GetGameObject().GetComponentsInChildren<engine::Text>()) {
         const bool onButton = std::any_of(buttons.begin(), buttons.end(), [text](const engine::Button* button) {
             return text->GetTransform().IsChildOf(button->GetTransform());
         });
@@ -287,6 +280,19 @@ void BubbleUnit::StandClearOfNeighbours(engine::RectTransform& element, BubbleDi
     }
     for (const engine::Button* button : buttons)
         add(*button);
+    return others;
+}
+
+void BubbleUnit::StandClearOfNeighbours(engine::RectTransform& element, BubbleDirection& side, engine::Vector2& offset,
+                                        float minHeight, bool titled) {
+    engine::Canvas* canvas = GetGameObject().GetComponentInParent<engine::Canvas>();
+    AbstractPage* page = element.GetGameObject().GetComponentInParent<AbstractPage>();
+    if (canvas == nullptr || page == nullptr || !bodyRectTf)
+        return;
+    // Everything is measured in the element's own plane.
+    engine::Transform& frame = element.GetTransform();
+    const BubbleBox screen = BubbleBoxIn(frame, canvas->GetRootCanvas().GetRectTransform());
+    const std::vector<BubbleBox> others = BubbleNeighbours(*page, frame, GetTransform(), screen);
 
     const engine::Rect own = element.GetRect();
     const BubbleBox box{own.x, own.x + own.width, own.y, own.y + own.height};

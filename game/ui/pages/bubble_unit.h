@@ -15,6 +15,7 @@
 namespace ZarnGUI {
 
 class PageParam;
+class AbstractPage;
 
 /// A rectangle on one plane, by its edges.
 struct BubbleBox {
@@ -39,6 +40,15 @@ struct BubbleSpot {
 BubbleSpot ChooseBubbleSpot(const BubbleBox& element, const std::vector<engine::Vector2>& sizes, float reach,
                             float arrowMargin, BubbleDirection preferred, const BubbleBox& screen,
                             const std::vector<BubbleBox>& others);
+
+/// A rectangle's box in the plane of `frame`.
+BubbleBox BubbleBoxIn(const engine::Transform& frame, const engine::RectTransform& rect);
+/// What a bubble opened over `page` could hide, as boxes in the plane of `frame` (the element it
+/// points at): the page's own texts and its buttons, each button once with its label, leaving out
+/// the element itself, what holds it, what lies in `bubble`, and backdrops of a quarter of the
+/// screen or more.
+std::vector<BubbleBox> BubbleNeighbours(const AbstractPage& page, const engine::Transform& frame,
+                                        const engine::Transform& bubble, const BubbleBox& screen);
 
 /// A small speech bubble hung under a button or icon to point something out (a new weapon, a
 /// new event). It is not a page: at most one hangs under an element, and it goes when the

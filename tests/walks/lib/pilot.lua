@@ -569,6 +569,16 @@ local function fight(mode, level, terrain, what, photo, tactic, watch)
         wait_until(pages.up("GeneralBubble"), 5, what .. ": the hint's bubble")
         shot(photo .. "_hint")
         assert(text_of("GeneralBubble/Body/Title") == Language.GetValue("BattleEndHelp_3"), what .. ": the bubble names the hint")
+        -- It stands clear of the rewards above the hints, whose values and names it would hide.
+        local body = screen.rect("GeneralBubble/Body")
+        local tiles = find("PopPage_GameOverMap/Frame/Panel/Body/Bounds"):GetTransform()
+        for i = 0, tiles:ChildCount() - 1 do
+            local tile = tiles:GetChild(i):GetGameObject()
+            if tile:IsActiveInHierarchy() then
+                assert(not screen.overlap(body, screen.rect(tile)),
+                       what .. ": the hint's bubble stands over the reward " .. tile:GetName())
+            end
+        end
         pages.tap(hint)
         wait_until(function() return not visible("GeneralBubble") end, 5, what .. ": the hint's bubble to close")
     end

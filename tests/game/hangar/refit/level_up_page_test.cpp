@@ -40,6 +40,10 @@ protected:
         auto* layout = list != nullptr ? list->GetGameObject().GetComponent<engine::VerticalLayoutGroup>() : nullptr;
         return layout != nullptr ? layout->GetSpacing() : std::numeric_limits<float>::quiet_NaN();
     }
+    // The level's diamonds, in the words of the line that names them.
+    static std::string Reward() {
+        return "reward " + Zarn::LanguageManager::GetValue("LevelUpDiamonds", std::string("30"));
+    }
     static std::vector<std::string> Lines(PopPage_LevelUpPage& page) {
         std::vector<std::string> lines;
         for (const auto& item : page.UnlockItems().Items())
@@ -57,7 +61,7 @@ TEST_F(LevelUpPageTest, APendingRiseShowsTheLevelItsDiamondsAndWhatItUnlocks) {
     EXPECT_EQ(page->Level(), 8);
     // The functions come at the levels the function table opens them.
     EXPECT_EQ(Lines(*page),
-              (std::vector<std::string>{"reward +30", PopPage_LevelUpPage::GetFuncLanguage(UnlockFuncType::Func_4V4),
+              (std::vector<std::string>{Reward(), PopPage_LevelUpPage::GetFuncLanguage(UnlockFuncType::Func_4V4),
                                         PopPage_LevelUpPage::GetFuncLanguage(UnlockFuncType::Func_Blueprint)}));
 
     // While the lines come in, the page cannot be closed; once they are in, it can.
@@ -81,12 +85,12 @@ TEST_F(LevelUpPageTest, APendingRiseShowsTheLevelItsDiamondsAndWhatItUnlocks) {
         std::int32_t level;
         std::vector<std::string> lines;
     } rises[] = {
-        {9, {"reward +30"}},
+        {9, {Reward()}},
         {10,
-         {"reward +30", PopPage_LevelUpPage::GetFuncLanguage(UnlockFuncType::Func_Laboratory),
+         {Reward(), PopPage_LevelUpPage::GetFuncLanguage(UnlockFuncType::Func_Laboratory),
           PopPage_LevelUpPage::GetFuncLanguage(UnlockFuncType::Func_Territory)}},
         {12,
-         {"reward +30", PopPage_LevelUpPage::GetFuncLanguage(UnlockFuncType::Func_Friend),
+         {Reward(), PopPage_LevelUpPage::GetFuncLanguage(UnlockFuncType::Func_Friend),
           PopPage_LevelUpPage::GetFuncLanguage(UnlockFuncType::Func_WorldChat)}},
     };
     for (const auto& rise : rises) {
@@ -116,7 +120,7 @@ TEST_F(LevelUpPageTest, ALevelThatOpensABossAndPlanesWonInBattleSayThatToo) {
     const std::string plane = LanguageManager::GetValue("UnlockNewPlane") + " ";
     EXPECT_EQ(Lines(*page),
               (std::vector<std::string>{
-                  "reward +30", LanguageManager::GetValue("UnlockBoss", LocalizeUtils::GetBossName(3), 12),
+                  Reward(), LanguageManager::GetValue("UnlockBoss", LocalizeUtils::GetBossName(3), 12),
                   plane + LocalizeUtils::GetPlaneFullName("C02"), plane + LocalizeUtils::GetPlaneFullName("B01")}));
 
     EXPECT_EQ(Spacing(*page), 5.0f) << "four lines stand apart";
@@ -127,7 +131,7 @@ TEST_F(LevelUpPageTest, ALevelThatOpensABossAndPlanesWonInBattleSayThatToo) {
     Zarn::FightStatusDataMgr::NewUnlockedAndOwnedPlane().clear();
     Zarn::GameWatchdog::PutEvent_PlayerUpgrade(11);
     Zarn::GameWatchdog::SeekEvent_PlayerUpgrade();
-    EXPECT_EQ(Lines(*page), (std::vector<std::string>{"reward +30"}));
+    EXPECT_EQ(Lines(*page), (std::vector<std::string>{Reward()}));
 
     // Five lines close up.
     Frames(kOpeningFrames);
