@@ -309,6 +309,8 @@ local function weekly_sign_in_and_gift_codes()
     -- The same code again: refused on the spot, and by the server too.
     redeem("CLOUDWING-WELCOME")
     wait_until(tip_says(say("-32061")), 3, "the tip for a used code")
+    assert(not component("Activity_GiftCode", "ZarnGUI::Activity_GiftCode"):CanRedeem(),
+           "Redeem goes dim for a code this pilot redeemed")
     shot("gift_code_used")
     local reply = server_call("OALogic:ExchangeGiftCode", "CLOUDWING-WELCOME")
     assert(reply.EP_GCReward and reply.EP_GCReward.errorcode == "-32061", "the server refuses a used code")

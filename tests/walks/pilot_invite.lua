@@ -229,7 +229,8 @@ for i = 0, 4 do
     assert(choice:PlaneState(i) == 2, "plane " .. i .. " waits for the pack")
 end
 shot("newbie_before_pack")
-pages.tap("NewbiePlaneSelectItem_1/Choose", "a plane before the pack")
+assert(not visible("NewbiePlaneSelectItem_1/Choose"), "one Buy for the pack, no button a plane")
+pages.tap("NewbiePlaneSelectItem_1/InPack", "a plane before the pack")
 wait_until(tip_shown("PurcahseToReceive"), 5, "the buy-first tip")
 wait(1)
 pages.tap("NewbiePlaneSelectPage/Frame/Body/Buy", "the gift pack")

@@ -21,6 +21,20 @@ std::string Activity_GiftCode::GetDes() {
 
 void Activity_GiftCode::OnCreate() {
     _privateDesProperty.SetValue(GetDes());
+    _privateCodeProperty.OnChange.Add({this, &Activity_GiftCode::OnCodeChanged});
+}
+
+void Activity_GiftCode::OnObjectDestroyed() {
+    _privateCodeProperty.OnChange.Remove({this, &Activity_GiftCode::OnCodeChanged});
+    AbstractPage::OnObjectDestroyed();
+}
+
+void Activity_GiftCode::OnCodeChanged(bool) {
+    // A code this pilot redeemed before is known here: Redeem goes dim for it, while a tap still
+    // says why.
+    const std::string& code = Code();
+    _privateCanRedeemProperty.SetValue(!Extensions::IsNullOrWhiteSpace(code) &&
+                                       ProfileMgr::Get<GiftCodeExchangeProfile>()->CanDoExchange(code));
 }
 
 void Activity_GiftCode::OnDismiss(bool destroyed) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/ui/binding/property.h"
+#include "game/ui/binding/typed_properties.h"
 #include "game/ui/pages/abstract_page.h"
 
 #include <string>
@@ -16,15 +17,21 @@ public:
 
     const std::string& Code() const { return _privateCodeProperty.Value; }
     void SetCode(std::string value) { _privateCodeProperty.SetValue(std::move(value)); }
+    /// A code is typed that this pilot has not redeemed yet: Redeem is lit for it.
+    bool CanRedeem() const { return _privateCanRedeemProperty.Value; }
 
 protected:
     void OnCreate() override;
     void OnBringIn() override {}
     void OnDismiss(bool destroyed) override;
+    void OnObjectDestroyed() override;
 
 private:
+    void OnCodeChanged(bool forced);
+
     Zarn::Property<std::string> _privateDesProperty;
     Zarn::Property<std::string> _privateCodeProperty;
+    Zarn::BoolProperty _privateCanRedeemProperty;
 };
 
 } // namespace ZarnGUI

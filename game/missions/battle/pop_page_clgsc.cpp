@@ -3,6 +3,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/rect_transform.h"
 #include "game/audio/bgm_controller.h"
 #include "game/battle/modes/game_mode.h"
 #include "game/chests/chest_workflows.h"
@@ -127,6 +128,16 @@ void PopPage_CLGSC::ShowRun(bool shown) {
         if (engine::Transform* found = GetTransform().Find(part))
             found->GetGameObject().SetActive(shown);
     }
+    // Without them the page holds its notice and its buttons: the panel is as high as those.
+    engine::Transform* panel = GetTransform().Find(kPanelPart);
+    auto* rect = panel != nullptr ? panel->GetGameObject().GetComponent<engine::RectTransform>() : nullptr;
+    if (rect == nullptr)
+        return;
+    if (_fullHeight <= 0.0f)
+        _fullHeight = rect->GetSizeDelta().y;
+    constexpr float kNoticeHeight = 560.0f;
+    rect->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Vertical,
+                                    shown ? _fullHeight : std::min(kNoticeHeight, _fullHeight));
 }
 
 void PopPage_CLGSC::FillStageRewards() {

@@ -58,9 +58,12 @@ private:
     void ShowRun(bool shown);
 
     static constexpr const char* kRunPart = "Frame/Panel/Body/Run";
+    static constexpr const char* kPanelPart = "Frame/Panel";
     static constexpr const char* kChestPart = "Frame/Panel/Body/Chest";
 
     Zarn::Collection<StageRwdModel> _privateStageRwdList;
+    /// The panel's height as the template gives it, kept while the panel stands shorter.
+    float _fullHeight = 0.0f;
     bool hasStageRwd = false;
     std::shared_ptr<StageRwdModel> _curStageRwdModel;
 };

@@ -1,14 +1,56 @@
 #include "game/ui/pages/pop_page_info.h"
 
 #include "engine/base/value_list.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/transform.h"
+#include "engine/ui/layout_utility.h"
+#include "engine/ui/rect_transform.h"
 #include "game/ui/pages/i18n/language_manager.h"
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 
 namespace ZarnGUI {
 
-void PopPage_Info::OnCreate() {}
+namespace {
+
+// The least height of the box, and the room left under the last line.
+constexpr float kMinPanelHeight = 400.0f;
+constexpr float kBottomRoom = 40.0f;
+
+engine::RectTransform* RectAt(engine::Transform& root, const char* path) {
+    engine::Transform* found = root.Find(path);
+    return found != nullptr ? found->GetGameObject().GetComponent<engine::RectTransform>() : nullptr;
+}
+
+} // namespace
+
+void PopPage_Info::OnCreate() {
+    if (engine::RectTransform* panel = RectAt(GetTransform(), "Frame/Panel"))
+        _fullHeight = panel->GetSizeDelta().y;
+}
+
+void PopPage_Info::OnFrame() {
+    FitPanel();
+}
+
+void PopPage_Info::FitPanel() {
+    engine::RectTransform* panel = RectAt(GetTransform(), "Frame/Panel");
+    engine::RectTransform* body = RectAt(GetTransform(), "Frame/Panel/Body");
+    engine::RectTransform* lines = RectAt(GetTransform(), "Frame/Panel/Body/Lines");
+    if (panel == nullptr || body == nullptr || lines == nullptr || _fullHeight <= 0.0f)
+        return;
+    float height = _fullHeight;
+    if (!_privateShowGroupsProperty.Value) {
+        // The body keeps its margins under the title bar and above the frame's edge.
+        const float margins = panel->GetRect().height - body->GetRect().height;
+        const float needed = margins + engine::LayoutUtility::GetPreferredHeight(*lines) + kBottomRoom;
+        height = std::clamp(needed, std::min(kMinPanelHeight, _fullHeight), _fullHeight);
+    }
+    if (std::abs(panel->GetRect().height - height) > 0.5f)
+        panel->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Vertical, height);
+}
 
 void PopPage_Info::OnBringIn() {
     _privateTitleProperty.SetValue(

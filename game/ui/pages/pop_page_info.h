@@ -22,8 +22,12 @@ public:
 protected:
     void OnCreate() override;
     void OnBringIn() override;
+    void OnFrame() override;
 
 private:
+    /// One list of lines stands in a box as high as the lines need, up to the template's height;
+    /// titled groups keep the whole height and scroll.
+    void FitPanel();
     void FillGroups(const engine::ValueList& pairs);
     /// A group's lines: each string of an array looked up, or one text split at its line feeds.
     static std::vector<std::string> GroupLines(const engine::Value& lines);
@@ -38,6 +42,8 @@ private:
     Zarn::Collection<RuleItem> _privateRuleItemList;
     /// Whether the page shows titled groups rather than one list of lines.
     Zarn::BoolProperty _privateShowGroupsProperty;
+    /// The panel's height as the template gives it; 0 until the page is made.
+    float _fullHeight = 0.0f;
 };
 
 } // namespace ZarnGUI
