@@ -336,7 +336,15 @@ for _, fault in ipairs(kFaults) do
                              gold() - before, pays))
         print(string.format("  %s: the collection went through once, %d", fault, pays))
     end
+    -- Pictured on the stake record, where the stake now stands collected beside the ones
+    -- still to collect: each variant collects the next stake won.
+    close_stakes()
+    PM.ShowPopPage("PopPage_ChampionsStake", nil)
+    wait_until(pages.up("PopPage_ChampionsRoundStake"), 10, "the stake page")
+    pages.tap(Stakes .. "Tab2", "the stake record's tab")
+    wait_until(function() return visible(collect) and pages.settled() end, 10, "the stake record")
     shot("stake_collected_" .. fault)
+    close_stakes()
     local kept = gold()
     restart()
     sign_in_again()

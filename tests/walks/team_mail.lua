@@ -155,9 +155,10 @@ end
 assert(not exists(Rows .. 57) or not visible(Rows .. 57), "no row after the last team")
 teams_mail.close_leaderboard()
 
--- The season ends: the team's season reward waits for each member, and pays once.
+-- The season ends: the team's season reward waits for each member, and pays once. The clock
+-- goes a day and a few hours into the next season, so its end is not the last one's.
 peer:close()
-set_server_clock(16 * 24 * 3600)
+set_server_clock(17 * 24 * 3600 + 5 * 3600)
 restart()
 login.again()
 wait_until(pages.up("MainPage"), 20, "the main page")

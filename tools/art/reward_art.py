@@ -66,39 +66,57 @@ def chest_layers(body, trim, tier="1", mark="", *_):
             return plain(x, y)
 
         return barred
-    dark = _shade(body, 0.45)
-    light = _shade(body, -0.25)
     outline = (14, 20, 34, 255)
+    x0, x1, seam, foot = 0.12, 0.88, 0.50, 0.88
+    rx, ry = (x1 - x0) / 2.0, 0.28
+
+    def lid_at(x, y, grow=0.0):
+        # The domed lid: the top half of an ellipse standing on the seam.
+        return y <= seam + grow and ((x - 0.5) / (rx + grow)) ** 2 + ((y - seam) / (ry + grow)) ** 2 <= 1.0
+
+    def box_at(x, y, grow=0.0):
+        return _rounded(x, y, x0 - grow, seam - 0.01 - grow, x1 + grow, foot + grow, 0.035 + grow)
+
+    def smooth(c, t):
+        # A shade between -1 (white) and 1 (black), without steps.
+        return _mix(c, (0, 0, 0, 255), t) if t > 0 else _mix(c, (255, 255, 255, 255), -t)
 
     def at(x, y):
-        box = 0.12 <= x <= 0.88 and 0.50 <= y <= 0.88
-        lid = 0.12 <= x <= 0.88 and 0.22 <= y <= 0.50 and ((x - 0.5) / 0.38) ** 2 + ((y - 0.5) / 0.30) ** 2 <= 1.0
-        if not (box or lid):
-            edge = 0.10 <= x <= 0.90 and 0.20 <= y <= 0.90
-            if edge and (0.48 <= y <= 0.90 or ((x - 0.5) / 0.40) ** 2 + ((y - 0.5) / 0.32) ** 2 <= 1.0):
-                return outline
-            return None
-        if 0.40 <= x <= 0.60 and 0.44 <= y <= 0.64:
-            if (x - 0.5) ** 2 + (y - 0.52) ** 2 < 0.0012 or (abs(x - 0.5) < 0.012 and 0.52 <= y <= 0.60):
-                return outline
-            return _shade(trim, -0.15)
-        for i in range(n):
-            bx = 0.5 + (i - (n - 1) / 2) * 0.15
-            if lid and abs(x - bx) < 0.03 and 0.26 <= y <= 0.47 and n > 1 and abs(bx - 0.5) > 0.05:
-                return trim
-        # Low-poly facets, lit from the upper left as the world is: the lid in three bevels, the
-        # box's front face with a darker side face and a shadowed foot.
-        facet = 0.0 if x < 0.40 else (0.12 if x < 0.64 else 0.26)
-        if abs(x - 0.22) < 0.045 or abs(x - 0.78) < 0.045:
-            return _shade(trim, facet * 0.6 - (0.12 if lid and y < 0.36 else 0.0))
-        if abs(y - 0.50) < 0.025 or abs(y - 0.86) < 0.02:
-            return _shade(trim, 0.2 + facet * 0.4)
+        lid, box = lid_at(x, y), box_at(x, y)
+        if not (lid or box):
+            return outline if lid_at(x, y, 0.022) or box_at(x, y, 0.022) else None
+        # Lit from the upper left as the world is: light falls off smoothly to the right and down.
+        side = (x - x0) / (x1 - x0)
         if lid:
-            top = -0.30 if y < 0.31 else (-0.12 if y < 0.40 else 0.0)
-            return _shade(body, top + facet)
-        if x > 0.70:
-            return _shade(dark if y > 0.76 else body, 0.18)
-        return _shade(dark if y > 0.76 else body, 0.06 if x > 0.40 else -0.06)
+            down = (y - (seam - ry)) / ry
+            light = -0.28 + 0.30 * side + 0.22 * down
+            # A soft gleam along the dome's upper left.
+            d = ((x - 0.38) / 0.16) ** 2 + ((y - 0.31) / 0.05) ** 2
+            if d < 1.0:
+                light -= 0.22 * (1.0 - d)
+        else:
+            down = (y - seam) / (foot - seam)
+            light = -0.08 + 0.30 * side + 0.26 * down
+        # The lock plate with its keyhole, under the seam.
+        if _rounded(x, y, 0.42, 0.44, 0.58, 0.64, 0.025):
+            if (x - 0.5) ** 2 + (y - 0.515) ** 2 < 0.0011 or (abs(x - 0.5) < 0.011 and 0.515 <= y <= 0.59):
+                return outline
+            edge = not _rounded(x, y, 0.43, 0.45, 0.57, 0.63, 0.02)
+            return smooth(trim, (0.25 if edge else 0.0) + 0.25 * side - 0.1)
+        # Studs along the seam, one per tier.
+        for i in range(n):
+            bx = 0.5 + (i - (n - 1) / 2) * 0.13
+            if n > 1 and abs(bx - 0.5) > 0.05 and (x - bx) ** 2 + (y - 0.415) ** 2 < 0.022 ** 2:
+                return smooth(trim, -0.25 + 0.5 * ((y - 0.40) / 0.04))
+        # The metal straps down both sides, the band at the seam and the foot.
+        strap = abs(x - 0.24) < 0.04 or abs(x - 0.76) < 0.04
+        band = abs(y - seam) < 0.022 or foot - 0.03 <= y <= foot
+        if strap or band:
+            # A darker rim along each strap and band sets the metal off the wood.
+            rim = (strap and min(abs(abs(x - 0.24) - 0.04), abs(abs(x - 0.76) - 0.04)) < 0.007) or (
+                abs(y - seam) < 0.022 and abs(abs(y - seam) - 0.022) < 0.006)
+            return smooth(trim, (0.4 if rim else 0.15) + 0.6 * light)
+        return smooth(body, light)
 
     return at
 

@@ -11,6 +11,7 @@
 #include "game/chests/reward_response_handler.h"
 #include "game/core/base/messenger.h"
 #include "game/ui/lookups/ui_data_utils.h"
+#include "game/ui/pages/i18n/localize_utils.h"
 #include "game/ui/pages/page_mgr.h"
 
 namespace ZarnGUI {
@@ -49,6 +50,7 @@ void PopPage_ChestOpen::OnBringIn() {
             open();
         }
         _privateChestIconProperty.SetValue(Zarn::UIDataUtils::GetChestIcon(_chestId));
+        _privateChestNameProperty.SetValue(Zarn::LocalizeUtils::GetChestName(_chestId));
         _requestTime = engine::Time::UnscaledTime();
         _gotResponse = false;
     }

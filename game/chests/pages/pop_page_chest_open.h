@@ -53,6 +53,7 @@ public:
     engine::Ease scaleEase = engine::Ease::OutBack;
 
     std::string ChestIcon() const { return _privateChestIconProperty.Value; }
+    std::string ChestName() const { return _privateChestNameProperty.Value; }
     bool GotResponse() const { return _gotResponse; }
 
     void OnTapChest();
@@ -78,6 +79,7 @@ private:
     Action TakeHandle();
 
     Zarn::Property<std::string> _privateChestIconProperty;
+    Zarn::Property<std::string> _privateChestNameProperty;
     std::int32_t _chestId = 0;
     double _requestTime = 0.0;
     bool _gotResponse = false;

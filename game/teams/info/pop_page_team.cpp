@@ -92,6 +92,11 @@ void PopPage_Team::OnUserProfileUpdate() {
         ShowTab(active);
 }
 
+void PopPage_Team::OnFrame() {
+    PopTabsPage::OnFrame();
+    _privateTabsShownProperty.SetValue(ShownPageName() != Zarn::TeamInfoMgr::kOtherTeamTab);
+}
+
 void PopPage_Team::OnTapTab(engine::ValueList args) {
     if (args.Count() != 0)
         ShowTab(args[0].ToInt32());

@@ -2,6 +2,7 @@
 
 #include "engine/base/value_list.h"
 #include "game/teams/team_profile.h"
+#include "game/ui/binding/typed_properties.h"
 #include "game/ui/pages/pop_tabs_page.h"
 
 #include <array>
@@ -31,8 +32,11 @@ public:
     void OnTapTab(engine::ValueList args);
     /// The edit form of the player's own squadron stands under its Squadron tab, which shows chosen.
     AbstractPage* ShowTabPage(const std::string& pageName, const PageParam* param) override;
+    /// False while another squadron's page is in front: the tabs are the player's own, not its.
+    bool TabsShown() const { return _privateTabsShownProperty.Value; }
 
 protected:
+    void OnFrame() override;
     void OnCreate() override;
     void OnBringIn() override;
     void OnProfileUpdated() override;
@@ -46,6 +50,8 @@ private:
     bool ShowsTabPage() const;
     void OnUserProfileUpdate();
     void ShowTab(int index);
+
+    Zarn::BoolProperty _privateTabsShownProperty{true};
 };
 
 } // namespace ZarnGUI

@@ -148,7 +148,11 @@ void Team_TeamInfo::Refresh() {
         _privateCanJoinProperty.SetValue(Zarn::GameFuncMgr::IsTeamOpened() && !user.InTeam() && allowed);
     }
     _privateCanLeftProperty.SetValue(team->IsInTeam(MyId()));
-    _privateTeamJoinTipProperty.SetValue(pending ? Zarn::LanguageManager::GetValue("RequestJoinTeamSuccessMsg") : "");
+    // A pilot of another squadron is told why he has no join button here.
+    std::string tip = pending ? Zarn::LanguageManager::GetValue("RequestJoinTeamSuccessMsg") : "";
+    if (!pending && user.InTeam() && !myTeam)
+        tip = Zarn::LanguageManager::GetValue("TeamInfoInOtherTeam");
+    _privateTeamJoinTipProperty.SetValue(tip);
     RefreshMembers();
 }
 

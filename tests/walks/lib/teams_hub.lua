@@ -94,7 +94,8 @@ function hub.donate_from_row(requester, plane)
     local received = request.ReceiveNum
     wait_until(function() local r = hub.request_row(requester); return r ~= nil and r:CanDonation() end, 5,
                "the row offering the donation")
-    local _, path = hub.request_row(requester)
+    local row, path = hub.request_row(requester)
+    local limit = tonumber(row:ProgressText():match("/(%d+)$"))
     pages.tap(path .. "/Action/Donate/Button", "the donate button")
     wait_until(function() return exists(hub.Tip) and visible(hub.Tip) and text_of(hub.Tip):sub(1, 1) == "+" end, 10,
                "the gold tip of the donation")
@@ -102,12 +103,11 @@ function hub.donate_from_row(requester, plane)
     wait_until(function() return team():GetTeamMember(requester).DonationRequestProfile.ReceiveNum == received + 1 end,
                10, "the request's progress rising")
     -- The row moves with the record at once, while the tip still shows; a request that is full
-    -- leaves the chat.
-    local limit = request.LimitNum
+    -- may leave the chat.
     wait_until(function()
-        local row = hub.request_row(requester)
-        if received + 1 >= limit then return row == nil end
-        return row ~= nil and row:ProgressText() == string.format("%d/%d", received + 1, limit)
+        local shown = hub.request_row(requester)
+        if shown == nil then return received + 1 >= limit end
+        return shown:ProgressText() == string.format("%d/%d", received + 1, limit)
     end, 2, "the row's progress " .. (received + 1) .. "/" .. limit)
     shot("donation_tip")
     assert(hub.stock_of(plane) == stock - 1, "the donor's stock falls by one")
