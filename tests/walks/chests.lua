@@ -75,15 +75,19 @@ open_slots()
 shot("slots_two_chests")
 assert(visible(slot(0, "Locked")) and visible(slot(1, "Locked")), "both chests wait locked in their slots")
 assert(not visible("PopPage_Chest/Frame/Panel/Body/Header/Hint"), "slots holding chests need no word on winning them")
--- Each is titled by the mission it was won at.
-assert(text_of(slot(0, "Locked/League")) == Text("MissionLevel"):gsub("{0}", "1") and
-       text_of(slot(1, "Locked/League")) == Text("MissionLevel"):gsub("{0}", "3"),
+-- Each is titled by its chest's own name, as its details call it, over the mission it was won at.
+assert(text_of(slot(0, "Title/From")) == Text("MissionLevel"):gsub("{0}", "1") and
+       text_of(slot(1, "Title/From")) == Text("MissionLevel"):gsub("{0}", "3"),
        "the slots name the missions their chests were won at")
+local slot_names = { text_of(slot(0, "Title/Name")), text_of(slot(1, "Title/Name")) }
+assert(slot_names[1] ~= "" and slot_names[2] ~= "", "the slots name their chests")
 
 -- The first chest: its details, then its timer started. The hangar guides find the slot and the
 -- key button by their paths.
 tap(guide.path.first_chest_slot)
 wait_until(page_up("PopPage_UnlockChest"), 5, "the chest's details")
+assert(text_of("PopPage_UnlockChest/Background/BKG/TitleBar/Title") == slot_names[1],
+       "the details call the chest what its slot calls it: " .. slot_names[1])
 shot("chest_detail")
 -- Each of the chest's rows keeps its name clear of its icon.
 do

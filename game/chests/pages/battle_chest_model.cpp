@@ -8,6 +8,7 @@
 #include "game/data/profiles/profile_mgr.h"
 #include "game/store/res_helper.h"
 #include "game/ui/lookups/ui_data_utils.h"
+#include "game/ui/pages/i18n/localize_utils.h"
 #include "game/ui/pages/page_mgr.h"
 
 namespace ZarnGUI {
@@ -48,11 +49,15 @@ void BattleChestModel::UpdateDisplay(bool hasPrivilege, bool anyCountdown) {
         return;
     const std::int32_t state = DisplayState(_chest.get());
     _privateChestStateProperty.SetValue(state);
+    // A chest in the slot is called by its own name, as its pop-up and its opening call it.
+    if (state >= 1 && state <= 3) {
+        _privateChestNameProperty.SetValue(Zarn::LocalizeUtils::GetChestName(_chest->chestId));
+        _privateLeagueStrProperty.SetValue(Zarn::UIDataUtils::GetChestLeagueTitle(_chest.get()));
+    }
     bool canQueue = false;
     if (state == 1) {
         _privateLeftTimeProperty.SetValue(
             Zarn::TimeFormatter::FormatTime(_chest->RealSustain(), Zarn::TimeFormatter::TimeUnitType::t1));
-        _privateLeagueStrProperty.SetValue(Zarn::UIDataUtils::GetChestLeagueTitle(_chest.get()));
         _privateChestIconProperty.SetValue(Zarn::UIDataUtils::GetChestIcon(_chest->chestId));
         canQueue = hasPrivilege;
     } else if (state == 2) {

@@ -29,6 +29,8 @@ public:
     bool AnyCountdown() const { return _privateAnyCountdownProperty.Value; }
     std::string LeftTime() const { return _privateLeftTimeProperty.Value; }
     std::string LeagueStr() const { return _privateLeagueStrProperty.Value; }
+    /// The chest's own name, the card's title; where it came from is `LeagueStr`, under it.
+    std::string ChestName() const { return _privateChestNameProperty.Value; }
     std::int32_t AdvancePrice() const { return _privateAdvancePriceProperty.Value; }
     bool AnimEnable() const { return _privateAnimEnableProperty.Value; }
     bool MoneyEnough() const { return _privateMoneyEnoughProperty.Value; }
@@ -61,6 +63,7 @@ private:
     Zarn::BoolProperty _privateAnyCountdownProperty;
     Zarn::Property<std::string> _privateLeftTimeProperty;
     Zarn::Property<std::string> _privateLeagueStrProperty;
+    Zarn::Property<std::string> _privateChestNameProperty;
     Zarn::IntProperty _privateAdvancePriceProperty;
     Zarn::BoolProperty _privateAnimEnableProperty;
     Zarn::BoolProperty _privateMoneyEnoughProperty;
