@@ -1,4 +1,4 @@
-// A tapped reward tile explains every reward the season pass and the cup pay.
+// A tapped reward tile explains every reward the season pass, the cup and the regions pay.
 #include "game/activities/activity_manager.h"
 
 #include "engine/base/json.h"
@@ -14,7 +14,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
+#include <sstream>
 #include <string>
 
 namespace Zarn {
@@ -67,6 +69,32 @@ TEST_F(RewardBubbleTextTest, EveryRewardOfThePassAndTheLaboratoryIsExplained) {
     EXPECT_EQ(ActivityManager::OARewardBubbleText(RewardContentItem("A2:3")),
               LanguageManager::GetValue("CostName_A2") + "\n" + LanguageManager::GetValue("CostDesc_A2"))
         << "parts are told by their name and use";
+}
+
+TEST_F(RewardBubbleTextTest, EveryRewardARegionPaysIsExplained) {
+    // The territory table's rows: "id": "tag/lv/lnk/rwd/...", the weekly pay fourth.
+    std::ifstream file(std::string(CW_SOURCE_DIR) + "/content/config/world/territory/territory.json");
+    ASSERT_TRUE(file.good());
+    // One reward of each kind: the amounts do not change the text's key.
+    std::map<std::string, std::string> kinds;
+    for (std::string line; std::getline(file, line);) {
+        const std::size_t open = line.find(": \"");
+        if (open == std::string::npos || line.find("\"id\"") != std::string::npos)
+            continue;
+        std::stringstream row(line.substr(open + 3));
+        std::string column;
+        for (int i = 0; i < 4 && std::getline(row, column, '/'); ++i) {
+        }
+        std::stringstream rewards(column);
+        for (std::string reward; std::getline(rewards, reward, ',');)
+            kinds.emplace(reward.substr(0, reward.find(':')), reward);
+    }
+    ASSERT_FALSE(kinds.empty());
+    for (const auto& [kind, reward] : kinds) {
+        const std::string text = ActivityManager::OARewardBubbleText(RewardContentItem(reward));
+        EXPECT_FALSE(text.empty()) << reward;
+        EXPECT_EQ(text.find("ActRwd_"), std::string::npos) << reward << " shows a text key: " << text;
+    }
 }
 
 } // namespace

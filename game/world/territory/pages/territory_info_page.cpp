@@ -79,7 +79,9 @@ void OutputItem::Set(const Zarn::RewardContentItem& reward) {
 
 void OutputItem::OnTapItem() {
     ClickItem();
-    Zarn::ActivityManager::ShowOARewardBubble(&rewardItem, BubbleDirection::Left);
+    // The tile stands in a panel at either side of the map or in the pay list: the bubble opens
+    // on the side with room, never over the tile.
+    Zarn::ActivityManager::ShowOARewardBubble(&rewardItem, BubbleDirection::Auto);
 }
 
 void TerritoryInfoPage::OnEnabled() {
