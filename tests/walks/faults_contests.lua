@@ -342,7 +342,9 @@ for _, fault in ipairs(kFaults) do
     PM.ShowPopPage("PopPage_ChampionsStake", nil)
     wait_until(pages.up("PopPage_ChampionsRoundStake"), 10, "the stake page")
     pages.tap(Stakes .. "Tab2", "the stake record's tab")
-    wait_until(function() return visible(collect) and pages.settled() end, 10, "the stake record")
+    local collected = collect:gsub("/Collect$", "/Collected")
+    wait_until(function() return (visible(collect) or visible(collected)) and pages.settled() end, 10,
+               "the stake record")
     shot("stake_collected_" .. fault)
     close_stakes()
     local kept = gold()

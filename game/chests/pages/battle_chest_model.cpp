@@ -8,6 +8,7 @@
 #include "game/data/profiles/profile_mgr.h"
 #include "game/store/res_helper.h"
 #include "game/ui/lookups/ui_data_utils.h"
+#include "game/ui/pages/i18n/language_manager.h"
 #include "game/ui/pages/i18n/localize_utils.h"
 #include "game/ui/pages/page_mgr.h"
 
@@ -51,8 +52,12 @@ void BattleChestModel::UpdateDisplay(bool hasPrivilege, bool anyCountdown) {
     _privateChestStateProperty.SetValue(state);
     // A chest in the slot is called by its own name, as its pop-up and its opening call it.
     if (state >= 1 && state <= 3) {
-        _privateChestNameProperty.SetValue(Zarn::LocalizeUtils::GetChestName(_chest->chestId));
-        _privateLeagueStrProperty.SetValue(Zarn::UIDataUtils::GetChestLeagueTitle(_chest.get()));
+        // An event's chest has no name of its own: its card goes by where it was won, as before.
+        const std::string nameKey = "ChestName_" + std::to_string(Zarn::LocalizeUtils::GetRealChestId(_chest->chestId));
+        const std::string won = Zarn::UIDataUtils::GetChestLeagueTitle(_chest.get());
+        const bool named = Zarn::LanguageManager::ContainsKey(nameKey);
+        _privateChestNameProperty.SetValue(named ? Zarn::LocalizeUtils::GetChestName(_chest->chestId) : won);
+        _privateLeagueStrProperty.SetValue(named ? won : std::string());
     }
     bool canQueue = false;
     if (state == 1) {

@@ -11,6 +11,7 @@
 #include "game/chests/reward_response_handler.h"
 #include "game/core/base/messenger.h"
 #include "game/ui/lookups/ui_data_utils.h"
+#include "game/ui/pages/i18n/language_manager.h"
 #include "game/ui/pages/i18n/localize_utils.h"
 #include "game/ui/pages/page_mgr.h"
 
@@ -50,7 +51,10 @@ void PopPage_ChestOpen::OnBringIn() {
             open();
         }
         _privateChestIconProperty.SetValue(Zarn::UIDataUtils::GetChestIcon(_chestId));
-        _privateChestNameProperty.SetValue(Zarn::LocalizeUtils::GetChestName(_chestId));
+        // An event's chest has no name of its own and opens untitled.
+        const bool named = Zarn::LanguageManager::ContainsKey(
+            "ChestName_" + std::to_string(Zarn::LocalizeUtils::GetRealChestId(_chestId)));
+        _privateChestNameProperty.SetValue(named ? Zarn::LocalizeUtils::GetChestName(_chestId) : std::string());
         _requestTime = engine::Time::UnscaledTime();
         _gotResponse = false;
     }
