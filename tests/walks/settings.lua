@@ -215,8 +215,8 @@ for _, key in ipairs({ "CreditMsg_International", "CreditMsg_China", "CreditMsg_
     edition_credits = edition_credits or texts.reads(credits, key, texts.any, texts.any)
 end
 assert(edition_credits, "the credits text")
-tap("PopPage_CreditPage/Backdrop")
-wait_until(function() return not visible("PopPage_CreditPage") end, 5, "the credits closed")
+tap("PopPage_CreditPage/Plate/Close")
+wait_until(function() return not visible("PopPage_CreditPage") end, 5, "the credits closed by their close button")
 close_settings()
 
 -- Everything lasts after a restart.
