@@ -551,7 +551,7 @@ std::vector<TutorialStage> HangarGuider::GetSkipStage(TutorialStep step) {
 void HangarGuider::OnTapSkip() {
     // The guide lies over every page: its button would stand out over the question's backdrop.
     SkipActive(false);
-    ZarnGUI::DialogPage::Show("SkipTutorial", "SkipInstructionMsg", "", "Cancel", {}, "SkipTutorial_Button",
+    ZarnGUI::DialogPage::Show("SkipLessonsQuestion", "SkipInstructionMsg", "", "Cancel", {}, "SkipTutorial_Button",
                               {this, &HangarGuider::SkipTutorial}, true, true);
 }
 

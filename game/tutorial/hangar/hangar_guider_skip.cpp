@@ -52,6 +52,18 @@ struct Box {
     Box Shifted(float dx, float dy) const { return {left + dx, bottom + dy, right + dx, top + dy}; }
 };
 
+/// How much of `others` the box lies on, as the area of the overlaps.
+float Hidden(const Box& box, const std::vector<Box>& others) {
+    float area = 0.0f;
+    for (const Box& c : others) {
+        const float w = std::min(box.right, c.right) - std::max(box.left, c.left);
+        const float h = std::min(box.top, c.top) - std::max(box.bottom, c.bottom);
+        if (w > 0.0f && h > 0.0f)
+            area += w * h;
+    }
+    return area;
+}
+
 /// Points of some other object's space, boxed in the guide's own space.
 class GuideSpace {
 public:
@@ -229,13 +241,7 @@ void HangarGuider::PlaceSkip(bool fromHome) {
             if (spot.left < screen.left + kEdge || spot.right > screen.right - kEdge ||
                 spot.bottom < screen.bottom + kEdge || spot.top > screen.top - kEdge)
                 continue;
-            float covers = 0.0f;
-            for (const Box& c : beneath) {
-                const float w = std::min(spot.right, c.right) - std::max(spot.left, c.left);
-                const float h = std::min(spot.top, c.top) - std::max(spot.bottom, c.bottom);
-                if (w > 0.0f && h > 0.0f)
-                    covers += w * h;
-            }
+            const float covers = Hidden(spot, beneath);
             if (!best || covers < bestHidden) {
                 best = spot;
                 bestHidden = covers;
@@ -252,16 +258,7 @@ void HangarGuider::PlaceSkip(bool fromHome) {
     const auto clear = [&taken](const Box& box) {
         return std::none_of(taken.begin(), taken.end(), [&box](const Taken& t) { return box.Meets(t.box, t.gap); });
     };
-    const auto hidden = [&controls](const Box& box) {
-        float area = 0.0f;
-        for (const Box& c : controls) {
-            const float w = std::min(box.right, c.right) - std::max(box.left, c.left);
-            const float h = std::min(box.top, c.top) - std::max(box.bottom, c.bottom);
-            if (w > 0.0f && h > 0.0f)
-                area += w * h;
-        }
-        return area;
-    };
+    const auto hidden = [&controls](const Box& box) { return Hidden(box, controls); };
     // The corners in the order they are tried: its own, the other at the foot, then the head's.
     const engine::Vector2 places[] = {
         {screen.left + kEdge, screen.bottom + kEdge},
