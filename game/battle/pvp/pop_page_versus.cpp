@@ -5,6 +5,7 @@
 #include "engine/base/enum_types.h"
 #include "engine/base/formatter.h"
 #include "engine/tween/tweens.h"
+#include "game/battle/ai/computer_call_signs.h"
 #include "game/battle/net/cloud_msg_key.h"
 #include "game/battle/net/game_room_mgr.h"
 #include "game/core/time/time_formatter.h"
@@ -317,6 +318,7 @@ void PopPage_Versus::FillSeats(const Group& group) {
     };
     std::sort(red.begin(), red.end(), earlier);
     std::sort(blue.begin(), blue.end(), earlier);
+    ownCamp = localCamp;
     std::vector<Member>& ownSide = localCamp == 2 ? blue : red;
     std::vector<Member>& enemySide = localCamp == 2 ? red : blue;
     if (local)
@@ -382,12 +384,21 @@ void PopPage_Versus::OnFrame() {
     matchSuccess = group->MatchSuccess;
     if (matchSuccess) {
         // The room gives the seats nobody took to computer pilots: they wait for nobody now, and
-        // each shows a computer pilot's face of its own.
+        // each shows a computer pilot's face of its own. The room counts its computers from the
+        // red side's, and they fly the plane of the pilot here; each goes by the call-sign of his
+        // count, as in the battle.
+        std::string plane;
+        for (const auto& item : _privateFriend.Items())
+            if (item->IsMyself())
+                plane = item->CurPlane;
+        auto* const red = ownCamp == 2 ? &_privateEnemy : &_privateFriend;
+        auto* const blue = ownCamp == 2 ? &_privateFriend : &_privateEnemy;
         std::int32_t seat = 0;
-        for (auto* side : {&_privateFriend, &_privateEnemy})
+        std::size_t computer = 0;
+        for (auto* side : {red, blue})
             for (const auto& item : side->Items())
-                if (!item->Readying())
-                    item->SeatComputerPilot(Text("ComputerPilot"), seat++);
+                if (item->Visible() && !item->Readying())
+                    item->SeatComputerPilot(Text("ComputerPilot"), seat++, Zarn::ComputerCallSign(computer++), plane);
         StartRoutine(PlayAnimation());
     } else if (!isRematch && !group->MatchWillBegin) {
         _updating = false;

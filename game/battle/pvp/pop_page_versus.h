@@ -63,6 +63,8 @@ public:
     double matchStartTime = 0.0;
     Zarn::GameMode gameMode = Zarn::GameMode::Null;
     bool matchSuccess = false;
+    /// The local pilot's side in the group (1 red, 2 blue), 0 before the seats are filled.
+    std::uint8_t ownCamp = 0;
     double CutDownLeftTime = 0.0;
     bool autoStart = false;
 

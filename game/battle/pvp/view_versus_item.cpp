@@ -38,11 +38,18 @@ void ViewVersusItem::Init(bool isFriend, const std::string& slotHint) {
     _privateVisibleProperty.SetValue(true);
     _privateSlotHintProperty.SetValue(slotHint);
     _privateSeatAvatarProperty.SetValue("");
+    _privateSeatNameProperty.SetValue("");
+    _privateSeatPlaneProperty.SetValue("");
 }
 
-void ViewVersusItem::SeatComputerPilot(const std::string& hint, std::int32_t seat) {
-    _privateSlotHintProperty.SetValue(hint);
+void ViewVersusItem::SeatComputerPilot(const std::string& hint, std::int32_t seat, const std::string& callSign,
+                                       const std::string& planeCode) {
+    // A named computer pilot says what he is under his call-sign, in the hint's place.
+    _privateSlotHintProperty.SetValue(callSign.empty() ? hint : std::string());
     _privateSeatAvatarProperty.SetValue(Zarn::UIDataUtils::GetComputerPilotAvatar(seat));
+    _privateSeatNameProperty.SetValue(callSign);
+    const std::string plane = planeCode.empty() ? std::string() : Zarn::LocalizeUtils::GetPlaneName(planeCode);
+    _privateSeatPlaneProperty.SetValue(plane.empty() ? hint : plane + " · " + hint);
 }
 
 void ViewVersusItem::Fill(const Reader* reader) {

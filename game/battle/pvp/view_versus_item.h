@@ -50,7 +50,12 @@ public:
     std::string SlotHint() const { return _privateSlotHintProperty.Value; }
     void SetSlotHint(const std::string& value) { _privateSlotHintProperty.SetValue(value); }
     /// A seat that a computer pilot flies: named as one, with a portrait of its own by `seat`.
-    void SeatComputerPilot(const std::string& hint, std::int32_t seat);
+    /// A seat the room gives a computer pilot: his face, call-sign and plane, and what he is.
+    /// Without a call-sign the seat says only what it is.
+    void SeatComputerPilot(const std::string& hint, std::int32_t seat, const std::string& callSign = {},
+                           const std::string& planeCode = {});
+    std::string SeatName() const { return _privateSeatNameProperty.Value; }
+    std::string SeatPlane() const { return _privateSeatPlaneProperty.Value; }
     /// The empty seat's portrait: a computer pilot's once one takes it, else none.
     std::string SeatAvatar() const { return _privateSeatAvatarProperty.Value; }
     bool IsMyself() const { return _privateIsMyselfProperty.Value; }
@@ -86,6 +91,8 @@ private:
     Zarn::ColorProperty _privateDisplayColorProperty;
     Zarn::Property<std::string> _privateSlotHintProperty;
     Zarn::Property<std::string> _privateSeatAvatarProperty;
+    Zarn::Property<std::string> _privateSeatNameProperty;
+    Zarn::Property<std::string> _privateSeatPlaneProperty;
     Zarn::BoolProperty _privateIsMyselfProperty;
     Zarn::BoolProperty _privateCanChangePlaneProperty;
 };

@@ -16,6 +16,7 @@
 #include "game/planes/catalogue/plane_etc_info_cfg_data.h"
 #include "game/planes/progression/bp_prop_misc_cfg_data.h"
 #include "game/planes/progression/plane_upgrade_cfg_data.h"
+#include "game/store/res_helper.h"
 #include "game/tutorial/hangar/hangar_guider.h"
 #include "game/tutorial/tutorial_profile.h"
 #include "game/ui/binding/view_image_binding.h"
@@ -23,6 +24,8 @@
 #include "game/ui/pages/bubble_manager.h"
 #include "game/ui/pages/i18n/language_manager.h"
 #include "game/ui/pages/i18n/localize_utils.h"
+
+#include <algorithm>
 
 namespace ZarnGUI {
 namespace {
@@ -97,6 +100,22 @@ void PopPage_ChestBalance::OnBringIn() {
             _privateTransformTipProperty.SetValue(
                 Zarn::LanguageManager::GetValue("ExtraItemConvert", Zarn::NumberText::Count(gold)));
     }
+    // Gold and diamonds say what the player holds with them, as the top bar will once the summary
+    // closes.
+    std::string totals;
+    for (const char* currency : {"gold", "diamond"}) {
+        const auto found =
+            std::find_if(allChestItems.begin(), allChestItems.end(), [currency](const Zarn::RewardContentItem& item) {
+                return Zarn::ResHelper::UnifyResId(item.k2) == currency;
+            });
+        if (found == allChestItems.end())
+            continue;
+        const std::string part = Zarn::LocalizeUtils::GetRewardResName(*found) + " " +
+                                 Zarn::NumberText::Count(Zarn::ResHelper::GetResAmount(currency));
+        totals += (totals.empty() ? "" : " · ") + part;
+    }
+    _privateTotalsTipProperty.SetValue(totals.empty() ? std::string()
+                                                      : Zarn::LanguageManager::GetValue("RewardTotals", totals));
     lastHandle = ActionOf(Param, "handle");
     _privateIsChestProperty.SetValue(Param.TryGet<bool>("isChest", false));
     FillGrid();
@@ -107,6 +126,13 @@ void PopPage_ChestBalance::FillGrid() {
     _privateViewSizeProperty.SetValue({size.x, size.y, 0.0f});
     if (viewRect)
         viewRect->SetSizeDelta(size);
+    // A few rewards stand larger in the middle of the screen; a full grid keeps its size.
+    constexpr std::size_t kFew = 3;
+    constexpr float kFewScale = 1.3f;
+    if (scroll) {
+        const float scale = allChestItems.size() <= kFew ? kFewScale : 1.0f;
+        scroll->GetTransform().SetLocalScale({scale, scale, 1.0f});
+    }
     _privateBalanceList.Clear();
     for (const Zarn::RewardContentItem& item : allChestItems) {
         auto row = std::make_shared<ChestBalanceItemModel>();
@@ -223,6 +249,7 @@ void PopPage_ChestBalance::OnDismiss(bool destroyed) {
     _guideStepAtDismiss = Zarn::HangarGuider::Exist() ? Zarn::HangarGuider::Inst()->Step() : Zarn::TutorialStep::None;
     Param.Clear();
     _privateTransformTipProperty.SetValue("");
+    _privateTotalsTipProperty.SetValue("");
     if (tapTxt) {
         if (engine::Graphic* text = tapTxt->GetGameObject().GetComponent<engine::Graphic>())
             engine::Tweens::Complete(*text);

@@ -44,6 +44,8 @@ public:
     bool IsChest() const { return _privateIsChestProperty.Value; }
     bool ShowTip() const { return _privateShowTipProperty.Value; }
     std::string TransformTip() const { return _privateTransformTipProperty.Value; }
+    /// What the player holds now of the gold and diamonds the reward brought ("" without either).
+    std::string TotalsTip() const { return _privateTotalsTipProperty.Value; }
     engine::Vector2 ViewSize() const { return {_privateViewSizeProperty.Value.x, _privateViewSizeProperty.Value.y}; }
     std::string RwdTag() const { return rwdTag; }
 
@@ -80,6 +82,7 @@ private:
     Zarn::BoolProperty _privateIsChestProperty;
     Zarn::BoolProperty _privateShowTipProperty;
     Zarn::Property<std::string> _privateTransformTipProperty;
+    Zarn::Property<std::string> _privateTotalsTipProperty;
     // A size as the rectangle-size binding reads it (z unused).
     Zarn::Vector3Property _privateViewSizeProperty;
 };

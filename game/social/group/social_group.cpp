@@ -177,8 +177,10 @@ void Social_Group::FollowGroup(Group& group) {
         _privateIsCoolDownProperty.SetValue(_inviteMsgCd > 0.0);
         if (_inviteMsgCd > 0.0) {
             _inviteMsgCd -= engine::Time::UnscaledDeltaTime();
-            _privateInviteTextProperty.SetValue(Zarn::TimeFormatter::FormatTime(std::ceil(std::max(_inviteMsgCd, 0.0)),
-                                                                                Zarn::TimeFormatter::TimeUnitType::t1));
+            // The button keeps saying what it does, with the wait before it can do it again.
+            _privateInviteTextProperty.SetValue(Zarn::LanguageManager::GetValue(
+                "SendInvitationCoolDown", Zarn::TimeFormatter::FormatTime(std::ceil(std::max(_inviteMsgCd, 0.0)),
+                                                                          Zarn::TimeFormatter::TimeUnitType::t1)));
         } else {
             _privateInviteTextProperty.SetValue(Zarn::LanguageManager::GetValue("SendInvitation"));
         }

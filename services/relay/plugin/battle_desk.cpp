@@ -14,6 +14,7 @@
 
 #include "engine/base/number_parse.h"
 #include "game/battle/ai/ai_plane_attr_cfg_data.h"
+#include "game/battle/ai/computer_call_signs.h"
 #include "game/battle/modes/birth_point_cfg_data.h"
 #include "game/battle/modes/game_mode.h"
 #include "game/battle/modes/terrain_name.h"
@@ -50,7 +51,6 @@ constexpr std::int32_t kComputerGrade = 5;
 constexpr std::string_view kEmptySlot = "0";
 // The condition of the characters that are on from the plane's birth.
 constexpr std::string_view kOnBirth = "T_00";
-constexpr std::array kCallSigns = {"Flint", "Vandal", "Kilo", "Raven", "Hatchet", "Condor", "Osprey", "Merlin"};
 
 std::int32_t IntOf(const engine::ValueDict& dict, const std::string& key, std::int32_t fallback = 0) {
     const engine::Value* value = dict.Find(key);
@@ -208,7 +208,7 @@ std::vector<std::optional<PilotLoadout>> BattleDesk::LoadPilots(const std::vecto
 PilotLoadout BattleDesk::ComputerPilot(const std::string& planeCode, std::size_t index) {
     PilotLoadout loadout;
     loadout.planeCode = planeCode;
-    loadout.nickName = kCallSigns[index % kCallSigns.size()];
+    loadout.nickName = ComputerCallSign(index);
     loadout.playerLevel = kComputerGrade;
     loadout.aiId = kComputerGrade;
     _server.RunOnServerThread([&] {
@@ -271,7 +271,7 @@ bool BattleDesk::InScoreChallengeRun(const std::string& clientId) {
 PilotLoadout BattleDesk::WavePilot(std::int32_t grade, std::size_t index) {
     PilotLoadout loadout;
     // From the last call sign back, never the first, which the wingman of the seats flies under.
-    loadout.nickName = kCallSigns[kCallSigns.size() - 1 - index % (kCallSigns.size() - 1)];
+    loadout.nickName = kComputerCallSigns[kComputerCallSigns.size() - 1 - index % (kComputerCallSigns.size() - 1)];
     loadout.playerLevel = grade;
     loadout.aiId = grade;
     _server.RunOnServerThread([&] {
