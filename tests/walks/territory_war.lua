@@ -385,6 +385,8 @@ wait_until(pages.up("PopPage_ChestBalance"), 10, "what the chest held")
 chest_summary.close("battle_chest_content_16x9", "the chest's pages to close")
 local flag = component(root .. "/UIParent/Ctry" .. target, "Zarn::MapMountPointUI")
 wait_until(function() return flag:Animating() end, 10, "the change of hands on the region")
+-- Pictured once the flags have swapped: the new holder's flag alone over the region.
+wait_until(function() return not flag:Animating() end, 10, "the change of hands done")
 shot("change_of_hands_16x9")
 wait_until(function() return not flag:Animating() end, 10, "the change of hands played")
 -- The map came in to the closest zoom over the region for it.

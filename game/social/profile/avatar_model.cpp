@@ -42,6 +42,13 @@ private:
     std::string _line;
 };
 
+/// Whether the player wears that avatar: one without a valid avatar of his own wears the first,
+/// as his portrait shows it.
+bool Worn(const std::string& id) {
+    const std::string& worn = Zarn::UserProfile::Inst().UserAvatar();
+    return id == (engine::NumberParse::TryParseInt32(worn) ? worn : std::string("1"));
+}
+
 } // namespace
 
 void AvatarModel::SetUp(const std::string& id, int borderIndex) {
@@ -58,7 +65,17 @@ bool AvatarModel::RefreshOwnState() {
     const bool running = timed && avatars->GetRemainSeconds(_avatarId) > 0.0;
     _privateOwnProperty.SetValue(timed ? running : avatars->IsOwn(_avatarId));
     _privateShowClockProperty.SetValue(running);
-    _privateSelectedProperty.SetValue(_avatarId == Zarn::UserProfile::Inst().UserAvatar());
+    _privateSelectedProperty.SetValue(Worn(_avatarId));
+    // A locked avatar says what it takes: VIP for an advanced one the player cannot buy yet,
+    // otherwise its price.
+    const bool vipOnly =
+        info && info->type == Zarn::AvatarType::Advanced && !Zarn::ProfileMgr::Get<Zarn::VipProfile>()->IsVip();
+    const Zarn::ResCost price = info && info->price ? *info->price : Zarn::ResCost();
+    _privateNeedsVipProperty.SetValue(vipOnly);
+    _privateHasPriceProperty.SetValue(!vipOnly && !timed && price.CostValue > 0);
+    _privatePriceValueProperty.SetValue(price.CostValue);
+    _privatePriceIconProperty.SetValue(price.CostValue > 0 ? Zarn::UIDataUtils::GetCostSprite(price.CostType, false)
+                                                           : std::string());
     return running;
 }
 
@@ -97,7 +114,7 @@ void SeasonManualAvatarModel::SetUpSeason(const std::string& id) {
 
 void SeasonManualAvatarModel::RefreshSeasonState() {
     _privateOwnProperty.SetValue(Zarn::ProfileMgr::Get<Zarn::AvatarProfile>()->IsOwn(_avatarId));
-    _privateSelectedProperty.SetValue(_avatarId == Zarn::UserProfile::Inst().UserAvatar());
+    _privateSelectedProperty.SetValue(Worn(_avatarId));
     _privateOpenedProperty.SetValue(Zarn::ProfileMgr::Get<Zarn::SeasonManualProfile>()->GetSeasonId() >=
                                     _seasonId - kSeasonAvatarBase);
 }

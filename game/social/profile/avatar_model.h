@@ -4,6 +4,7 @@
 #include "game/ui/binding/property.h"
 #include "game/ui/binding/typed_properties.h"
 
+#include <cstdint>
 #include <string>
 
 namespace ZarnGUI {
@@ -16,6 +17,10 @@ public:
     bool Own() const { return _privateOwnProperty.Value; }
     bool Selected() const { return _privateSelectedProperty.Value; }
     bool ShowClock() const { return _privateShowClockProperty.Value; }
+    /// What a locked avatar takes: its price's sprite and amount, or VIP for an advanced one.
+    const std::string& PriceIcon() const { return _privatePriceIconProperty.Value; }
+    std::int32_t PriceValue() const { return _privatePriceValueProperty.Value; }
+    bool NeedsVip() const { return _privateNeedsVipProperty.Value; }
 
     void SetUp(const std::string& id, int borderIndex);
     /// Ownership, clock and the worn mark again; true while the clock runs.
@@ -30,6 +35,10 @@ protected:
     Zarn::BoolProperty _privateOwnProperty;
     Zarn::BoolProperty _privateShowClockProperty;
     Zarn::IntProperty _privateBorderIndexProperty;
+    Zarn::Property<std::string> _privatePriceIconProperty;
+    Zarn::IntProperty _privatePriceValueProperty;
+    Zarn::BoolProperty _privateNeedsVipProperty;
+    Zarn::BoolProperty _privateHasPriceProperty;
 };
 
 /// A season-manual avatar, opened from its season on.

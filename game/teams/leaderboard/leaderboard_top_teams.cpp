@@ -76,8 +76,11 @@ void Leaderboard_TopTeams::UpdatePage() {
     if (!StandardModel)
         return;
     const auto season = Zarn::ProfileMgr::Get<Zarn::SeasonProfile>();
-    StandardModel->_privateHasTeamSeasonRewardProperty.SetValue(
-        Zarn::ProfileMgr::Get<Zarn::TeamProfile>()->HasSeasonReward(Zarn::UserProfile::Inst().id()));
+    const auto team = Zarn::ProfileMgr::Get<Zarn::TeamProfile>();
+    const bool waits = team->HasSeasonReward(Zarn::UserProfile::Inst().id());
+    StandardModel->_privateHasTeamSeasonRewardProperty.SetValue(waits);
+    StandardModel->_privateTeamSeasonRewardAmountProperty.SetValue(
+        waits ? team->SeasonReward(Zarn::UserProfile::Inst().id()) : 0);
     StandardModel->_privateSeasonTitleProperty.SetValue(season->SeasonTitle());
     const double now = Zarn::TimeManager::Exist() ? Zarn::TimeManager::Inst()->ServerTime() : 0.0;
     StandardModel->_privateSeasonLeftTimeProperty.SetValue(Zarn::TimeFormatter::FormatTime(

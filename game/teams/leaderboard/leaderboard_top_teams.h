@@ -46,6 +46,8 @@ public:
 
     Zarn::Collection<TeamLeaderboardItemContext>& TeamLeaderboardItemList() { return _privateTeamLeaderboardItemList; }
     bool HasTeamSeasonReward() const { return _privateHasTeamSeasonRewardProperty.Value; }
+    /// The diamonds of the reward that waits, 0 for none.
+    std::int32_t TeamSeasonRewardAmount() const { return _privateTeamSeasonRewardAmountProperty.Value; }
     const std::string& SeasonLeftTime() const { return _privateSeasonLeftTimeProperty.Value; }
     const std::string& SeasonTitle() const { return _privateSeasonTitleProperty.Value; }
     const std::string& Tip() const { return _privateTipProperty.Value; }
@@ -56,6 +58,7 @@ private:
 
     Zarn::Collection<TeamLeaderboardItemContext> _privateTeamLeaderboardItemList;
     Zarn::BoolProperty _privateHasTeamSeasonRewardProperty;
+    Zarn::IntProperty _privateTeamSeasonRewardAmountProperty;
     Zarn::Property<std::string> _privateSeasonLeftTimeProperty;
     Zarn::Property<std::string> _privateSeasonTitleProperty;
     Zarn::Property<std::string> _privateTipProperty;

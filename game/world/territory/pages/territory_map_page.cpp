@@ -2,6 +2,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
+#include "engine/scene/game_object.h"
 #include "engine/text/html_color.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/rect_transform_utility.h"
@@ -388,9 +389,14 @@ void TerritoryMapPage::FitRegionNames(Zarn::MapMgr& map) {
                                          "JoinWarButton", "Legend", "CityPanel"};
     const engine::Camera* ui = PageMgr::UICam.Get();
     engine::Transform& page = GetGameObject().GetTransform();
+    std::vector<engine::Transform*> parts;
+    for (const char* name : kOverMap)
+        parts.push_back(page.Find(name));
+    // The tip in its band over the page, while it shows.
+    if (const engine::Ref<engine::GameObject> tip = engine::GameObject::Find("TipsParent/TipsTemplate"))
+        parts.push_back(&tip.Get()->GetTransform());
     std::vector<engine::Rect> covered;
-    for (const char* name : kOverMap) {
-        engine::Transform* part = page.Find(name);
+    for (engine::Transform* part : parts) {
         if (part == nullptr || !part->GetGameObject().IsActiveInHierarchy())
             continue;
         const auto corners = engine::RectTransform::Of(part->GetGameObject()).GetWorldCorners();
