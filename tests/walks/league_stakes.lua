@@ -220,6 +220,11 @@ PM.ShowPopPage("PopPage_LeagueChestInfo", param({ Rank = 17 }))
 settled()
 assert(visible("PopPage_LeagueChestInfo/Frame/Panel/Body/Season"), "rank 17 has the season chest")
 shots("league_chest")
+-- A chest of the row says what it holds, its guaranteed blueprints of three classes inside its bubble.
+tap("PopPage_LeagueChestInfo/Frame/Panel/Body/Chests/ChestItem_1")
+wait_until(pages.up("ChestBubble/Body"), 5, "the chest's bubble")
+settled()
+shot("league_chest_bubble")
 tap("PopPage_LeagueChestInfo/Frame/Panel/Body/Close")
 settled()
 
