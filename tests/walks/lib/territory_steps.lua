@@ -90,15 +90,17 @@ end
 function steps.open_panel(region)
     MapMgr.Inst():CenterCountry(region, 1)
     wait(0.3)
-    -- A tap on the region shown picks it again, after the panel closed.
-    for _ = 1, 3 do
-        if visible(steps.Panel) and MapMgr.Inst():Interaction().SelectedTerritory == region then break end
+    local function shown()
+        return visible(steps.Panel) and MapMgr.Inst():Interaction().SelectedTerritory == region
+    end
+    -- A tap on the region shown picks it again, after the panel closed; on a loaded machine the
+    -- camera can still be on its way at the first taps, so they go on until one lands.
+    for _ = 1, 12 do
+        if shown() then break end
         swipe(centre(), centre(), 0.05)
         wait(0.5)
     end
-    wait_until(function()
-        return visible(steps.Panel) and MapMgr.Inst():Interaction().SelectedTerritory == region
-    end, 2, "the panel of region " .. region)
+    wait_until(shown, 4, "the panel of region " .. region)
     return component(steps.Panel, "ZarnGUI::TerritoryInfoPage")
 end
 
