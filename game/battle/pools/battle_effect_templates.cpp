@@ -271,6 +271,16 @@ void Debris(engine::GameObject& object, float scale) {
     smoke.sizeOverLifetime.size = engine::ParticleCurve::Over(grow);
 }
 
+/// Pieces thrown up by a blow that fall back hard: a burst from a cone of `angle` degrees that
+/// opens upwards, whatever way the effect stands, on a child object of its own.
+void FlingUp(engine::GameObject& object, const char* name, const Burst& pieces, float angle) {
+    engine::GameObject& flung = engine::GameObject::Create(name, &object.GetTransform());
+    auto& thrown = AddBurst(flung, pieces);
+    thrown.shape.shape = engine::EmitterShape::Cone;
+    thrown.shape.angle = angle;
+    flung.GetTransform().SetLocalEulerAngles({-90.0f, 0.0f, 0.0f});
+}
+
 void Splash(engine::GameObject& object, float scale, const engine::ColorGradient& colours, const char* sheet) {
     Burst splash;
     splash.count = 24;
@@ -287,17 +297,15 @@ void Splash(engine::GameObject& object, float scale, const engine::ColorGradient
     AddSheet(object, sheet, 12.0f * scale, kSheetShareOfLife * splash.lifetime, 0.35f);
     // Clods of earth or drops of water flung high and falling back hard: the crisp edge of the
     // cloud, that tells it was thrown up by a blow.
-    engine::GameObject& flung = engine::GameObject::Create("Flung", &object.GetTransform());
-    Burst clods;
-    clods.count = 26;
-    clods.lifetime = 1.4f;
-    clods.speedMin = 14.0f * scale;
-    clods.speedMax = 34.0f * scale;
-    clods.sizeMin = 0.6f * scale;
-    clods.sizeMax = 1.3f * scale;
-    clods.grow = 0.8f;
-    clods.gravity = 5.0f * scale;
-    clods.blend = engine::BlendMode::AlphaBlend;
+    Burst clods{.count = 26,
+                .lifetime = 1.4f,
+                .speedMin = 14.0f * scale,
+                .speedMax = 34.0f * scale,
+                .sizeMin = 0.6f * scale,
+                .sizeMax = 1.3f * scale,
+                .grow = 0.8f,
+                .blend = engine::BlendMode::AlphaBlend,
+                .gravity = 5.0f * scale};
     const engine::Color first = colours.keys.front().color;
     const engine::Color dark{first.r * 0.55f, first.g * 0.55f, first.b * 0.55f, 1.0f};
     const bool water = first.b > first.r;
@@ -305,11 +313,7 @@ void Splash(engine::GameObject& object, float scale, const engine::ColorGradient
         Fade({{0.0f, water ? engine::Color{1.0f, 1.0f, 1.0f, 1.0f} : dark},
               {0.7f, water ? engine::Color{0.9f, 0.95f, 1.0f, 0.9f} : dark},
               {1.0f, water ? engine::Color{0.9f, 0.95f, 1.0f, 0.0f} : engine::Color{dark.r, dark.g, dark.b, 0.0f}}});
-    auto& thrown = AddBurst(flung, clods);
-    thrown.shape.shape = engine::EmitterShape::Cone;
-    thrown.shape.angle = 30.0f;
-    // The cone opens upwards, whatever way the effect stands.
-    flung.GetTransform().SetLocalEulerAngles({-90.0f, 0.0f, 0.0f});
+    FlingUp(object, "Flung", clods, 30.0f);
 }
 
 /// A stream that pours from the effect's foot for `seconds` and then dies out: a smoke column or
@@ -382,21 +386,17 @@ void GroundCrash(engine::GameObject& object, float scale, float life) {
     // that are flung out and fall back round the wreck.
     Explosion(object, kGroundBlastScale * scale, 0.5f * life);
     Wreck(object);
-    engine::GameObject& flung = engine::GameObject::Create("BurningPieces", &object.GetTransform());
-    Burst pieces;
-    pieces.count = 14;
-    pieces.lifetime = 1.8f;
-    pieces.speedMin = 16.0f * scale;
-    pieces.speedMax = 34.0f * scale;
-    pieces.sizeMin = 1.6f * scale;
-    pieces.sizeMax = 2.8f * scale;
-    pieces.grow = 0.4f;
-    pieces.gravity = 4.0f * scale;
-    pieces.colour = FireColours();
-    auto& thrown = AddBurst(flung, pieces);
-    thrown.shape.shape = engine::EmitterShape::Cone;
-    thrown.shape.angle = 40.0f;
-    flung.GetTransform().SetLocalEulerAngles({-90.0f, 0.0f, 0.0f});
+    FlingUp(object, "BurningPieces",
+            Burst{.count = 14,
+                  .lifetime = 1.8f,
+                  .speedMin = 16.0f * scale,
+                  .speedMax = 34.0f * scale,
+                  .sizeMin = 1.6f * scale,
+                  .sizeMax = 2.8f * scale,
+                  .grow = 0.4f,
+                  .colour = FireColours(),
+                  .gravity = 4.0f * scale},
+            40.0f);
     Burst fire;
     fire.count = 24;
     fire.lifetime = 0.9f;
