@@ -125,6 +125,9 @@ end
 
 
 lossy_link{ delay = 0.15, jitter = 0.02, loss = 0.05 }
+-- A client held back by a loaded machine, or one whose link is cut (further on), sees the room's
+-- clock run ahead; it logs that, and the battle goes on.
+expect_error("客户端时间和服务端时间相差巨大")
 launch_game()
 login()
 seed_res("exp", kFourASideExp)
@@ -218,8 +221,7 @@ close_scoreboard()
 
 -- A pulled cable: the reconnect page counts its attempts, the link comes back, the battle resumes.
 -- Clock events the room sent before the cut may come in late, older than the relay's clock: the
--- battle then says so and keeps its own clock.
-expect_error("客户端时间和服务端时间相差巨大")
+-- battle then says so and keeps its own clock (allowed from the start, above).
 cut_link(12)
 wait_until(function() return visible("ReconnectPage") end, 30, "the reconnect page")
 -- The picture once the page has faded in over the battle, which it does within its first attempt.

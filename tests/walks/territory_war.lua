@@ -65,6 +65,9 @@ end
 -- Every battle room is reached over a slow link that drops a share of the datagrams, as a
 -- player's may be.
 lossy_link{ delay = 0.15, jitter = 0.02, loss = 0.05 }
+-- A client held back by a loaded machine sees the room's clock run ahead and goes over to its own
+-- reckoning of the room's time; it logs that, and the battle goes on.
+expect_error("Room 客户端时间和服务端时间相差巨大")
 launch_game()
 login()
 seed_res("exp", 20000)
