@@ -69,6 +69,10 @@ void StoryDialog_View::OnBringIn() {
     if (!autoContinue)
         allowSkip = true;
     textIdx = 0;
+    // A talk that reads on at a tap says so in each bubble.
+    for (Zarn::StoryDialogTweenCtl* ctl : {leftDialog.Get(), rightDialog.Get()})
+        if (engine::Transform* cue = ctl != nullptr ? ctl->GetTransform().Find("Bubble/Continue") : nullptr)
+            cue->GetGameObject().SetActive(allowSkip);
     Prepare(left, right);
     HandleExtraParam();
 }
