@@ -55,6 +55,7 @@ constexpr float kControlWeight = 1000.0f;
 void StoryDialog_View::OnBringIn() {
     // The map must not pan or take building taps under the dialog.
     Zarn::ViewMapController::IgnoreFinger(true);
+    _placedOn.reset();
     textList = Param.TryPopGet<StoryDialogLines>("dialogText").lines;
     FigureTextureEnum left = FigureTextureEnum::None;
     FigureTextureEnum right = FigureTextureEnum::None;
@@ -129,12 +130,21 @@ std::vector<StoryDialog_View::Band> StoryDialog_View::Bands(const engine::Rect& 
     return bands;
 }
 
+void StoryDialog_View::OnLateFrame() {
+    if (!_placedOn)
+        return;
+    if (const auto* space = GetGameObject().GetComponent<engine::RectTransform>();
+        space != nullptr && space->GetRect().Size() != *_placedOn)
+        PlaceClearOfPages();
+}
+
 void StoryDialog_View::PlaceClearOfPages() {
     auto* space = GetGameObject().GetComponent<engine::RectTransform>();
     engine::Transform* root = PageMgr::UIParent();
     if (space == nullptr || root == nullptr)
         return;
     const engine::Rect screen = space->GetRect();
+    _placedOn = screen.Size();
     // Both sides' portraits and bubbles, wherever a line of the talk sets them.
     bool left = false;
     bool right = false;

@@ -8,6 +8,7 @@
 #include "engine/math/rect.h"
 
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -74,6 +75,8 @@ protected:
     void OnBringIn() override;
     void OnFinishBringIn() override;
     void OnFinishDismiss(bool destroyed) override;
+    /// A resized window places the dialog again, in the bands of its new shape.
+    void OnLateFrame() override;
 
 private:
     static constexpr const char* kAutoRefresh = "Refresh";
@@ -90,6 +93,8 @@ private:
     bool autoContinue = false;
     bool allowSkip = true;
     float lastTapTime = -1000.0f;
+    /// The screen's size the dialog was last placed on; none until it has come in.
+    std::optional<engine::Vector2> _placedOn;
 };
 
 /// How every caller opens a story dialog.
