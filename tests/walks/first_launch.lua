@@ -96,6 +96,7 @@ shot("server_choice")
 do
     local panel, last = screen.rect("SelectServerPage/Panel"), screen.rect("SelectServerPage/Panel/PolicyWeb")
     assert(last.bottom - panel.bottom < 80, "the server panel runs on empty beneath its links")
+    assert(last.bottom >= panel.bottom, "the server panel holds its links")
 end
 assert(text_of("SelectServerPage/Panel/Server/ServerName") ~= "", "the server page names its region")
 tap("SelectServerPage/Panel/Enter")

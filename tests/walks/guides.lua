@@ -207,7 +207,7 @@ login.keep_start_up = false
 restart()
 login.again()
 no_repeats(1000, "after the level")
-shot("later_after_level")
+-- The laboratory's first line is pictured once, as the lesson's own step.
 follow(8)
 shot("later_idle")
 

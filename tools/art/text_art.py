@@ -636,10 +636,15 @@ def instructor_layers(suit, hair):
                 return hair  # the fringe swept to one side
             for cx in (0.448, 0.552):
                 outer = 1 if cx > 0.5 else -1
-                # The eye, its upper lid drawn out into a lash at the outer corner.
-                if ellipse(x, y, cx, 0.468, 0.024, 0.014) or seg(x, y, cx - 0.028, 0.458, cx + 0.028, 0.458) < 0.005 \
-                        or seg(x, y, cx + 0.026 * outer, 0.458, cx + 0.04 * outer, 0.449) < 0.004:
+                # The eye, open on the player: its upper lid drawn out into a lash at the outer
+                # corner, a dark iris and the white about it.
+                if seg(x, y, cx - 0.028, 0.452, cx + 0.028, 0.452) < 0.005 \
+                        or seg(x, y, cx + 0.026 * outer, 0.452, cx + 0.04 * outer, 0.443) < 0.004:
                     return ink
+                if ellipse(x, y, cx, 0.47, 0.012, 0.014):
+                    return ink
+                if ellipse(x, y, cx, 0.468, 0.026, 0.018):
+                    return (246, 248, 252, 255)
                 if seg(x, y, cx - 0.03, 0.43 - 0.006 * (cx > 0.5), cx + 0.03, 0.43 - 0.006 * (cx < 0.5)) < 0.005:
                     return shade(hair, 0.8)
             if seg(x, y, 0.5, 0.48, 0.492, 0.53) < 0.006:

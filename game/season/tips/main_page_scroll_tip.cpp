@@ -13,6 +13,7 @@
 #include "game/activities/sign_in/sign_in_cfg_data.h"
 #include "game/activities/sign_in/sign_in_reward_profile.h"
 #include "game/core/scene/screen_helper.h"
+#include "game/core/text/number_text.h"
 #include "game/core/time/time_formatter.h"
 #include "game/core/time/time_manager.h"
 #include "game/data/assets/loader.h"
@@ -139,8 +140,17 @@ void MainPage_ScrollTip_Model::Refresh(ScrollTipMode mode) {
         RefreshSeasonManual();
         break;
     case ScrollTipMode::Sign: {
-        const bool early = Zarn::RegisterRewardProfile::Own()->ReceivedDay < 2;
+        const auto sign = Zarn::RegisterRewardProfile::Own();
+        const bool early = sign->ReceivedDay < 2;
         _privateBgIconProperty.SetValue(early ? "FloatingWindow_Sign-2" : "FloatingWindow_Sign-7");
+        // A day whose reward waits says so, from the first day on; once it is taken the card
+        // tells of the days to come.
+        if (!sign->HasReceivedToday()) {
+            _privateTitleProperty.SetValue(
+                LanguageManager::GetValue("NewbieTodayRwdScrollTitle", Zarn::NumberText::Count(sign->ReceivedDay + 1)));
+            _privateTipProperty.SetValue(LanguageManager::GetValue("NewbieTodayRwdScrollTip"));
+            break;
+        }
         _privateTitleProperty.SetValue(
             LanguageManager::GetValue(early ? "Newbie2DayRwdScrollTitle" : "Newbie7DayRwdScrollTitle"));
         _privateTipProperty.SetValue(

@@ -102,10 +102,6 @@ void SelectServerPage::OnTapChangeAccount() {
     Zarn::Utils::SwitchAccount();
 }
 
-void SelectServerPage::OnTapAgreement() {
-    PageMgr::ShowPopPage("PopPage_Agreement");
-}
-
 void SelectServerPage::OnTapCADPA() {
     auto param = PageParam::Hash("PageType", 4);
     PageMgr::ShowPopPage("PopPage_Agreement", param.get());

@@ -25,7 +25,6 @@ public:
     void OnTapEnterGame();
     void OnTapChangeServer();
     void OnTapChangeAccount();
-    void OnTapAgreement();
     void OnTapCADPA();
     /// The links to the agreement and the policy on the web, in the game's language.
     void ClickAgreement();

@@ -274,21 +274,34 @@ void HangarGuider::RunStep(TutorialStep step) {
         return;
     // Stage 2: the first reward.
     case S::KQ3_Han_GiveSomeGift:
-        Dialog({"tHint_InitInHangar"});
+        // Once the gift has been taken (the game closed on its reward page), its line has been
+        // read: the guide goes on to the page that shows what was given.
+        if (ProfileMgr::Get<TutorialProfile>()->IsWaitComplete(TutorialStage::GetFirstReward))
+            CompleteStep(step);
+        else
+            Dialog({"tHint_InitInHangar"});
         return;
     case S::KQ3_Han_GainGoldDiamond: {
+        const auto show = [this] {
+            if (_step != S::KQ3_Han_GainGoldDiamond)
+                return;
+            const std::vector<std::string> all = SplitList(CfgDataCollection::GetMiscCfgData()->GetFirstReward(), ',');
+            RewardList list;
+            for (std::size_t i = 0; i < all.size() && i < kFirstRewardEntries; ++i)
+                list.emplace_back(all[i].c_str());
+            ChestWorkflows::Workflow_ShowRewardBalance(list, [this] {
+                ParticleUnit::Play("NewPlane", nullptr);
+                CompleteStep(_step);
+            });
+        };
         // The gift is asked for once: when the game closed on its reward page, the stage stands
         // reached, and the page shows again what was given without asking for it a second time.
-        if (!ProfileMgr::Get<TutorialProfile>()->IsWaitComplete(TutorialStage::GetFirstReward))
-            Client::Request("TutorialLogic:GetFirstReward");
-        const std::vector<std::string> all = SplitList(CfgDataCollection::GetMiscCfgData()->GetFirstReward(), ',');
-        RewardList list;
-        for (std::size_t i = 0; i < all.size() && i < kFirstRewardEntries; ++i)
-            list.emplace_back(all[i].c_str());
-        ChestWorkflows::Workflow_ShowRewardBalance(list, [this] {
-            ParticleUnit::Play("NewPlane", nullptr);
-            CompleteStep(_step);
-        });
+        // Asked for now, the page waits for the reply, so that its totals hold the gift.
+        if (ProfileMgr::Get<TutorialProfile>()->IsWaitComplete(TutorialStage::GetFirstReward))
+            show();
+        else
+            AsyncRPCExtensions::OnRequestCompleted(Client::Request("TutorialLogic:GetFirstReward"),
+                                                   [show](const JsonRPCResult&) { show(); });
         return;
     }
     // Stage 3: the first attack on the map.

@@ -124,6 +124,8 @@ private:
     HangarGuiderUICtl _uiCtrl;
     /// The skip button's own place, taken the first time it is moved.
     std::optional<engine::Vector2> _skipHome;
+    /// The skip button went while a chest opened or a reward summary stood.
+    bool _skipHeldForReward = false;
     /// The control the hole lies over, which the skip button keeps clear of.
     engine::Ref<engine::RectTransform> _skipTarget;
     TutorialStep _step = TutorialStep::None;

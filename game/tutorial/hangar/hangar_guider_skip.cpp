@@ -130,6 +130,21 @@ bool HangarGuider::RideOnTip() {
 }
 
 void HangarGuider::OnLateFrame() {
+    // A chest opening and a reward summary are moments of their own: the skip button waits
+    // until they have gone, and comes back while the step still offers it.
+    bool rewardUp = false;
+    for (const char* page : {"PopPage_ChestAnim", "PopPage_ChestOpen", "PopPage_ChestBalance", "PopPage_ChestInclude"})
+        rewardUp = rewardUp || ZarnGUI::PageMgr::IsPageActive(page);
+    if (engine::GameObject* skip = skipGo.Get()) {
+        if (rewardUp && skip->IsActiveSelf()) {
+            _skipHeldForReward = true;
+            SkipActive(false);
+        } else if (!rewardUp && _skipHeldForReward) {
+            _skipHeldForReward = false;
+            SkipActive(!_stopTutorial && _step != TutorialStep::None && !GetSkipStage(_step).empty() &&
+                       !ZarnGUI::PageMgr::IsPageActive("ConfirmPage"));
+        }
+    }
     // The tip moves with its control each frame; the button keeps to it.
     RideOnTip();
 }

@@ -422,12 +422,14 @@ float Tutorial_ClickItem::Covered(const engine::Rect& box, std::span<const engin
 Tutorial_ClickItem::Approach Tutorial_ClickItem::ClearestApproach(const engine::Rect& screen, engine::Vector2 centre,
                                                                   engine::Vector2 half,
                                                                   std::span<const engine::Rect> words) {
-    // The side `ChooseApproach` picks, unless the hand would lie on the page's words there: then
-    // the side, from below, the right or the left, where it covers the least of them.
+    // The side `ChooseApproach` picks, unless the hand would lie on the page's words or on a
+    // neighbouring control there: then the free side, from above, below, the right or the left,
+    // or the one where it covers the least of them.
     const float inX = half.x - std::min(kTipInset, half.x);
     const float inY = half.y - std::min(kTipInset, half.y);
     const Approach first = ChooseApproach(screen, centre, half);
-    const Approach ways[] = {first, {{0.0f, -inY}, 90.0f}, {{inX, 0.0f}, 180.0f}, {{-inX, 0.0f}, 0.0f}};
+    const Approach ways[] = {
+        first, {{0.0f, inY}, -90.0f}, {{0.0f, -inY}, 90.0f}, {{inX, 0.0f}, 180.0f}, {{-inX, 0.0f}, 0.0f}};
     Approach best = first;
     float least = Covered(HandBox(centre, first), words);
     for (const Approach& way : ways) {

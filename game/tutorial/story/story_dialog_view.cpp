@@ -3,6 +3,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/time.h"
 #include "engine/scene/transform.h"
+#include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
@@ -10,6 +11,7 @@
 #include "game/data/profiles/kv_rep_lite.h"
 #include "game/net/client.h"
 #include "game/tutorial/hangar/hangar_guider.h"
+#include "game/tutorial/hangar/pop_page_hot_area_mask.h"
 #include "game/tutorial/hangar/tutorial_click_item.h"
 #include "game/tutorial/story/story_dialog_tween_ctl.h"
 #include "game/tutorial/tutorial_utils.h"
@@ -39,14 +41,21 @@ constexpr engine::Vector2 kFigureSize{360.0f, 360.0f};
 constexpr engine::Vector2 kBubbleSize{820.0f, 232.0f};
 /// The low place: the portrait a little above the screen's foot. The high one keeps it under the
 /// top bar.
-constexpr float kLowHeight = 196.0f;
+constexpr float kFootMargin = 16.0f;
 constexpr float kTopBar = 130.0f;
+/// The guide's own mask page, whose hole is the lit control.
+constexpr const char* kHotAreaPage = "PopPage_HotAreaMask";
+/// A button wider or higher than this share of the screen is a page's backdrop.
+constexpr float kBackdropShare = 0.6f;
+/// A unit of a control covered weighs as much as this many units of words.
+constexpr float kControlWeight = 1000.0f;
 
 } // namespace
 
 void StoryDialog_View::OnBringIn() {
     // The map must not pan or take building taps under the dialog.
     Zarn::ViewMapController::IgnoreFinger(true);
+    _placedOn.reset();
     textList = Param.TryPopGet<StoryDialogLines>("dialogText").lines;
     FigureTextureEnum left = FigureTextureEnum::None;
     FigureTextureEnum right = FigureTextureEnum::None;
@@ -61,6 +70,10 @@ void StoryDialog_View::OnBringIn() {
     if (!autoContinue)
         allowSkip = true;
     textIdx = 0;
+    // A talk that reads on at a tap says so in each bubble.
+    for (Zarn::StoryDialogTweenCtl* ctl : {leftDialog.Get(), rightDialog.Get()})
+        if (engine::Transform* cue = ctl != nullptr ? ctl->GetTransform().Find("Bubble/Continue") : nullptr)
+            cue->GetGameObject().SetActive(allowSkip);
     Prepare(left, right);
     HandleExtraParam();
 }
@@ -71,24 +84,58 @@ void StoryDialog_View::OnFinishBringIn() {
     Refresh();
 }
 
-float StoryDialog_View::ChooseLift(const engine::Rect& screen, std::span<const engine::Rect> boxes,
-                                   std::span<const float> lifts, std::span<const engine::Rect> words) {
+float StoryDialog_View::ChooseBand(const engine::Rect& screen, std::span<const Band> bands,
+                                   std::span<const engine::Rect> controls, std::span<const engine::Rect> words) {
     float chosen = 0.0f;
     float least = -1.0f;
-    for (const float lift : lifts) {
-        float cover = 0.0f;
+    for (const Band& band : bands) {
+        float onControls = 0.0f;
+        float onWords = 0.0f;
         bool onScreen = true;
-        for (const engine::Rect& box : boxes) {
-            const engine::Rect moved{box.x, box.y + lift, box.width, box.height};
-            onScreen = onScreen && moved.YMin() >= screen.YMin() && moved.YMax() <= screen.YMax();
-            cover += Zarn::Tutorial_ClickItem::Covered(moved, words);
+        for (const engine::Rect& box : band.boxes) {
+            onScreen = onScreen && box.YMin() >= screen.YMin() && box.YMax() <= screen.YMax();
+            onControls += Zarn::Tutorial_ClickItem::Covered(box, controls);
+            onWords += Zarn::Tutorial_ClickItem::Covered(box, words);
         }
-        if (onScreen && (least < 0.0f || cover < least)) {
-            chosen = lift;
-            least = cover;
+        const float cost = onControls * kControlWeight + onWords;
+        if (onScreen && (least < 0.0f || cost < least)) {
+            chosen = band.lift;
+            least = cost;
         }
     }
     return chosen;
+}
+
+float StoryDialog_View::BubbleShift(float lift, float figureHeight, float bubbleHeight) {
+    const float edge = (figureHeight - bubbleHeight) / 2.0f;
+    return lift > 0.0f ? edge : -edge;
+}
+
+std::vector<StoryDialog_View::Band> StoryDialog_View::Bands(const engine::Rect& screen, float sideHeight,
+                                                            engine::Vector2 figure, engine::Vector2 bubble,
+                                                            std::span<const float> figures,
+                                                            std::span<const float> bubbles) {
+    std::vector<Band> bands;
+    for (const float lift :
+         {kFootMargin + figure.y / 2.0f - sideHeight, screen.height - kTopBar - figure.y / 2.0f - sideHeight}) {
+        Band band{lift, {}};
+        const float y = screen.YMin() + sideHeight + lift;
+        const float shift = BubbleShift(lift, figure.y, bubble.y);
+        for (const float across : figures)
+            band.boxes.push_back({across - figure.x / 2.0f, y - figure.y / 2.0f, figure.x, figure.y});
+        for (const float across : bubbles)
+            band.boxes.push_back({across - bubble.x / 2.0f, y + shift - bubble.y / 2.0f, bubble.x, bubble.y});
+        bands.push_back(std::move(band));
+    }
+    return bands;
+}
+
+void StoryDialog_View::OnLateFrame() {
+    if (!_placedOn)
+        return;
+    if (const auto* space = GetGameObject().GetComponent<engine::RectTransform>();
+        space != nullptr && space->GetRect().Size() != *_placedOn)
+        PlaceClearOfPages();
 }
 
 void StoryDialog_View::PlaceClearOfPages() {
@@ -97,41 +144,79 @@ void StoryDialog_View::PlaceClearOfPages() {
     if (space == nullptr || root == nullptr)
         return;
     const engine::Rect screen = space->GetRect();
+    _placedOn = screen.Size();
     // Both sides' portraits and bubbles, wherever a line of the talk sets them.
-    std::vector<engine::Rect> boxes;
-    const auto side = [&](float figure, float bubble) {
-        const float y = screen.YMin() + kSideHeight;
-        boxes.push_back({figure - kFigureSize.x / 2.0f, y - kFigureSize.y / 2.0f, kFigureSize.x, kFigureSize.y});
-        boxes.push_back({bubble - kBubbleSize.x / 2.0f, y - kBubbleSize.y / 2.0f, kBubbleSize.x, kBubbleSize.y});
-    };
     bool left = false;
     bool right = false;
     for (const DialogText& line : textList)
         (line.IsLeft() ? left : right) = true;
-    if (left)
-        side(screen.XMin() + kFigureAcross, screen.XMin() + kBubbleAcross);
-    if (right)
-        side(screen.XMax() - kFigureAcross, screen.XMax() - kBubbleAcross);
-    // The words of every page shown under the dialog.
+    std::vector<float> figures;
+    std::vector<float> bubbles;
+    if (left) {
+        figures.push_back(screen.XMin() + kFigureAcross);
+        bubbles.push_back(screen.XMin() + kBubbleAcross);
+    }
+    if (right) {
+        figures.push_back(screen.XMax() - kFigureAcross);
+        bubbles.push_back(screen.XMax() - kBubbleAcross);
+    }
+    // What the dialog must leave clear: the lit control, the buttons and tabs of the pages shown
+    // under it (of the open pop-up only, when one is open, since the pages behind its shade take
+    // no tap), and, less, every word of those pages. A button as large as the screen is a
+    // backdrop, not a control.
+    std::vector<engine::Rect> controls;
     std::vector<engine::Rect> words;
+    bool popUpOpen = false;
     for (std::size_t l = 0; l < root->ChildCount(); ++l) {
         const engine::Transform& layer = root->GetChild(l);
+        if (layer.GetGameObject().GetName() != "PopParent")
+            continue;
+        for (std::size_t p = 0; p < layer.ChildCount(); ++p) {
+            const engine::GameObject& page = layer.GetChild(p).GetGameObject();
+            popUpOpen = popUpOpen || (page.IsActiveInHierarchy() && page.GetName() != kPageName &&
+                                      page.GetName() != kSmallPageName && page.GetName() != kHotAreaPage);
+        }
+    }
+    for (std::size_t l = 0; l < root->ChildCount(); ++l) {
+        const engine::Transform& layer = root->GetChild(l);
+        const bool behindShade = popUpOpen && layer.GetGameObject().GetName() == "BaseParent";
         for (std::size_t p = 0; p < layer.ChildCount(); ++p) {
             engine::Transform* page = &layer.GetChild(p);
             if (page == &GetTransform() || !page->GetGameObject().IsActiveInHierarchy())
                 continue;
+            if (page->GetGameObject().GetName() == kHotAreaPage) {
+                if (auto* mask = page->GetGameObject().GetComponent<PopPage_HotAreaMask>())
+                    if (const auto box = Zarn::Tutorial_ClickItem::BoxOf(mask->Target(), *space))
+                        controls.push_back(*box);
+                continue;
+            }
             for (const engine::Text* text : page->GetGameObject().GetComponentsInChildren<engine::Text>())
                 if (const auto box = Zarn::Tutorial_ClickItem::WordsBox(*text, *space))
                     words.push_back(*box);
+            if (behindShade)
+                continue;
+            for (const engine::Button* button : page->GetGameObject().GetComponentsInChildren<engine::Button>()) {
+                if (!button->IsActiveAndEnabled())
+                    continue;
+                const auto box = Zarn::Tutorial_ClickItem::BoxOf(
+                    button->GetGameObject().GetComponent<engine::RectTransform>(), *space);
+                if (box && box->width < screen.width * kBackdropShare && box->height < screen.height * kBackdropShare)
+                    controls.push_back(*box);
+            }
         }
     }
-    // Where it stands, then a little above the foot of the screen, then under the top bar.
-    const float lifts[] = {0.0f, kLowHeight - kSideHeight,
-                           screen.height - kTopBar - kFigureSize.y / 2.0f - kSideHeight};
-    const float lift = ChooseLift(screen, boxes, lifts, words);
-    for (Zarn::StoryDialogTweenCtl* ctl : {leftDialog.Get(), rightDialog.Get()})
-        if (auto* rect = ctl != nullptr ? ctl->GetGameObject().GetComponent<engine::RectTransform>() : nullptr)
+    const std::vector<Band> bands = Bands(screen, kSideHeight, kFigureSize, kBubbleSize, figures, bubbles);
+    const float lift = ChooseBand(screen, bands, controls, words);
+    const float shift = BubbleShift(lift, kFigureSize.y, kBubbleSize.y);
+    for (Zarn::StoryDialogTweenCtl* ctl : {leftDialog.Get(), rightDialog.Get()}) {
+        if (ctl == nullptr)
+            continue;
+        if (auto* rect = ctl->GetGameObject().GetComponent<engine::RectTransform>())
             rect->SetAnchoredPosition({0.0f, lift});
+        if (engine::Transform* bubble = ctl->GetTransform().Find("Bubble"))
+            if (auto* rect = bubble->GetGameObject().GetComponent<engine::RectTransform>())
+                rect->SetAnchoredPosition({rect->GetAnchoredPosition().x, kSideHeight + shift});
+    }
 }
 
 void StoryDialog_View::Prepare(FigureTextureEnum leftFigure, FigureTextureEnum rightFigure) {

@@ -8,6 +8,7 @@
 #include "engine/math/rect.h"
 
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -45,11 +46,26 @@ public:
     /// The line shown last and the count of lines shown, for walks and tests.
     std::size_t ShownLines() const { return static_cast<std::size_t>(textIdx); }
 
-    /// How far a dialog whose sides take the `boxes` given (portrait and bubble, in the page's
-    /// space) is raised or lowered: the first of `lifts` that keeps every box on the `screen` and
-    /// lies on the least of the `words` beneath it.
-    static float ChooseLift(const engine::Rect& screen, std::span<const engine::Rect> boxes,
-                            std::span<const float> lifts, std::span<const engine::Rect> words);
+    /// A place for the dialog: how far its sides are raised from where the template stands them,
+    /// and the boxes its portraits and bubbles then take (in the page's space).
+    struct Band {
+        float lift = 0.0f;
+        std::vector<engine::Rect> boxes;
+    };
+    /// The lift of the band, among `bands`, whose boxes lie whole on the `screen` and on the
+    /// least of the `controls` beneath (the lit control, the open pop-up's buttons, the tabs),
+    /// then on the least of the `words`; the first of equals, and 0 where none lies on the screen.
+    static float ChooseBand(const engine::Rect& screen, std::span<const Band> bands,
+                            std::span<const engine::Rect> controls, std::span<const engine::Rect> words);
+    /// The dialog's two bands on a `screen` whose sides stand `sideHeight` above its foot: at the
+    /// foot, then under the top bar, the portrait `figure` high at the screen's edge and the
+    /// bubble `bubble` high level with the portrait's outer edge. `figures` and `bubbles` are the
+    /// centres across of each side the talk uses.
+    static std::vector<Band> Bands(const engine::Rect& screen, float sideHeight, engine::Vector2 figure,
+                                   engine::Vector2 bubble, std::span<const float> figures,
+                                   std::span<const float> bubbles);
+    /// How far the bubble stands from the portrait's middle in the band raised by `lift`.
+    static float BubbleShift(float lift, float figureHeight, float bubbleHeight);
 
     static void TestShowDialog();
     static void TestShowDialogSmall();
@@ -59,6 +75,8 @@ protected:
     void OnBringIn() override;
     void OnFinishBringIn() override;
     void OnFinishDismiss(bool destroyed) override;
+    /// A resized window places the dialog again, in the bands of its new shape.
+    void OnLateFrame() override;
 
 private:
     static constexpr const char* kAutoRefresh = "Refresh";
@@ -75,6 +93,8 @@ private:
     bool autoContinue = false;
     bool allowSkip = true;
     float lastTapTime = -1000.0f;
+    /// The screen's size the dialog was last placed on; none until it has come in.
+    std::optional<engine::Vector2> _placedOn;
 };
 
 /// How every caller opens a story dialog.

@@ -367,6 +367,20 @@ TEST(TutorialClickItemApproach, TheHandKeepsOffThePagesWords) {
     EXPECT_FALSE(Tutorial_ClickItem::HandBox(centre, way).Overlaps(price));
 }
 
+// A button in the bottom row, its neighbours close on either side and the screen's foot under
+// it: the hand comes from above, the one free side, and lies on none of them.
+TEST(TutorialClickItemApproach, ABottomRowButtonIsPointedAtFromAbove) {
+    // The hangar's bottom row at 4:3, in the canvas's units: the lit button, the buttons either
+    // side of it and its badge at its upper right corner.
+    const engine::Rect screen{-960, -720, 1920, 1440};
+    const Vector2 centre{-210, -640}, half{98, 55};
+    const engine::Rect neighbours[] = {{-528, -695, 208, 110}, {-100, -695, 208, 110}, {-124, -600, 36, 36}};
+    const auto way = Tutorial_ClickItem::ClearestApproach(screen, centre, half, neighbours);
+    EXPECT_EQ(way.angle, -90.0f) << "from above";
+    for (const engine::Rect& neighbour : neighbours)
+        EXPECT_FALSE(Tutorial_ClickItem::HandBox(centre, way).Overlaps(neighbour));
+}
+
 // Where every spot covers some words, the caption takes the one that covers the least.
 TEST(TutorialClickItemCaption, CoversTheLeastWhereNoSpotIsClear) {
     const engine::Rect screen{-640, -360, 1280, 720};

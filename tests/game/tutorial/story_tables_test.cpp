@@ -17,32 +17,75 @@
 namespace Zarn {
 namespace {
 
-// The dialog stands where it covers the least of the page's words: where it stands by default
-// while that is clear or no better, else low or high, and never off the screen.
-TEST(StoryDialogPlace, StandsWhereItCoversTheLeastOfThePagesWords) {
+// The guide's dialog takes the band at the foot of the screen or the one under the top bar,
+// whichever leaves the lit control, the open pop-up's buttons and the tabs clear, and only then
+// the one on fewer words; at every shape of the screen.
+TEST(StoryDialogPlace, TakesTheBandThatLeavesTheControlsClear) {
+    using View = ZarnGUI::StoryDialog_View;
+    struct Shape {
+        const char* name;
+        engine::Rect screen;
+    };
+    const Shape shapes[] = {{"16:9", {0, 0, 1920, 1080}}, {"4:3", {0, 0, 1920, 1440}}, {"21:9", {0, 0, 2520, 1080}}};
+    for (const Shape& shape : shapes) {
+        const engine::Rect& screen = shape.screen;
+        const float figures[] = {260.0f};
+        const float bubbles[] = {900.0f};
+        const std::vector<View::Band> bands = View::Bands(screen, 420, {360, 360}, {820, 232}, figures, bubbles);
+        ASSERT_EQ(bands.size(), 2u);
+        const float foot = bands[0].lift;
+        const float top = bands[1].lift;
+        for (const engine::Rect& box : bands[0].boxes)
+            EXPECT_NEAR(box.YMin(), 16.0f, 0.01f) << shape.name << ": the foot band hugs the foot";
+        for (const engine::Rect& box : bands[1].boxes)
+            EXPECT_NEAR(box.YMax(), screen.height - 130.0f, 0.01f) << shape.name << ": the top band meets the top bar";
+        // A pop-up's buttons low in its frame (the class challenge's Rules and Join); a social
+        // page's tabs under the top bar and its two actions in the middle's lower half.
+        const engine::Rect popUpButtons[] = {{400, 120, 400, 96}, {1000, 120, 400, 96}};
+        const engine::Rect tabs[] = {{140, screen.height - 300, 400, 120}, {560, screen.height - 300, 400, 120}};
+        const engine::Rect actions[] = {{460, 270, 500, 128}, {1000, 270, 500, 128}};
+        const engine::Rect popUpWords[] = {{380, screen.height - 400, 1100, 120}};
+        const engine::Rect footWords[] = {{500, 100, 600, 60}};
+        std::vector<engine::Rect> tabsAndActions(std::begin(tabs), std::end(tabs));
+        tabsAndActions.insert(tabsAndActions.end(), std::begin(actions), std::end(actions));
+        struct Case {
+            const char* what;
+            std::vector<engine::Rect> controls;
+            std::vector<engine::Rect> words;
+            float lift;
+        };
+        const Case cases[] = {
+            {"nothing beneath", {}, {}, foot},
+            {"a pop-up's buttons at the foot, its words at the top",
+             {std::begin(popUpButtons), std::end(popUpButtons)},
+             {std::begin(popUpWords), std::end(popUpWords)},
+             top},
+            {"tabs at the top and actions above the foot band", tabsAndActions, {}, foot},
+            {"words at the foot, tabs at the top",
+             {std::begin(tabs), std::end(tabs)},
+             {std::begin(footWords), std::end(footWords)},
+             foot},
+            {"words at the foot only", {}, {std::begin(footWords), std::end(footWords)}, top},
+        };
+        for (const Case& c : cases) {
+            const float lift = View::ChooseBand(screen, bands, c.controls, c.words);
+            EXPECT_EQ(lift, c.lift) << shape.name << ": " << c.what;
+            for (const View::Band& band : bands)
+                if (band.lift == lift)
+                    for (const engine::Rect& box : band.boxes)
+                        for (const engine::Rect& control : c.controls)
+                            EXPECT_FALSE(box.Overlaps(control)) << shape.name << ": " << c.what;
+        }
+    }
+}
+
+TEST(StoryDialogPlace, ABandOffTheScreenIsNone) {
+    using View = ZarnGUI::StoryDialog_View;
     const engine::Rect screen{0, 0, 1920, 1080};
-    const std::vector<engine::Rect> boxes = {{80, 240, 360, 360}, {490, 304, 820, 232}};
-    const float lifts[] = {0.0f, -224.0f, 400.0f};
-    struct Case {
-        const char* where;
-        std::vector<engine::Rect> words;
-        float lift;
-    };
-    const engine::Rect rewards{500, 380, 800, 60}; // across the bubble's middle
-    const engine::Rect buttons{200, 60, 1200, 80}; // along the foot
-    const engine::Rect title{200, 960, 1000, 60};  // under the top bar
-    const Case cases[] = {
-        {"nothing beneath", {}, 0.0f},
-        {"words beside it only", {{1400, 300, 400, 60}}, 0.0f},
-        {"a reward row under the bubble", {rewards}, -224.0f},
-        {"a reward row and the buttons below", {rewards, buttons}, 400.0f},
-        {"words everywhere, the least on the foot", {rewards, title, {200, 100, 100, 20}}, -224.0f},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(ZarnGUI::StoryDialog_View::ChooseLift(screen, boxes, lifts, c.words), c.lift) << c.where;
-    const float tooHigh[] = {0.0f, 900.0f};
-    EXPECT_EQ(ZarnGUI::StoryDialog_View::ChooseLift(screen, boxes, tooHigh, std::vector<engine::Rect>{rewards}), 0.0f)
-        << "a place off the screen is none";
+    const View::Band bands[] = {{-224.0f, {{80, -10, 360, 360}}}, {300.0f, {{80, 600, 360, 360}}}};
+    const engine::Rect controls[] = {{80, 600, 360, 360}};
+    EXPECT_EQ(View::ChooseBand(screen, bands, controls, {}), 300.0f)
+        << "the band off the screen is not taken, even where the other lies on a control";
 }
 
 TEST(StoryTablesTest, DramasReadBothFormsOfTheSideAndAnUnknownKeyIsEmpty) {

@@ -130,6 +130,26 @@ function steps.dialog(name, step)
     steps.read(name)
 end
 
+-- A number as the English texts write it: 6000 as "6,000".
+local function grouped(n)
+    local text = tostring(math.floor(n))
+    local out = text:reverse():gsub("(%d%d%d)", "%1,"):reverse()
+    return (out:gsub("^,", ""))
+end
+
+-- The reward summary's "You now have" line names the gold and diamonds the player holds now.
+function steps.totals_hold(what)
+    local User = host.type("Zarn::UserProfile")
+    local line
+    for _, t in ipairs(texts()) do
+        if t.path:match("PopPage_ChestBalance/.*Totals$") then line = t.text end
+    end
+    assert(line ~= nil, what .. ": the summary's totals line")
+    for _, held in ipairs({ User.Inst():Gold(), User.Inst():Diamond() }) do
+        assert(line:find(grouped(held), 1, true), what .. ": \"" .. line .. "\" names " .. grouped(held))
+    end
+end
+
 -- A new pilot's first three lessons, to the map's attack button: the welcome and the name (typed
 -- as `name`), the welcome gift (after leaving the game on its page and signing in again with
 -- `quit_at_gift`, when given), and the way from the main page's campaign button to the first
@@ -146,22 +166,28 @@ function steps.to_the_attack(name, quit_at_gift)
     if pcall(wait_until, pages.up("ConfirmPage/Frame/Panel/Body/One/Center"), 3, "the name confirmation") then
         pages.tap("ConfirmPage/Frame/Panel/Body/One/Center")
     end
+    local User = host.type("Zarn::UserProfile")
     wait_until(steps.at(200), 15, "the gift's line")
+    local gold_before = User.Inst():Gold()
     steps.read("s2_gift")
     wait_until(pages.up("PopPage_ChestBalance"), 10, "the welcome gift")
+    -- The page's totals hold the gift it shows, as the top bar does once it closes.
+    assert(User.Inst():Gold() > gold_before, "the welcome gift is paid by the time its page is up")
+    steps.totals_hold("the welcome gift")
     if quit_at_gift then
         -- The player leaves the game on the gift's page: the next login shows it again, and the
         -- gift is paid once.
-        local User = host.type("Zarn::UserProfile")
         wait(1)
         local gold, gems = User.Inst():Gold(), User.Inst():Diamond()
         restart()
         quit_at_gift()
-        wait_until(steps.at(200), 30, "the gift's line again")
-        steps.read("s2_gift_again")
-        wait_until(pages.up("PopPage_ChestBalance"), 10, "the welcome gift again")
+        -- The gift's line has been read: the guide comes back on its page, not on the line.
+        wait_until(pages.up("PopPage_ChestBalance"), 30, "the welcome gift again")
+        assert(not visible("StoryDialog_View"), "the gift's line is not said again once the gift is taken")
+        shot("s2_gift_again")
         wait(1)
         assert(User.Inst():Gold() == gold and User.Inst():Diamond() == gems, "the welcome gift is paid once")
+        steps.totals_hold("the welcome gift again")
     end
     chest_summary.close("s2_gift_rewards", "the welcome gift closed")
     wait_until(steps.at(300), 15, "the attack's line")
