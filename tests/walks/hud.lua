@@ -237,8 +237,8 @@ do
     local fade = host.type("engine::CanvasGroup").InheritedAlpha(find("BattleHUD/MissileWarning/Text"))
     assert(fade > 0.95, string.format("the missile warning's text is faded to %.2f", fade))
 end
--- A missile hitting the player meanwhile flashes the world red, at most at the flash's own
--- strength and beneath the warning, which reads on through it.
+-- A missile hitting the player meanwhile glows red round the screen's edges, the world in the
+-- middle left clear, at most at the glow's own strength and beneath the warning, which reads on.
 do
     local blow = host.new("Zarn::MissileDamageData")
     blow.HashCode = host.type("Zarn::BattleContext").PlayerHashCode()
@@ -252,7 +252,7 @@ do
         peak = math.max(peak, image:IsEnabled() and image:GetColor().a or 0)
         return peak > 0.2 and image:GetColor().a < peak
     end, 5, "the hit's flash at its height")
-    assert(peak < 0.5, string.format("the hit's flash hides the world at %.2f", peak))
+    assert(peak < 0.75, string.format("the hit's glow hides the screen's edges at %.2f", peak))
     shot("missile_hit")
     local order = drawn(flash).order
     for _, part in ipairs({ "Plate", "Text" }) do
