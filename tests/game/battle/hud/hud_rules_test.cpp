@@ -339,4 +339,14 @@ TEST(CentreLabels, StackBelowTheMissileWarning) {
     EXPECT_EQ(TextManager::StackDown(std::nullopt, both), (std::vector<float>{296.0f - (320.0f - 60.0f - gap), 0.0f}));
 }
 
+TEST(KillFeed, ThePlayerIsToldHowThePlaneWentDown) {
+    // Flying into the ground, the sea or another plane is a crash; a shell or a missile shoots down.
+    const std::string crashed = KillInfoMgr::PlayerDownMessage(5);
+    const std::string shotDown = KillInfoMgr::PlayerDownMessage(2);
+    EXPECT_FALSE(crashed.empty());
+    EXPECT_NE(crashed, shotDown);
+    EXPECT_EQ(KillInfoMgr::PlayerDownMessage(4), crashed);
+    EXPECT_EQ(KillInfoMgr::PlayerDownMessage(1), shotDown);
+}
+
 } // namespace
