@@ -146,6 +146,7 @@ wait(0.1)
 local rect = TRM:GetTargetRect(21)
 rect:Locking(1300, 1.2)
 wait(0.5)
+assert(not rect:LockSealed(), "a lock under way shows no seal")
 shot("locking")
 -- A frame whose brackets or words stand over one of the HUD's controls or plates fades out there,
 -- so that they read clear of it; the frame on the enemy ahead, in open sky, shows whole.
@@ -196,6 +197,8 @@ assert(not faded_frames()[21], "the frame ahead stands clear of the controls")
 wait(1.0)
 rect:Locked()
 wait(0.1)
+-- Locked reads apart from tracking: the frame closes into a solid square with its tag.
+assert(rect:LockSealed(), "the locked frame shows its seal")
 -- The enemy 900 m off is a speck on the screen: its frame shows its outline in the middle.
 assert(rect.Silhouette:IsActiveInHierarchy(), "the far enemy's outline in its frame")
 shot("locked")
