@@ -113,16 +113,24 @@ local function watch(attacker)
     watcher:SetPosition(at)
     watcher:SetRotation(Quaternion.LookRotation({ x = p.x - at.x, y = p.y - at.y, z = p.z - at.z }, { x = 0, y = 1, z = 0 }))
 end
--- The enemies on their way: the first heads out towards the player, far ahead.
+-- The chase camera behind the player's own plane, as the player sees the fight.
+local function from_the_player()
+    watcher:SetParent(find("Player/CameraOffset/CameraAero"):GetTransform(), false)
+    watcher:SetLocalPosition({ x = 0, y = 5, z = -26 })
+    watcher:SetLocalRotation({ x = 0, y = 0, z = 0, w = 1 })
+end
+-- The enemies on their way: the first heads out towards the player, far ahead, framed with its
+-- distance beyond the player's own plane.
 local started = game_time()
 wait_until(function() watch(first) return game_time() - started > 3 end, 5, "the enemies setting out")
+from_the_player()
+wait(1 / 60)
 shot("enemies_set_out")
+watcher:SetParent(nil, false)
 local shooter = first
 wait_until(function() watch(first) return distance() < 700 and in_view(player.object) end, 90, "the first enemy closing in")
 -- The player sees it coming: the picture is the player's own, from the chase camera behind its plane.
-watcher:SetParent(find("Player/CameraOffset/CameraAero"):GetTransform(), false)
-watcher:SetLocalPosition({ x = 0, y = 5, z = -26 })
-watcher:SetLocalRotation({ x = 0, y = 0, z = 0, w = 1 })
+from_the_player()
 wait(1 / 60)
 shot("closing_in")
 watcher:SetParent(nil, false)
@@ -147,6 +155,11 @@ wait_until(function()
 end, 240, "the idle player shot down")
 wait_until(function() return manager:CurrentCamera() == manager.TempCamera end, 3, "the death camera")
 wait(0.6)
+-- Down: the screen says so, and no missile warning is left up over the wreck.
+local down = text_of("BattleHUD/Labels/GameInfo")
+assert(down == host.type("Zarn::LanguageManager").GetValue("PlayerShotDown"), "the screen says the player was shot down: " .. down)
+local warning = component("BattleHUD/MissileRadar", "Zarn::MissileRadar").MissileWarning
+assert(warning:Alpha() == 0, "the missile warning is gone with the plane")
 shot("player_down")
 for _, ai in ipairs(enemies) do
     local y = ai:GetTransform():GetPosition().y

@@ -146,6 +146,7 @@ wait(0.1)
 local rect = TRM:GetTargetRect(21)
 rect:Locking(1300, 1.2)
 wait(0.5)
+assert(not rect:LockSealed(), "a lock under way shows no seal")
 shot("locking")
 -- A frame whose brackets or words stand over one of the HUD's controls or plates fades out there,
 -- so that they read clear of it; the frame on the enemy ahead, in open sky, shows whole.
@@ -196,6 +197,8 @@ assert(not faded_frames()[21], "the frame ahead stands clear of the controls")
 wait(1.0)
 rect:Locked()
 wait(0.1)
+-- Locked reads apart from tracking: the frame closes into a solid square with its tag.
+assert(rect:LockSealed(), "the locked frame shows its seal")
 -- The enemy 900 m off is a speck on the screen: its frame shows its outline in the middle.
 assert(rect.Silhouette:IsActiveInHierarchy(), "the far enemy's outline in its frame")
 shot("locked")
@@ -237,8 +240,8 @@ do
     local fade = host.type("engine::CanvasGroup").InheritedAlpha(find("BattleHUD/MissileWarning/Text"))
     assert(fade > 0.95, string.format("the missile warning's text is faded to %.2f", fade))
 end
--- A missile hitting the player meanwhile flashes the world red, at most at the flash's own
--- strength and beneath the warning, which reads on through it.
+-- A missile hitting the player meanwhile glows red round the screen's edges, the world in the
+-- middle left clear, at most at the glow's own strength and beneath the warning, which reads on.
 do
     local blow = host.new("Zarn::MissileDamageData")
     blow.HashCode = host.type("Zarn::BattleContext").PlayerHashCode()
@@ -252,7 +255,7 @@ do
         peak = math.max(peak, image:IsEnabled() and image:GetColor().a or 0)
         return peak > 0.2 and image:GetColor().a < peak
     end, 5, "the hit's flash at its height")
-    assert(peak < 0.5, string.format("the hit's flash hides the world at %.2f", peak))
+    assert(peak < 0.75, string.format("the hit's glow hides the screen's edges at %.2f", peak))
     shot("missile_hit")
     local order = drawn(flash).order
     for _, part in ipairs({ "Plate", "Text" }) do

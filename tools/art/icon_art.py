@@ -296,6 +296,18 @@ def fade_layers(edge, _inner, toward="down", *_):
     return at
 
 
+def vignette_layers(edge, _inner, *_):
+    # A screen's edge glow: the edge colour along all four sides, clear from a fifth of the way in,
+    # eased so that no line shows where it ends. Stretched over the screen, it tints the edges alone.
+    def at(x, y):
+        d = min(x, 1 - x, y, 1 - y) / 0.2
+        t = min(1.0, d)
+        alpha = (1 - t) * (1 - t) * (1 + 2 * t)
+        return edge[:3] + (round(edge[3] * alpha),)
+
+    return at
+
+
 def part_layers(fill, ink, glyph="gear", pips="0", *_):
     # A part or a fitting: a hexagonal plate with a glyph, pips for its grade; "dashed" glyph
     # words draw an empty slot.
@@ -484,6 +496,6 @@ def _seal(x, y, inset):
     return math.hypot(x - 0.5, y - 0.5) <= 0.44 + 0.04 * math.cos(12 * a) - inset
 
 
-KINDS = {"trait": _framed(_rhombus, 0.05, 0.64), "premium": _framed(_seal, 0.06, 0.84), "attr": attr_layers, "gradient": gradient_layers, "fade": fade_layers, "part": part_layers,
+KINDS = {"trait": _framed(_rhombus, 0.05, 0.64), "premium": _framed(_seal, 0.06, 0.84), "attr": attr_layers, "gradient": gradient_layers, "fade": fade_layers, "vignette": vignette_layers, "part": part_layers,
          "rank": rank_layers, "trophy": trophy_layers,
          "teamflag": team_flag_layers, "teambadge": team_badge_layers}

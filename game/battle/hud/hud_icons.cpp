@@ -15,7 +15,7 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 11> kGlyphs{
     {"Icon_Anti-aircraft_guns", "\uE3B0"},          // camera iris, a gun's muzzle ring
     {"Icon_Anti-aircraft_empty_missile", "\uE55D"}, // navigation arrow
     {"Icon_Radar", "\uE1E2"},                       // tethering waves
-    {"Icon_UAV", "\uE905"},                         // flight take-off
+    {"Icon_UAV", "\uE332"},                         // a propeller, a drone's rotor
     {"Icon_NPC", "\uE7FD"},                         // person
     {"Icon_Player", "\uE853"},                      // account circle
     {"Wiff_Slow", "\uE640"},                        // network check

@@ -27,6 +27,7 @@
 #include "game/battle/flight/touch_joy_stick.h"
 #include "game/battle/hud/fight_objectives.h"
 #include "game/battle/hud/hud_battle_state.h"
+#include "game/battle/hud/kill_info_mgr.h"
 #include "game/battle/hud/layout/custom_key_position_binding.h"
 #include "game/battle/hud/out_energy_animation.h"
 #include "game/battle/hud/text_manager.h"
@@ -296,6 +297,12 @@ void HUDPage::UnitDecreaseHP(BroadcastDamageData data) {
                                            NumberText::Decimal(data.CritMultiplier));
         BattleEventsCollector::Inst().CritHit();
     }
+    // The player's plane is down: the centre of the screen says so and how, whatever the mode does
+    // next. The plane is the battlefield's player unit, once the battle has registered one.
+    const UnitManager* me = BattleContext::CurrentPlayer();
+    if (data.Deadly != 0 && (me != nullptr ? data.HashCode == me->HashCode : data.HashCode == player) &&
+        TextManager::Exist())
+        TextManager::Inst()->ShowGameInfo(KillInfoMgr::PlayerDownMessage(data.DamageSource));
     if (data.HashCode != player)
         return;
     switch (static_cast<DamageSource>(data.DamageSource)) {

@@ -97,6 +97,10 @@ std::string KillInfoMgr::KillMessage(std::uint8_t damageSource, Party victim, co
     return {};
 }
 
+std::string KillInfoMgr::PlayerDownMessage(std::uint8_t damageSource) {
+    return LanguageManager::GetValue(IsCrash(damageSource) ? "PlayerCrashed" : "PlayerShotDown");
+}
+
 void KillInfoMgr::UnitDecreaseHP(BroadcastDamageData data) {
     if (!BattleContext::IsOnlineGame() || data.Deadly == 0 || !BattlefieldMgr::Exist())
         return;

@@ -34,6 +34,9 @@ public:
     /// nicknames; a computer plane is named by the mode's word for it.
     static std::string KillMessage(std::uint8_t damageSource, Party victim, const std::string& victimName,
                                    Party attacker, const std::string& attackerName, GameMode roomMode);
+    /// What the centre of the screen tells the local player whose plane went down, in any battle:
+    /// "You crashed" for a death no weapon caused, "You were shot down" for one a weapon did.
+    static std::string PlayerDownMessage(std::uint8_t damageSource);
 
 protected:
     void Construct() override;

@@ -52,8 +52,9 @@ void MissileWarning::ShowWarning(float sustain) {
 }
 
 void MissileWarning::OnFrame() {
-    // Once the battle is over the warning leaves with the HUD's markers, clear of the end texts.
-    if (HudBattleState::IsGameOver()) {
+    // Once the battle is over, or the player's plane is down, the warning leaves with the HUD's
+    // markers: no missile is coming for a wreck, and the end texts stand clear.
+    if (HudBattleState::IsGameOver() || !HudBattleState::PlayerAlive()) {
         if (mainState != WarningState::Wait || mainColor.a > 0.0f ||
             (twinkleCanvasGroup && twinkleCanvasGroup->GetAlpha() > 0.0f)) {
             Hide();

@@ -330,10 +330,26 @@ std::string TargetRect::NetworkIconName() const {
     return {};
 }
 
+// The lock's seal: the solid square and the "LOCKED" tag that a finished lock shows.
+void TargetRect::ShowLockSeal(bool shown) {
+    if (!_lockRectMove)
+        return;
+    if (engine::Transform* seal = _lockRectMove->GetTransform().Find("Seal"))
+        seal->GetGameObject().SetActive(shown);
+}
+
+bool TargetRect::LockSealed() const {
+    if (!_lockRectMove || !_lockRectMove->GetGameObject().IsActiveInHierarchy())
+        return false;
+    const engine::Transform* seal = _lockRectMove->GetTransform().Find("Seal");
+    return seal != nullptr && seal->GetGameObject().IsActiveSelf();
+}
+
 void TargetRect::Locking(float distance, float time) {
     if (!_lockRectMove)
         return;
     _lockRectMove->GetGameObject().SetActive(true);
+    ShowLockSeal(false);
     _lockRectMove->StartMove(distance, time);
 }
 
@@ -341,6 +357,7 @@ void TargetRect::Locked() {
     if (!_lockRectMove)
         return;
     _lockRectMove->GetGameObject().SetActive(true);
+    ShowLockSeal(true);
     HudBattleState::PlayUIClip("MissileLocked");
 }
 

@@ -87,6 +87,8 @@ public:
     void Locking(float distance, float time);
     void Locked();
     void UnLock();
+    /// Whether the frame shows a finished lock: its seal is up.
+    bool LockSealed() const;
 
     UnitManager* Unit() const;
     LockRectMove* LockDisplay() const;
@@ -111,6 +113,7 @@ private:
     engine::Ref<engine::Transform> _targetTransform;
     Camp _camp = Camp::Null;
     engine::Ref<LockRectMove> _lockRectMove;
+    void ShowLockSeal(bool shown);
     // Online, the seat's agent of another player; none for computer planes and offline.
     engine::Ref<PlayerAgent> _playerAgent;
     std::int32_t _shownDistance = -1;

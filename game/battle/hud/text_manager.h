@@ -8,11 +8,13 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace Zarn {
 
 class InGameLabelItem;
 class InGameRewardGoldItem;
+class MissileWarning;
 
 /// The battle screen's centre labels, one per kind of message, and the gold-reward label. Each
 /// kind has its own timings: the info kinds take theirs from the app configuration, the short
@@ -36,6 +38,20 @@ public:
     engine::Ref<InGameLabelItem> warnningTime;
     engine::Ref<InGameLabelItem> countTime;
     engine::Ref<InGameRewardGoldItem> rewardGoldItem;
+    /// The missile warning's banner at the top of the screen: the labels above the centre stack
+    /// below it while it is up, never on it.
+    engine::Ref<Zarn::MissileWarning> missileWarning;
+
+    /// A label's plate at its own place, in the labels' space (y up): its top edge and height.
+    struct Stacked {
+        float top = 0.0f;
+        float height = 0.0f;
+    };
+    static constexpr float kStackGap = 16.0f;
+    /// How far down each label must move so that, taken from the highest, each stands a gap below
+    /// the banner's bottom edge (none while the banner is down) and below the label above it.
+    /// The moves come in the order the labels are given.
+    static std::vector<float> StackDown(std::optional<float> bannerBottom, const std::vector<Stacked>& labels);
 
     static float TIME_INFO_FADEIN();
     static float TIME_INFO_FADEOUT();
@@ -71,6 +87,13 @@ private:
               std::string subText = {});
     void ShowInfo(const engine::Ref<InGameLabelItem>& label, float hold, std::string text, std::string subText = {});
     bool ModeShowing() const;
+    void StackBelowWarning();
+
+    struct Placed {
+        InGameLabelItem* label = nullptr;
+        float baseY = 0.0f;
+    };
+    std::vector<Placed> _placed;
 
     std::optional<std::string> _pendingInfo;
 };

@@ -17,7 +17,9 @@ namespace {
 
 constexpr int kPuffTexels = 64;
 
-// A round puff with a soft edge and a lumpy outline, brighter at the top.
+// A round puff with a soft edge and a gently rounded outline, brighter at the top. Its lobes stay
+// shallow and its edge fades from well inside it: a stretched puff with deep lobes and a hard
+// rim read as a star.
 std::shared_ptr<engine::Texture2D> MakePuff() {
     engine::Image image{kPuffTexels, kPuffTexels, std::vector<std::uint8_t>(kPuffTexels * kPuffTexels * 4, 255)};
     for (int y = 0; y < kPuffTexels; ++y) {
@@ -25,9 +27,10 @@ std::shared_ptr<engine::Texture2D> MakePuff() {
             const float u = (x + 0.5f) / kPuffTexels * 2.0f - 1.0f;
             const float v = (y + 0.5f) / kPuffTexels * 2.0f - 1.0f;
             const float angle = std::atan2(v, u);
-            const float edge = 0.78f + 0.12f * std::sin(angle * 5.0f) + 0.06f * std::sin(angle * 11.0f + 1.3f);
-            const float r = std::sqrt(u * u + v * v) / edge;
-            const float alpha = std::clamp(1.0f - r * r, 0.0f, 1.0f);
+            const float edge = 0.9f + 0.04f * std::sin(angle * 3.0f) + 0.025f * std::sin(angle * 7.0f + 1.3f);
+            const float r = std::clamp(std::sqrt(u * u + v * v) / edge, 0.0f, 1.0f);
+            const float fall = 1.0f - r;
+            const float alpha = fall * fall * (3.0f - 2.0f * fall);
             const float shade = 0.82f + 0.18f * std::clamp(0.5f - v * 0.5f, 0.0f, 1.0f);
             std::uint8_t* texel = &image.rgba[(static_cast<std::size_t>(y) * kPuffTexels + x) * 4];
             texel[0] = texel[1] = texel[2] = static_cast<std::uint8_t>(std::lround(shade * 255.0f));

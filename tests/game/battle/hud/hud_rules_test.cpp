@@ -10,6 +10,7 @@
 #include "game/battle/hud/reticle_control.h"
 #include "game/battle/hud/target_rect.h"
 #include "game/battle/hud/target_rect_mgr.h"
+#include "game/battle/hud/text_manager.h"
 #include "game/battle/modes/game_mode.h"
 
 #include <gtest/gtest.h>
@@ -321,6 +322,31 @@ TEST(KillFeed, LinesByWhoTookPart) {
     EXPECT_FALSE(KillInfoMgr::KillMessage(5, Party::Player, "Ace", Party::None, "", mode).empty());
     EXPECT_TRUE(KillInfoMgr::KillMessage(5, Party::Computer, "", Party::None, "", mode).empty());
     EXPECT_TRUE(KillInfoMgr::KillMessage(0, Party::Computer, "", Party::Player, "Ace", mode).empty());
+}
+
+TEST(CentreLabels, StackBelowTheMissileWarning) {
+    using Zarn::TextManager;
+    const float gap = TextManager::kStackGap;
+    // The autopilot's notice (plate from 320 down to 260) under a banner whose foot is at 320.
+    const std::vector<TextManager::Stacked> autopilot{{320.0f, 60.0f}};
+    EXPECT_EQ(TextManager::StackDown(std::nullopt, autopilot), std::vector<float>{0.0f});
+    EXPECT_EQ(TextManager::StackDown(320.0f, autopilot), std::vector<float>{gap});
+    EXPECT_EQ(TextManager::StackDown(500.0f, autopilot), std::vector<float>{0.0f});
+    // With the mode's title up too, given lowest first: the notice goes under the banner and the
+    // title under the notice, each a gap apart; with no banner only the title moves.
+    const std::vector<TextManager::Stacked> both{{296.0f, 92.0f}, {320.0f, 60.0f}};
+    EXPECT_EQ(TextManager::StackDown(320.0f, both), (std::vector<float>{296.0f - (320.0f - gap - 60.0f - gap), gap}));
+    EXPECT_EQ(TextManager::StackDown(std::nullopt, both), (std::vector<float>{296.0f - (320.0f - 60.0f - gap), 0.0f}));
+}
+
+TEST(KillFeed, ThePlayerIsToldHowThePlaneWentDown) {
+    // Flying into the ground, the sea or another plane is a crash; a shell or a missile shoots down.
+    const std::string crashed = KillInfoMgr::PlayerDownMessage(5);
+    const std::string shotDown = KillInfoMgr::PlayerDownMessage(2);
+    EXPECT_FALSE(crashed.empty());
+    EXPECT_NE(crashed, shotDown);
+    EXPECT_EQ(KillInfoMgr::PlayerDownMessage(4), crashed);
+    EXPECT_EQ(KillInfoMgr::PlayerDownMessage(1), shotDown);
 }
 
 } // namespace
