@@ -669,9 +669,14 @@ if not visible("MapUIPage") then enter_map() end
 col_sato()
 -- ## Lt Gen Victor
 -- His levels are flown in class A planes: the pilot buys one.
+-- The walk pays for it, and the pilot keeps the purse he flew in with rather than a fortune.
+local purse = gold()
 seed_wallet(3000000, 0)
 server_call("PlaneLogic:PurchasePlane", "A01", 1)
 sign_in_again("with a class A plane")
+seed_wallet(purse - gold(), 0)
+sign_in_again("with his own purse")
+assert(gold() == purse, "the purse as it was: " .. gold())
 local Victor = "PopPage_LtGenVictor"
 local victor_body = Victor .. "/Frame/Panel/Body/"
 -- His page before the run: the chest at its lowest and its highest level.

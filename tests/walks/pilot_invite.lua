@@ -149,7 +149,7 @@ wait(1.5)
 -- A code of nobody's: the server's refusal is a logged error reply, shown as its tip.
 expect_error("the code names no player")
 expect_error("the text is no invitation code")
-league:SetInviteCode("5KW5KW5KW")
+league:SetInviteCode("PX4GMN7DE")   -- a code as a player mistypes one, of nobody's
 tap("Activity_PilotLeague/Head/Bind/Open/BindBtn")
 wait_until(tip_shown("InvitationCodeTip_2"), 5, "the wrong code's tip")
 shot("league_wrong_code")
@@ -159,7 +159,8 @@ local diamonds_before = Profile.Inst():Diamond()
 tap("Activity_PilotLeague/Head/Bind/Open/BindBtn")
 wait_until(pages.up("ConfirmPage"), 10, "the binding's confirmation")
 local question = component("ConfirmPage", "ZarnGUI::DialogPage"):Message()
-assert(question:find(host.type("Zarn::TagUtils").Encode(tonumber(inviter), 9), 1, true), "the question names the pilot ID")
+assert(not question:find(host.type("Zarn::TagUtils").Encode(tonumber(inviter), 9), 1, true),
+       "the question names the inviter by his name, not by the server's id: " .. question)
 assert(question:find(inviter_name, 1, true) and not question:find(recruit_name, 1, true), "the question names the inviter")
 shot("bind_confirm")
 pages.tap("ConfirmPage/Frame/Panel/Body/Two/Right", "the confirmation's OK")

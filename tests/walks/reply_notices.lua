@@ -22,9 +22,41 @@ local function reply(text)
 end
 
 -- A join refused because the squadron is full: the refusal comes back while the player stands on
--- the squadron search, where he asked to join, and its tip stands over that page.
+-- the squadron search, where he asked to join, and its tip stands over that page. The squadron he
+-- asked for is one the search lists as full: ten seeded pilots fly in it.
 local teams_find = dofile(here .. "lib/teams_find.lua")
-teams_find.open("Team_Search")
+local kSquadron = "Storm Riders"
+local kPilots = { "Mara Quill", "Dov Arlen", "Teo Ramsey", "Ines Falk", "Rory Penn", "Jun Okada", "Lena Voss",
+                  "Caleb Hart", "Noor Salim", "Evan Brook" }
+-- The team id somewhere in a reply (the driver's `type` types text, so a table is told by `next`).
+local function team_id_in(reply)
+    local ok = pcall(next, reply)
+    if not ok then return nil end
+    for key, value in pairs(reply) do
+        if key == "TeamId" then return value end
+        local found = team_id_in(value)
+        if found then return found end
+    end
+    return nil
+end
+-- Squadrons open at a pilot's fourth level.
+local function seasoned(name)
+    local pilot = seed_pilot(name)
+    seed_res("exp", 4000, pilot)
+    return pilot
+end
+local founder = seasoned(kPilots[1])
+seed_res("gold", 100000, founder)
+local team = team_id_in(server_call_as(founder, "TeamLogic:CreateTeam", kSquadron, "52", 0, 0,
+                                       "Dawn patrols over the north coast."))
+assert(team, "the founding reply names the squadron")
+for i = 2, #kPilots do
+    server_call_as(seasoned(kPilots[i]), "TeamLogic:RequestJoinTeam", team)
+end
+assert(teams_find.search(kSquadron) == 1, "the search finds the squadron")
+local members = text_of(teams_find.row(0) .. "/Members")
+local full = #kPilots .. "/" .. #kPilots   -- a new squadron has ten places
+assert(members:find(full, 1, true), "the list shows the squadron full (" .. full .. "): " .. members)
 Processer.ProcessError(nil, reply('{"code":-50111,"errorMsg":""}'))
 wait_until(function() return exists(Text("JoinTeamFailed_3")) and visible(Text("JoinTeamFailed_3")) end, 3,
            "the squadron tip")

@@ -11,7 +11,6 @@
 #include "game/activities/recommend/qw_recommend_wv6_profile.h"
 #include "game/core/base/messenger.h"
 #include "game/core/data/data_util.h"
-#include "game/core/data/tag_utils.h"
 #include "game/core/extensions/conversion_extensions.h"
 #include "game/core/text/number_text.h"
 #include "game/core/time/time_manager.h"
@@ -327,15 +326,14 @@ void Activity_PilotLeague::OnTapBind() {
             if (info == nullptr || info->AsDict() == nullptr)
                 return;
             const std::string alias = Zarn::DataUtil::TryGetString(*info->AsDict(), "UserAlias");
-            ConfirmBind(alias, Zarn::DataUtil::TryGetLong(*info->AsDict(), "id"));
+            ConfirmBind(alias);
         });
 }
 
-void Activity_PilotLeague::ConfirmBind(const std::string& alias, std::int64_t inviterId) {
-    const std::string tag = Zarn::TagUtils::Encode(static_cast<std::int32_t>(inviterId), 9);
+void Activity_PilotLeague::ConfirmBind(const std::string& alias) {
+    // The inviter is asked for by name: his id is the server's, not what a player knows him by.
     const std::string message = LanguageManager::GetValue(
-        "BindFriendConfirmMsg", engine::Value(LocalizeUtils::FormatStringHighlight(alias, kNameHighlight)),
-        engine::Value(LocalizeUtils::FormatStringHighlight(tag, kNameHighlight)));
+        "BindFriendConfirmMsg", engine::Value(LocalizeUtils::FormatStringHighlight(alias, kNameHighlight)));
     DialogPage::Show("Tip", message, "", "Cancel", {}, "Okay", DialogPage::Handler([this, alias] {
                          Zarn::AsyncRPCExtensions::OnRequestCompleted(
                              Invite()->Bind(InviteCode()), [this, alias](const Zarn::JsonRPCResult& reply) {

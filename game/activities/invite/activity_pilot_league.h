@@ -54,7 +54,7 @@ private:
     void FillTasks(bool isInvite);
     void RefreshInvitePlayers();
     void ShowPlayers();
-    void ConfirmBind(const std::string& alias, std::int64_t inviterId);
+    void ConfirmBind(const std::string& alias);
 
     Zarn::Property<std::string> _privateInviteCodeProperty;
     Zarn::Property<std::string> _privateInviteInfoProperty;

@@ -1,7 +1,6 @@
 #include "game/store/senior/monthly_card_item.h"
 
 #include "game/chests/chest_workflows.h"
-#include "game/core/text/number_text.h"
 #include "game/data/profiles/profile_mgr.h"
 #include "game/data/tables/cfg_data_collection.h"
 #include "game/data/tables/misc_cfg_data.h"
@@ -9,6 +8,7 @@
 #include "game/platform/store/platform_store.h"
 #include "game/store/catalogue/iap_product_cfg_data.h"
 #include "game/store/catalogue/iap_product_helper.h"
+#include "game/store/equip_gift/equip_gift_items.h"
 #include "game/store/records/iap_record_profile.h"
 #include "game/ui/lookups/ui_data_utils.h"
 #include "game/ui/pages/i18n/language_manager.h"
@@ -101,14 +101,15 @@ void WeeklyGiftItem::Refresh(std::int32_t position) {
     _privateStatusProperty.SetValue(static_cast<std::int32_t>(status));
     _privatePriceProperty.SetValue(status != IAPStatus::CanBuy ? ClaimHint("SupplyBoxTapTip")
                                                                : PlatformStore::BuyText(*package));
-    _privateScaleProperty.SetValue(std::string(NumberText::kAmountSign) + NumberText::Decimal(package->Scale, 2));
+    _privateScaleProperty.SetValue(IAPScaleCaption(*package));
     engine::Vector3 scale;
     engine::Vector3 angles;
     if (!package->Res.empty()) {
         const auto& first = package->Res.front();
         _privateIcon1Property.SetValue(UIDataUtils::GetIAPResIcon(&first, scale, angles));
         _privateAmt1Property.SetValue(UIDataUtils::GetIAPResAmount(first.k2, first.amount));
-        _privateName1Property.SetValue(LocalizeUtils::GetRewardResName(first));
+        // Said as when it comes, beside the daily tile: under its own name it read as the price.
+        _privateName1Property.SetValue(LanguageManager::GetValue("SupplyAtOnce"));
     }
     const auto daily = IAP::IAPProductHelper::GetDailyIAPResAsArray(*package);
     if (daily.empty())

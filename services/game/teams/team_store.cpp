@@ -16,6 +16,10 @@ CREATE TABLE IF NOT EXISTS teams (
     created_at INTEGER NOT NULL
 );
 CREATE UNIQUE INDEX IF NOT EXISTS teams_name ON teams (name COLLATE NOCASE);
+-- A squadron's tag is its number written in letters; numbering from 73,600 keeps the tags of a
+-- young server as varied as any other, where the first ids would read as runs of one letter.
+INSERT INTO sqlite_sequence (name, seq)
+    SELECT 'teams', 73600 WHERE NOT EXISTS (SELECT 1 FROM sqlite_sequence WHERE name = 'teams');
 CREATE TABLE IF NOT EXISTS team_members (
     player_id INTEGER PRIMARY KEY,
     team_id INTEGER NOT NULL,

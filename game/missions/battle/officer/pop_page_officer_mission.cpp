@@ -172,6 +172,7 @@ void PopPage_OfficerMission::Refresh(bool checkChoosePlanePage) {
     }
     while (_privateStageRwdList.Count() > count)
         _privateStageRwdList.Remove(_privateStageRwdList.Count() - 1);
+    SetStageStates();
     std::int32_t rest = 0;
     DecideState(GetPeriodId(Now(), rest), rest);
     if (static_cast<PageState>(State()) == PageState::CanFight)
@@ -179,11 +180,24 @@ void PopPage_OfficerMission::Refresh(bool checkChoosePlanePage) {
     SetProgressStr();
 }
 
+std::int32_t PopPage_OfficerMission::ShownWins() const {
+    const bool filling = IsPlayVictoryTween || WillPlayVictoryTween();
+    return filling ? std::max(CurWin() - 1, 0) : CurWin();
+}
+
 void PopPage_OfficerMission::SetProgressStr() {
     // The count says what the bar shows: a win the bar is still to fill to is not counted yet.
-    const bool filling = IsPlayVictoryTween || WillPlayVictoryTween();
-    const std::int32_t shown = filling ? std::max(CurWin() - 1, 0) : CurWin();
-    _privateProgressStrProperty.SetValue(LanguageManager::GetValue("StageCompleted", shown, MaxWin()));
+    _privateProgressStrProperty.SetValue(LanguageManager::GetValue("StageCompleted", ShownWins(), MaxWin()));
+}
+
+void PopPage_OfficerMission::SetStageStates() {
+    const auto record = Record();
+    const std::int32_t shown = ShownWins();
+    for (int i = 0; i < _privateStageRwdList.Count(); ++i) {
+        const std::shared_ptr<StageRwdModel> item = _privateStageRwdList.GetItem(i);
+        item->SetState(item->Stage > shown ? StageRwdModel::kNotWon
+                                           : static_cast<std::int32_t>(record->GetStageRewardStatus(item->Stage)));
+    }
 }
 
 void PopPage_OfficerMission::CheckPlane(bool checkChoosePlanePage) {
@@ -366,6 +380,7 @@ engine::Routine PopPage_OfficerMission::PlayVictoryTween() {
     co_await engine::NextFrame{};
     IsPlayVictoryTween = false;
     SetProgressStr();
+    SetStageStates();
     CheckAndDisplayStageRwd();
 }
 

@@ -127,7 +127,11 @@ private:
     void ShowStageBubble(const StageRwdModel& item, bool mask);
     void CheckAndDisplayStageRwd();
     void StopVictoryTween();
+    /// The wins the bar shows: one fewer while it is still to fill to the last won.
+    std::int32_t ShownWins() const;
     void SetProgressStr();
+    /// Each stage reward as the bar shows it: one past the filled bar waits as not won yet.
+    void SetStageStates();
     engine::Routine PlayVictoryTween();
 };
 

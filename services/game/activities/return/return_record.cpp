@@ -164,15 +164,23 @@ void ReturnRecord::Start(const PlayerRecord& player, double now) {
 }
 
 void ReturnRecord::DrawGoods(const PlayerRecord& player) {
-    const auto rows = static_cast<std::int32_t>(CfgDataCollection::Get<ReturnCfgData>()->GetStoreGoods(0).size());
-    std::vector<std::int32_t> ids(static_cast<std::size_t>(rows));
+    const auto& rows = CfgDataCollection::Get<ReturnCfgData>()->GetStoreGoods(0);
+    std::vector<std::int32_t> ids(rows.size());
     std::iota(ids.begin(), ids.end(), 1);
     // One draw per refresh of one event: the same record always offers the same rows.
     std::mt19937 draw(static_cast<std::uint32_t>(player.playerId * 7919 + startTime + refreshCnt * 104729));
     std::shuffle(ids.begin(), ids.end(), draw);
-    if (ids.size() > kOfferedRows)
-        ids.resize(kOfferedRows);
-    goods = std::move(ids);
+    // A shelf shows each good once: of the rows that sell the same thing, the first drawn stands.
+    std::vector<std::int32_t> shelf;
+    std::vector<std::string> shown;
+    for (const std::int32_t id : ids) {
+        const std::string& good = rows[static_cast<std::size_t>(id - 1)].resId;
+        if (shelf.size() >= kOfferedRows || std::find(shown.begin(), shown.end(), good) != shown.end())
+            continue;
+        shown.push_back(good);
+        shelf.push_back(id);
+    }
+    goods = std::move(shelf);
 }
 
 void ReturnRecord::BuyInvestment(GameCall& call) {

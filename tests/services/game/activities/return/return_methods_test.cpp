@@ -1,10 +1,13 @@
 #include "engine/base/json.h"
 #include "engine/base/ordered_dict.h"
 #include "engine/base/value_list.h"
+#include "game/activities/return/return_cfg_data.h"
+#include "game/data/tables/cfg_data_collection.h"
 #include "services/support/game_pilot.h"
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
 namespace {
@@ -113,6 +116,28 @@ TEST(ReturnMethods, LoginDaysPayOnceAndOnlyOnceReached) {
     ASSERT_EQ(Code(seventh), 0) << seventh.At("errorMsg").ToString();
     EXPECT_EQ(pilot.Stored().At("Diamond").ToInt32(), diamonds + 100);
     EXPECT_NE(seventh.At("_EtcRwd").ToString().find("CKey"), std::string::npos);
+}
+
+TEST(ReturnMethods, EveryDrawOfTheStoreShowsEachGoodOnce) {
+    TestServer server;
+    GamePilot pilot(server);
+    ComeBack(server, 10);
+    pilot.Seed("Diamond", engine::Value(1000));
+    const auto table = Zarn::CfgDataCollection::Get<Zarn::ReturnCfgData>();
+    // The opening draw and each of the three refreshes.
+    for (int refresh = 0; refresh <= 3; ++refresh) {
+        if (refresh > 0)
+            ASSERT_EQ(Code(pilot.Call("ReturnLogic:ManualRefreshStore", "")), 0);
+        const auto goods = Path(Event(pilot), {"store", "goods"}).AsList();
+        ASSERT_NE(goods, nullptr);
+        std::set<std::string> shown;
+        for (const engine::Value& good : *goods) {
+            const Zarn::ReturnStoreInfo* row = table->GetStoreItem(0, good.ToInt32());
+            ASSERT_NE(row, nullptr);
+            EXPECT_TRUE(shown.insert(row->resId).second) << row->resId << " twice on one shelf: " << Text(Event(pilot));
+        }
+        EXPECT_EQ(goods->Count(), 6);
+    }
 }
 
 TEST(ReturnMethods, TheStoreRefreshesFreeThenForTenDiamondsMoreEachTimeAndSellsUpToItsLimits) {
