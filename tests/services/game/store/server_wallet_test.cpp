@@ -1,10 +1,13 @@
 #include "services/game/game_call.h"
+#include "services/game/profile_json.h"
 #include "services/game/store/server_wallet.h"
 #include "services/server_context.h"
 
 #include "support/temp_folder.h"
 
 #include "engine/base/json.h"
+#include "game/data/tables/cfg_data_collection.h"
+#include "game/planes/catalogue/plane_etc_info_cfg_data.h"
 
 #include <gtest/gtest.h>
 
@@ -116,13 +119,49 @@ TEST(ServerWallet, GainsLandInTheProfileKeyTheClientReadsThemFrom) {
     ServerWallet wallet(call.Call());
     wallet.Add({"gold", 40});
     wallet.Add({"B2", 3});
-    wallet.Add({"CJJB", 7});
+    wallet.Add({"CJJB", 4});
     wallet.Add({"gold", 0});
     EXPECT_EQ(call.Held("gold"), 40);
     const auto rawMat = engine::Json::Parse(call.Call().Reply().At("RawMat").ToString()).AsDict();
     EXPECT_EQ(rawMat->At("B2").ToInt32(), 3);
     const auto misc = engine::Json::Parse(call.Call().Reply().At("MiscRes").ToString()).AsDict();
-    EXPECT_EQ(misc->At("CJJB").ToInt32(), 7);
+    EXPECT_EQ(misc->At("CJJB").ToInt32(), 4);
+}
+
+} // namespace
+
+namespace {
+
+std::int32_t ClassCBlueprints(WalletCall& wallet) {
+    const engine::ValueDict blueprints =
+        Zarn::Services::ProfileJson::ReadObject(wallet.Call().Player().profile, "Blueprint");
+    const auto catalogue = Zarn::CfgDataCollection::GetPlaneEtcInfoCfgData();
+    std::int32_t sum = 0;
+    for (const auto& [code, count] : blueprints) {
+        EXPECT_EQ(catalogue->GetPlaneCategory(code), Zarn::PlaneCategory::C) << code << " is no class C plane";
+        sum += count.TryToInt32().value_or(0);
+    }
+    return sum;
+}
+
+// A level-one pilot stocks five class C cards and ten class C scrolls (the shipped prop table).
+// What a gain brings over that is turned as the stock-full question says, never stocked.
+TEST(ServerWallet, ABlueprintPropIsStockedUpToItsLimitAndTheRestIsTurned) {
+    WalletCall wallet(Profile(0, 0));
+    ServerWallet(wallet.Call()).Add({"LTZHK_C", 3});
+    EXPECT_EQ(wallet.Held("LTZHK_C"), 3);
+    EXPECT_EQ(ClassCBlueprints(wallet), 0);
+
+    // Twelve more: two fill the stock, ten become blueprints of a class C plane.
+    ServerWallet(wallet.Call()).Add({"LTZHK_C", 12});
+    EXPECT_EQ(wallet.Held("LTZHK_C"), 5);
+    EXPECT_EQ(ClassCBlueprints(wallet), 10);
+    EXPECT_EQ(wallet.Held("gold"), 0);
+
+    // A scroll over its limit is paid at its gold value, 60 each.
+    ServerWallet(wallet.Call()).Add({"LTJZ_C", 13});
+    EXPECT_EQ(wallet.Held("LTJZ_C"), 10);
+    EXPECT_EQ(wallet.Held("gold"), 180);
 }
 
 } // namespace
