@@ -569,12 +569,9 @@ for round, fault in ipairs({ false, "drop_reply", "kill_server", "kill_client" }
         assert(asked.stock - last.stock == last.given,
                string.format("%s: %d donated, %d reached the asker", last.what, last.given, asked.stock - last.stock))
     end
-    -- Cards fill the donor's stock up to what the plane's next level needs; a full stock is refused,
-    -- and so is a call once the cards his level stocks are spent (the rest of the seeded ones came
-    -- as blueprints of class C planes).
+    -- Cards fill the donor's stock up to what the plane's next level needs; a full stock is refused.
     local ok, why = pcall(server_call, "PlaneLogic:UseBpRedeemCard", "LTZHK_C", Plane)
-    assert(ok or tostring(why):find("has the blueprints for its next level") or tostring(why):find("no LTZHK_C is held"),
-           tostring(why))
+    assert(ok or tostring(why):find("has the blueprints for its next level"), tostring(why))
     restart()
     sign_in_in_team()
     local before = donor_side(Plane)

@@ -110,17 +110,17 @@ std::int32_t ServerWallet::Pay(const std::vector<ResCost>& costs, bool coverWith
 void ServerWallet::Add(const ResCost& gain) {
     if (gain.CostValue < 1 || gain.CostType.empty())
         return;
-    // A blueprint prop is stocked up to the limit of the player's level; what comes over it turns
-    // into what the client's stock-full question offers (`AddOverStock`).
+    // A blueprint prop whose stock has reached the limit of the player's level takes no more: the
+    // gain turns into what the client's stock-full question offers (`AddOverStock`). A stock below
+    // the limit takes a gain whole, and shows what it holds past the limit; a level that sets no
+    // limit for the prop (0) stocks it freely.
     const auto props = CfgDataCollection::GetTextCfg<BpPropMiscCfgData>();
     if (props != nullptr && props->IsBpProp(gain.CostType)) {
-        const std::int32_t held = GetResAmount(gain.CostType);
         const std::int32_t limit = props->GetLimitAmount(gain.CostType, PlayerExp::Level(_call.Player()));
-        const std::int32_t kept = std::min(gain.CostValue, std::max(limit - held, 0));
-        if (kept > 0)
-            SetAmount(gain.CostType, held + kept);
-        AddOverStock(gain.CostType, gain.CostValue - kept);
-        return;
+        if (limit > 0 && GetResAmount(gain.CostType) >= limit) {
+            AddOverStock(gain.CostType, gain.CostValue);
+            return;
+        }
     }
     const std::int64_t sum = static_cast<std::int64_t>(GetResAmount(gain.CostType)) + gain.CostValue;
     SetAmount(gain.CostType, static_cast<std::int32_t>(std::min<std::int64_t>(sum, INT32_MAX)));

@@ -119,13 +119,13 @@ TEST(ServerWallet, GainsLandInTheProfileKeyTheClientReadsThemFrom) {
     ServerWallet wallet(call.Call());
     wallet.Add({"gold", 40});
     wallet.Add({"B2", 3});
-    wallet.Add({"CJJB", 4});
+    wallet.Add({"CJJB", 7});
     wallet.Add({"gold", 0});
     EXPECT_EQ(call.Held("gold"), 40);
     const auto rawMat = engine::Json::Parse(call.Call().Reply().At("RawMat").ToString()).AsDict();
     EXPECT_EQ(rawMat->At("B2").ToInt32(), 3);
     const auto misc = engine::Json::Parse(call.Call().Reply().At("MiscRes").ToString()).AsDict();
-    EXPECT_EQ(misc->At("CJJB").ToInt32(), 4);
+    EXPECT_EQ(misc->At("CJJB").ToInt32(), 7);
 }
 
 } // namespace
@@ -144,24 +144,31 @@ std::int32_t ClassCBlueprints(WalletCall& wallet) {
     return sum;
 }
 
-// A level-one pilot stocks five class C cards and ten class C scrolls (the shipped prop table).
-// What a gain brings over that is turned as the stock-full question says, never stocked.
-TEST(ServerWallet, ABlueprintPropIsStockedUpToItsLimitAndTheRestIsTurned) {
+// A level-one pilot stocks five class C cards and ten class C scrolls (the shipped prop table). A
+// gain into a stock below the limit is taken whole; once the stock is at the limit, a gain is
+// turned as the stock-full question says, never stocked.
+TEST(ServerWallet, ABlueprintPropStockAtItsLimitTurnsWhatComesMore) {
     WalletCall wallet(Profile(0, 0));
     ServerWallet(wallet.Call()).Add({"LTZHK_C", 3});
-    EXPECT_EQ(wallet.Held("LTZHK_C"), 3);
+    ServerWallet(wallet.Call()).Add({"LTZHK_C", 4});
+    EXPECT_EQ(wallet.Held("LTZHK_C"), 7);
     EXPECT_EQ(ClassCBlueprints(wallet), 0);
 
-    // Twelve more: two fill the stock, ten become blueprints of a class C plane.
+    // Twelve more into the full stock become blueprints of a class C plane.
     ServerWallet(wallet.Call()).Add({"LTZHK_C", 12});
-    EXPECT_EQ(wallet.Held("LTZHK_C"), 5);
-    EXPECT_EQ(ClassCBlueprints(wallet), 10);
+    EXPECT_EQ(wallet.Held("LTZHK_C"), 7);
+    EXPECT_EQ(ClassCBlueprints(wallet), 12);
     EXPECT_EQ(wallet.Held("gold"), 0);
 
-    // A scroll over its limit is paid at its gold value, 60 each.
-    ServerWallet(wallet.Call()).Add({"LTJZ_C", 13});
+    // A full stock of scrolls is paid for more at its gold value, 60 each.
+    ServerWallet(wallet.Call()).Add({"LTJZ_C", 10});
+    ServerWallet(wallet.Call()).Add({"LTJZ_C", 3});
     EXPECT_EQ(wallet.Held("LTJZ_C"), 10);
     EXPECT_EQ(wallet.Held("gold"), 180);
+
+    // A level with no limit for a prop stocks it freely.
+    ServerWallet(wallet.Call()).Add({"LTZHK_B", 6});
+    EXPECT_EQ(wallet.Held("LTZHK_B"), 6);
 }
 
 } // namespace
