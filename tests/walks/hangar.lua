@@ -376,10 +376,13 @@ do
 end
 close_detail()
 
--- The pilot is given experience to one short of level 10, twelve class C blueprint cards and
--- 200 gems on the server; the next login brings them.
+-- The pilot is given experience to one short of level 10, and 200 gems on the server; the level
+-- stocks five class C blueprint cards at most. Five are spent on Sparrow at once, and the stock
+-- filled again; the next login brings them.
 seed_res("exp", 2610)
-seed_res("LTZHK_C", 12)
+seed_res("LTZHK_C", 5)
+server_call("PlaneLogic:UseBpRedeemCard", "LTZHK_C", "C01")
+seed_res("LTZHK_C", 5)
 seed_res("diamond", 200)
 restart()
 sign_in(false)
@@ -430,15 +433,15 @@ end
 shot("blueprint_list")
 touch.check("/Alteration_BlueprintPage/Top/")
 guide.check("blueprint_list", "first_blueprint_plane")
-assert(text_of(List .. "BlueprintItem_0/Hint") == "0/10", "Sparrow needs 10 blueprints for level 2")
+assert(text_of(List .. "BlueprintItem_0/Hint") == "5/10", "Sparrow holds 5 of the 10 blueprints level 2 needs")
 
--- The cards on the prop list; used on Sparrow, ten go and two stay.
+-- The cards on the prop list, a full stock; used on Sparrow, all five go.
 tap("Alteration_BlueprintPage/Top/Tabs/Tab2")
 wait_until(function() return visible(Props .. "BlueprintPropItem_0") end, 5, "the blueprint props")
 wait(0.6)
 shot("blueprint_props")
 guide.check("first_blueprint_prop")
-assert(text_of(Props .. "BlueprintPropItem_0/Amount") == "12/5", "twelve cards held, five is the stock limit")
+assert(text_of(Props .. "BlueprintPropItem_0/Amount") == "5/5", "five cards held, five is the stock limit")
 -- A prop the level allows none of shows no "0/0" and no bar, only what is held.
 do
     local seen = 0
@@ -455,7 +458,7 @@ end
 tap(guide.path.first_blueprint_prop)
 wait_until(page_up("PopPage_UseBpProp"), 5, "the card's page")
 -- The stock and the limit are two numbers with their words, not one fraction over another.
-assert(text_of("PopPage_UseBpProp/Frame/Panel/Body/Stock"):find("12") and
+assert(text_of("PopPage_UseBpProp/Frame/Panel/Body/Stock"):find("5") and
        text_of("PopPage_UseBpProp/Frame/Panel/Body/Stock"):find(Text("StockLimit") .. " 5", 1, true),
        "the card's page reads its stock and its limit apart: " .. text_of("PopPage_UseBpProp/Frame/Panel/Body/Stock"))
 shot("blueprint_card")
@@ -478,7 +481,7 @@ assert(coloured == 2, "the tip colours the class and the count: " .. tip)
 tap(List .. "BlueprintItem_0")
 wait_until(page_up("PopPage_BPExchangeConfirm"), 5, "the exchange question")
 shot("blueprint_exchange_confirm")
-assert(text_of("PopPage_BPExchangeConfirm/Frame/Panel/Body/Card/Amount") == "×10", "ten cards make up the ten blueprints")
+assert(text_of("PopPage_BPExchangeConfirm/Frame/Panel/Body/Card/Amount") == "×5", "five cards make up the five blueprints still lacking")
 tap("PopPage_BPExchangeConfirm/Frame/Panel/Body/Confirm")
 -- The bar shows the count written under it, from the page's first frame to the end of its climb.
 do
@@ -500,11 +503,11 @@ do
 end
 shot("blueprint_exchange_done")
 assert(geometry.veils("TipPage_ExchangeBpSuccess/Backdrop"), "the blueprint page reads through the reveal's backdrop")
-assert(text_of("TipPage_ExchangeBpSuccess/Num") == "×10", "ten blueprints gained")
+assert(text_of("TipPage_ExchangeBpSuccess/Num") == "×5", "five blueprints gained")
 tap("TipPage_ExchangeBpSuccess/Backdrop")
 wait_until(function() return not visible("TipPage_ExchangeBpSuccess") end, 5, "the result to close")
 wait_until(function() return visible(Props .. "BlueprintPropItem_0") end, 5, "back on the prop list")
-wait_until(function() return text_of(Props .. "BlueprintPropItem_0/Amount") == "2/5" end, 5, "two cards left")
+wait_until(function() return text_of(Props .. "BlueprintPropItem_0/Amount") == "0/5" end, 5, "no card left")
 
 -- Sparrow rises to level 2 for 500 gold; the 20 experience it brings lift the pilot to level 10.
 tap("Alteration_BlueprintPage/Top/Tabs/Tab1")

@@ -175,13 +175,15 @@ pages.tap(List .. "InstallEquipItem_" .. pick .. "/Go/Install")
 wait_until(page_up("PayConfirmPage"), 5, "the fitting's price")
 shots("install_confirm")
 local Pay = "PayConfirmPage/Frame/Panel/Body/Two/Right/Pay"
--- The price stands under its button, clear of it, and inside the frame.
+-- The price stands on its button, and the button inside the frame.
 do
     local screen = dofile(here .. "lib/screen.lua")
-    local pay, price = screen.rect(Pay), screen.rect("PayConfirmPage/Frame/Panel/Body/Two/Right/Price")
+    local pay, price = screen.rect(Pay), screen.rect(Pay .. "/Price/Value")
     local panel = screen.rect("PayConfirmPage/Frame/Panel")
-    assert(screen.gap(pay, price, "y") >= 0, "the price runs under its button by " .. -screen.gap(pay, price, "y"))
-    assert(price.bottom >= panel.bottom, "the price hangs out of the frame by " .. panel.bottom - price.bottom)
+    assert(price.left >= pay.left and price.right <= pay.right and price.bottom >= pay.bottom and price.top <= pay.top,
+           "the price stands on its button")
+    assert(text_of(Pay .. "/Price/Value") == "800", "the button reads the fitting's price: " .. text_of(Pay .. "/Price/Value"))
+    assert(pay.bottom >= panel.bottom, "the button hangs out of the frame by " .. panel.bottom - pay.bottom)
 end
 pages.tap(Pay)
 wait_until(function() return tab:HasEquip() end, 10, "the engine fitted")
@@ -320,7 +322,7 @@ wait(0.3)
 pages.tap(Grid .. "OwnEquipItem_0")
 pages.tap(Grid .. "OwnEquipItem_1")
 wait(0.3)
-assert(text_of(Lab .. "/Top/StorageBar/Selecting") == "2/" .. cap, "two chosen")
+assert(text_of(Lab .. "/Top/StorageBar/Selecting") == Text("EquipChosen"):gsub("{0}", "2"), "two chosen")
 shots("storage_selecting")
 pages.tap(Lab .. "/Top/StorageBar/RecycleBox/Recycle")
 wait_until(page_up("PopPage_BatchRecycleEquip"), 5, "the recycling page")

@@ -70,7 +70,6 @@ local function shortfall(missing, tip)
     wait(1)
 end
 shortfall({ "gold:1000" }, "NotEnoughGoldShort")
-shot("diamond_offer")
 -- The refusal's tip, still rising, stands clear of the offer's frame, above it, and off the
 -- hangar's bottom buttons.
 do
@@ -91,6 +90,8 @@ wait_until(function() return not visible("PopPage_NeedMoreMoney") end, 5, "the o
 assert(cancelled == 1 and paid == 0, "a refused offer pays nothing")
 
 shortfall({ "gold:1000" })
+-- The offer as the spending flow brings it, with no refusal's tip over it.
+shot("diamond_offer")
 tap("PopPage_NeedMoreMoney/Frame/Panel/Body/Use/UseDiamond")
 wait_until(function() return not visible("PopPage_NeedMoreMoney") end, 5, "the accepted offer to close")
 assert(paid == 1, "an accepted offer runs the purchase once")

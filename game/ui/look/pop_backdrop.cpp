@@ -1,7 +1,9 @@
 #include "game/ui/look/pop_backdrop.h"
 
 #include "engine/scene/game_object.h"
+#include "engine/scene/transform.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/rect_transform.h"
 
 #include <algorithm>
 
@@ -44,7 +46,39 @@ void PopBackdrop::OnDisabled() {
                   [this](const engine::Ref<PopBackdrop>& ref) { return ref.Get() == nullptr || ref.Get() == this; });
 }
 
+float PopBackdrop::PanelDrop(float frameHeight, float panelHeight) {
+    const float headRoom = (frameHeight - panelHeight) / 2.0f;
+    const float drop = kTopBarClearance - headRoom;
+    if (drop <= 0.0f || headRoom - drop < kFootMargin)
+        return 0.0f;
+    return drop;
+}
+
+void PopBackdrop::PlacePanel() {
+    // Only the shared frame, a backdrop and a panel centred on it, is placed here; a page that
+    // lays other pieces out around its panel keeps its own layout.
+    const engine::Transform* frame = GetTransform().GetParent();
+    if (frame == nullptr || frame->ChildCount() != 2)
+        return;
+    engine::Transform* panel = frame->Find("Panel");
+    auto* panelRect = panel != nullptr ? panel->GetGameObject().GetComponent<engine::RectTransform>() : nullptr;
+    const auto* frameRect = frame->GetGameObject().GetComponent<engine::RectTransform>();
+    if (panelRect == nullptr || frameRect == nullptr || panelRect->GetAnchorMin().y != 0.5f ||
+        panelRect->GetAnchorMax().y != 0.5f || panelRect->GetPivot().y != 0.5f)
+        return;
+    engine::Vector2 position = panelRect->GetAnchoredPosition();
+    // A page's code that moves its panel moves the place the drop is taken from.
+    if (!_panelRead || position.y != _panelPlacedY)
+        _panelBaseY = position.y;
+    _panelRead = true;
+    position.y = _panelBaseY - PanelDrop(frameRect->GetRect().height, panelRect->GetRect().height);
+    _panelPlacedY = position.y;
+    if (position != panelRect->GetAnchoredPosition())
+        panelRect->SetAnchoredPosition(position);
+}
+
 void PopBackdrop::OnLateFrame() {
+    PlacePanel();
     auto* graphic = GetComponent<engine::Graphic>();
     if (graphic == nullptr)
         return;

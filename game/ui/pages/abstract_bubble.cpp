@@ -79,6 +79,7 @@ void AbstractBubble::OnRefresh() {
 void AbstractBubble::OnDismiss(bool destroyed) {
     if (rectSizeListener)
         rectSizeListener->rectSizeChanged.Remove({this, &AbstractBubble::OnBodySizeChanged});
+    _element = {};
     AbstractPage::OnDismiss(destroyed);
 }
 
@@ -91,7 +92,21 @@ void AbstractBubble::OnBodySizeChanged() {
     CorrectArrowPos();
 }
 
+void AbstractBubble::PlaceAt(engine::RectTransform& element) {
+    if (_element.Get() != &element)
+        return;
+    _direction = _openedOn;
+    GetTransform().SetPosition(element.GetTransform().TransformPoint(_anchorOnElement));
+    _slide = {0.0f, 0.0f, 0.0f};
+    PlaceArrowAndBody();
+    StandClear(element);
+}
+
 void AbstractBubble::StandClear(engine::RectTransform& element) {
+    if (_element.Get() != &element) {
+        _anchorOnElement = element.GetTransform().InverseTransformPoint(GetTransform().GetPosition());
+        _openedOn = _direction;
+    }
     _element = engine::Ref<engine::RectTransform>(element);
     _slide = {0.0f, 0.0f, 0.0f};
     AbstractPage* page = element.GetGameObject().GetComponentInParent<AbstractPage>();

@@ -38,6 +38,9 @@ public:
     /// Chooses the side and the slide that hide the least of the page beneath the element, and
     /// places the bubble there; again whenever the body's size changes.
     void StandClear(engine::RectTransform& element);
+    /// Puts the bubble back beside its element after the screen changed shape: at the point of
+    /// the element it was opened at, clear of the page and inside the screen.
+    void PlaceAt(engine::RectTransform& element);
     /// Whether a touch that went down at this screen point keeps the bubble open.
     bool BlockHideOnClickSelf(engine::Vector2 screenPoint, const engine::Camera* camera);
     BubbleDirection Direction() const { return _direction; }
@@ -57,6 +60,9 @@ private:
     engine::Ref<engine::RectTransform> _element;
     /// How far the body stands slid along its side, in world units.
     engine::Vector3 _slide{0.0f, 0.0f, 0.0f};
+    /// The point it was opened at, in the element's own plane, and the side it was opened on.
+    engine::Vector3 _anchorOnElement{0.0f, 0.0f, 0.0f};
+    BubbleDirection _openedOn = BubbleDirection::Top;
     bool _standingClear = false;
 };
 

@@ -79,6 +79,7 @@ AbstractPage* BubbleManager::DoShow(const std::string& bubbleName, BubbleDirecti
     page->GetTransform().SetPosition(anchor);
     if (auto* bubble = dynamic_cast<AbstractBubble*>(page)) {
         CurrentBubble = engine::Ref<AbstractBubble>(*bubble);
+        MeasureLayer();
         bubble->PlaceArrowAndBody();
         bubble->StandClear(element);
     }
@@ -179,7 +180,31 @@ void BubbleManager::Construct() {
 
 void BubbleManager::Release() {}
 
+bool BubbleManager::MeasureLayer() {
+    const engine::RectTransform* layer = BubbleParentRect.Get();
+    if (layer == nullptr)
+        return false;
+    const engine::Rect size = layer->GetRect();
+    const engine::Vector2 measured{size.width, size.height};
+    if (measured == bubbleParentRectSize)
+        return false;
+    bubbleParentRectSize = measured;
+    if (auto* canvas = layer->GetGameObject().GetComponentInParent<engine::Canvas>())
+        pixelPerUnit = canvas->GetScaleFactor();
+    return true;
+}
+
 void BubbleManager::OnLateFrame() {
+    // A window turned to another shape moves the bubble's element: the bubble follows it, and is
+    // kept inside the layer's new edges.
+    const bool resized = MeasureLayer();
+    if (resized || _placeAgain) {
+        AbstractBubble* bubble = CurrentBubble.Get();
+        auto* element = lastClickGo.Get() != nullptr ? lastClickGo->GetComponent<engine::RectTransform>() : nullptr;
+        if (bubbleShown && bubble != nullptr && element != nullptr)
+            bubble->PlaceAt(*element);
+        _placeAgain = resized;
+    }
     if (DisableCheckEveryFrame || !bubbleShown || DisableCheckThisFrame) {
         DisableCheckThisFrame = false;
         return;

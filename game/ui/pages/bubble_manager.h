@@ -63,10 +63,18 @@ public:
     /// opened at a list's top row stays clear of the page's header and the screen's edge.
     static BubbleDirection VerticalSideOfPoint(engine::Vector2 local);
 
+    /// Reads the bubble layer's size again; whether it changed since it was last read.
+    bool MeasureLayer();
+
 protected:
     void Construct() override;
     void Release() override;
     void OnLateFrame() override;
+
+private:
+    /// The layer was resized a frame ago: the page under the bubble lays itself out again then,
+    /// so the bubble is put back beside its element once more.
+    bool _placeAgain = false;
 };
 
 } // namespace ZarnGUI

@@ -1,12 +1,18 @@
 #include "services/game/store/server_wallet.h"
 
+#include "game/data/tables/cfg_data_collection.h"
+#include "game/planes/catalogue/plane_etc_info_cfg_data.h"
+#include "game/planes/catalogue/res_id.h"
+#include "game/planes/progression/bp_prop_misc_cfg_data.h"
 #include "services/game/missions/progress_feed.h"
+#include "services/game/player_exp.h"
 #include "services/game/profile_json.h"
 #include "services/game/teams/team_store.h"
 #include "services/game/world/territory/territory_store.h"
 #include "services/server_context.h"
 
 #include <algorithm>
+#include <random>
 
 namespace Zarn::Services {
 namespace {
@@ -15,6 +21,7 @@ constexpr std::string_view kGold = "gold";
 constexpr std::string_view kDiamond = "diamond";
 constexpr std::string_view kChestKey = "CKey";
 constexpr std::string_view kTeamMoney = "moneyT";
+constexpr std::string_view kBlueprintCard = "LTZHK_";
 
 /// The team of the caller, whose money "moneyT" is; 0 outside a team.
 std::int64_t TeamOf(GameCall& call) {
@@ -103,8 +110,49 @@ std::int32_t ServerWallet::Pay(const std::vector<ResCost>& costs, bool coverWith
 void ServerWallet::Add(const ResCost& gain) {
     if (gain.CostValue < 1 || gain.CostType.empty())
         return;
+    // A blueprint prop whose stock has reached the limit of the player's level takes no more: the
+    // gain turns into what the client's stock-full question offers (`AddOverStock`). A stock below
+    // the limit takes a gain whole, and shows what it holds past the limit; a level that sets no
+    // limit for the prop (0) stocks it freely.
+    const auto props = CfgDataCollection::GetTextCfg<BpPropMiscCfgData>();
+    if (props != nullptr && props->IsBpProp(gain.CostType)) {
+        const std::int32_t limit = props->GetLimitAmount(gain.CostType, PlayerExp::Level(_call.Player()));
+        if (limit > 0 && GetResAmount(gain.CostType) >= limit) {
+            AddOverStock(gain.CostType, gain.CostValue);
+            return;
+        }
+    }
     const std::int64_t sum = static_cast<std::int64_t>(GetResAmount(gain.CostType)) + gain.CostValue;
     SetAmount(gain.CostType, static_cast<std::int32_t>(std::min<std::int64_t>(sum, INT32_MAX)));
+}
+
+void ServerWallet::AddOverStock(const std::string& propId, std::int32_t amount) {
+    if (amount < 1)
+        return;
+    // A blueprint card becomes as many blueprints of a plane of its class, drawn at random.
+    if (propId.starts_with(kBlueprintCard)) {
+        const auto catalogue = CfgDataCollection::GetPlaneEtcInfoCfgData();
+        const PlaneCategory category = ResId::GetRelatedPlaneCategory(propId);
+        std::vector<std::string> planes;
+        for (const std::string& code : catalogue->PlaneIDs()) {
+            const auto info = catalogue->GetPlaneEtcInfo(code);
+            if (info != nullptr && info->IsOpen && catalogue->GetPlaneCategory(code) == category)
+                planes.push_back(code);
+        }
+        if (!planes.empty()) {
+            static thread_local std::mt19937 random{std::random_device{}()};
+            const std::string& plane = planes[std::uniform_int_distribution<std::size_t>(0, planes.size() - 1)(random)];
+            engine::ValueDict blueprints = ProfileJson::ReadObject(_call.Player().profile, "Blueprint");
+            const std::int64_t sum = static_cast<std::int64_t>(ReadAmount(blueprints.Find(plane))) + amount;
+            blueprints.Set(plane, static_cast<std::int32_t>(std::min<std::int64_t>(sum, INT32_MAX)));
+            ProfileJson::Write(_call, "Blueprint", std::move(blueprints));
+            return;
+        }
+    }
+    // A scroll or super gold, or a card of a class with no plane, is paid in gold at its value.
+    const std::int64_t value = static_cast<std::int64_t>(amount) *
+                               CfgDataCollection::GetTextCfg<BpPropMiscCfgData>()->GetExchangeGoldAmount(propId);
+    Add(ResCost(std::string(kGold), static_cast<std::int32_t>(std::min<std::int64_t>(value, INT32_MAX))));
 }
 
 void ServerWallet::SetAmount(const std::string& resId, std::int32_t amount) {

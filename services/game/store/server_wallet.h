@@ -33,13 +33,16 @@ public:
     /// and the rest is bought with diamonds at the store's price; the diamonds spent this way are
     /// answered. A list that cannot be paid fails the call with `kNotEnough`, changing nothing.
     std::int32_t Pay(const std::vector<ResCost>& costs, bool coverWithDiamonds);
-    /// Adds a gain; an amount below 1 adds nothing.
+    /// Adds a gain; an amount below 1 adds nothing. A blueprint prop whose stock has reached its
+    /// limit at the player's level is turned as the stock-full question says: cards into
+    /// blueprints of a plane of their class, scrolls and super gold into their gold.
     void Add(const ResCost& gain);
 
     /// The reply code of a price that the player cannot pay.
     static constexpr std::int32_t kNotEnough = RPCCode::AmountValError;
 
 private:
+    void AddOverStock(const std::string& propId, std::int32_t amount);
     void SetAmount(const std::string& resId, std::int32_t amount);
 
     GameCall& _call;

@@ -300,6 +300,24 @@ void PopPage_PlaneCharDev::StartDevelopment() {
                                            }));
 }
 
+namespace {
+
+// A character as the question names it: its name and its level ("Gunner Lv. 4").
+std::string NamedCharacter(const Zarn::CharacterInfo& record) {
+    const auto row = record.PlaneCharacter();
+    if (!row)
+        return {};
+    return UIDataUtils::GetPlaneCharName(row->CharFullTypeId) + " " +
+           LanguageManager::GetValue("CharLevel", record.CharLevel);
+}
+
+// The replace question names the character in the slot and the one drawn to take its place.
+std::string ReplaceQuestion(const Zarn::CharacterInfo& current, const Zarn::CharacterInfo& drawn) {
+    return LanguageManager::GetValue("ReplaceCharacterConfirmMsg", NamedCharacter(current), NamedCharacter(drawn));
+}
+
+} // namespace
+
 void PopPage_PlaneCharDev::OnTapReplace() {
     if ((BtnState() != kTakeOrGiveUp && BtnState() != kTakeOnly) || !HasPending())
         return;
@@ -307,7 +325,7 @@ void PopPage_PlaneCharDev::OnTapReplace() {
     if (CharacterInfo && CharacterInfo->SlotState == CharacterSlotState::Developmented) {
         const engine::Ref<PopPage_PlaneCharDev> self(this);
         ConfirmPage_ReplacePlaneChar::ShowWarnPage(LanguageManager::GetValue("ReplaceAttribute"),
-                                                   LanguageManager::GetValue("ReplaceAttributeConfirmMsg"), [self] {
+                                                   ReplaceQuestion(*CharacterInfo, *NewCharacterInfo), [self] {
                                                        if (PopPage_PlaneCharDev* page = self.Get())
                                                            page->Replace(true);
                                                    });

@@ -8,6 +8,7 @@
 #include "game/data/tables/misc_cfg_data.h"
 #include "game/planes/equipment/equip_profile.h"
 #include "game/planes/equipment/lab/pop_page_equipment_page.h"
+#include "game/ui/pages/i18n/language_manager.h"
 #include "game/ui/pages/page_mgr.h"
 
 #include <algorithm>
@@ -22,6 +23,12 @@ namespace {
 PopPage_EquipmentPageModel* LabModel() {
     auto* lab = dynamic_cast<PopPage_EquipmentPage*>(PageMgr::GetExistedPage("PopPage_EquipmentPage"));
     return lab != nullptr ? lab->StandardModel.get() : nullptr;
+}
+
+// How many pieces are chosen for recycling, as a count of its own: beside the storage's fill, a
+// fraction would read as places out of the storage.
+std::string ChosenText(std::int32_t count) {
+    return LanguageManager::GetValue("EquipChosen", NumberText::Count(count));
 }
 
 } // namespace
@@ -74,8 +81,9 @@ void Equipment_Storage::Refresh() {
     const std::int32_t capacity = ProfileMgr::GameEtcProfile()->EquipRep();
     lab->SetShowBtnAdd(capacity < CfgDataCollection::GetMiscCfgData()->EquipRepMaxVolume());
     lab->SetRepositoryStatus(Zarn::NumberText::Ratio(n, capacity));
+    lab->SetRepositoryFull(n >= capacity);
     lab->SetSelectCount(0);
-    lab->SetSelectTip("0/" + std::to_string(n));
+    lab->SetSelectTip(ChosenText(0));
     lab->SetItemsCount(n);
 }
 
@@ -109,7 +117,7 @@ void Equipment_Storage::ItemClick(OwnEquipItem& item) {
     if (PopPage_EquipmentPageModel* lab = LabModel()) {
         const auto size = static_cast<std::int32_t>(RecycleIdList.size());
         lab->SetSelectCount(size);
-        lab->SetSelectTip(Zarn::NumberText::Ratio(size, lab->ItemsCount()));
+        lab->SetSelectTip(ChosenText(size));
     }
 }
 

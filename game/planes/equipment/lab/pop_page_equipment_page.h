@@ -48,6 +48,9 @@ public:
     void SetTitle(const std::string& value) { _privateTitleProperty.SetValue(value); }
     std::string RepositoryStatus() const { return _privateRepositoryStatusProperty.Value; }
     void SetRepositoryStatus(const std::string& value) { _privateRepositoryStatusProperty.SetValue(value); }
+    /// Every place of the storage is taken: its fill reads in the colour of lack.
+    bool RepositoryFull() const { return _privateRepositoryFullProperty.Value; }
+    void SetRepositoryFull(bool value) { _privateRepositoryFullProperty.SetValue(value); }
     bool RecyclingBoxStatus() const { return _privateRecyclingBoxStatusProperty.Value; }
     void SetRecyclingBoxStatus(bool value) { _privateRecyclingBoxStatusProperty.SetValue(value); }
     std::string SelectTip() const { return _privateSelectTipProperty.Value; }
@@ -68,6 +71,7 @@ private:
     Zarn::Collection<PartsItem> _privatePartsItemList;
     Zarn::Property<std::string> _privateTitleProperty;
     Zarn::Property<std::string> _privateRepositoryStatusProperty;
+    Zarn::BoolProperty _privateRepositoryFullProperty;
     Zarn::BoolProperty _privateRecyclingBoxStatusProperty;
     Zarn::Property<std::string> _privateSelectTipProperty;
     Zarn::IntProperty _privateItemsCountProperty;

@@ -283,6 +283,23 @@ TEST_F(BubbleTouchTest, ATouchInsideTheBodyCountsAtTheCanvasScale) {
     EXPECT_FALSE(bubble->BlockHideOnClickSelf({150, 120}, nullptr));
 }
 
+// The window turned from 16:9 to 4:3 under an open bubble: the layer is read again, and a body
+// the wide layer held is brought back inside the narrower one's left edge.
+TEST_F(BubbleTouchTest, ABodyIsKeptInsideTheLayerOnceTheWindowTurnsSquarer) {
+    engine::RectTransform& layer = engine::RectTransform::Create("Layer");
+    layer.SetSizeDelta({1920, 1080});
+    BubbleManager* bubbles = BubbleManager::Inst();
+    bubbles->BubbleParentRect = engine::Ref<engine::RectTransform>(layer);
+    bubbles->MeasureLayer();
+    const Vector2 pivot{0, 0.5f};
+    EXPECT_EQ(BubbleManager::CalcBodyAdjustScreenOffset({0, 0}, {-900, 0}, {200, 100}, pivot).x, 0.0f);
+
+    layer.SetSizeDelta({1440, 1080});
+    EXPECT_TRUE(bubbles->MeasureLayer());
+    EXPECT_FALSE(bubbles->MeasureLayer()) << "unchanged since it was read";
+    EXPECT_EQ(BubbleManager::CalcBodyAdjustScreenOffset({0, 0}, {-900, 0}, {200, 100}, pivot).x, 180.0f);
+}
+
 TEST_F(BubbleTouchTest, RemoveMoreoutItemKeepsTheFirstItems) {
     Zarn::Collection<RuleTips> five;
     for (int i = 0; i < 5; ++i)

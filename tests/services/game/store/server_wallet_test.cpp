@@ -1,10 +1,13 @@
 #include "services/game/game_call.h"
+#include "services/game/profile_json.h"
 #include "services/game/store/server_wallet.h"
 #include "services/server_context.h"
 
 #include "support/temp_folder.h"
 
 #include "engine/base/json.h"
+#include "game/data/tables/cfg_data_collection.h"
+#include "game/planes/catalogue/plane_etc_info_cfg_data.h"
 
 #include <gtest/gtest.h>
 
@@ -123,6 +126,49 @@ TEST(ServerWallet, GainsLandInTheProfileKeyTheClientReadsThemFrom) {
     EXPECT_EQ(rawMat->At("B2").ToInt32(), 3);
     const auto misc = engine::Json::Parse(call.Call().Reply().At("MiscRes").ToString()).AsDict();
     EXPECT_EQ(misc->At("CJJB").ToInt32(), 7);
+}
+
+} // namespace
+
+namespace {
+
+std::int32_t ClassCBlueprints(WalletCall& wallet) {
+    const engine::ValueDict blueprints =
+        Zarn::Services::ProfileJson::ReadObject(wallet.Call().Player().profile, "Blueprint");
+    const auto catalogue = Zarn::CfgDataCollection::GetPlaneEtcInfoCfgData();
+    std::int32_t sum = 0;
+    for (const auto& [code, count] : blueprints) {
+        EXPECT_EQ(catalogue->GetPlaneCategory(code), Zarn::PlaneCategory::C) << code << " is no class C plane";
+        sum += count.TryToInt32().value_or(0);
+    }
+    return sum;
+}
+
+// A level-one pilot stocks five class C cards and ten class C scrolls (the shipped prop table). A
+// gain into a stock below the limit is taken whole; once the stock is at the limit, a gain is
+// turned as the stock-full question says, never stocked.
+TEST(ServerWallet, ABlueprintPropStockAtItsLimitTurnsWhatComesMore) {
+    WalletCall wallet(Profile(0, 0));
+    ServerWallet(wallet.Call()).Add({"LTZHK_C", 3});
+    ServerWallet(wallet.Call()).Add({"LTZHK_C", 4});
+    EXPECT_EQ(wallet.Held("LTZHK_C"), 7);
+    EXPECT_EQ(ClassCBlueprints(wallet), 0);
+
+    // Twelve more into the full stock become blueprints of a class C plane.
+    ServerWallet(wallet.Call()).Add({"LTZHK_C", 12});
+    EXPECT_EQ(wallet.Held("LTZHK_C"), 7);
+    EXPECT_EQ(ClassCBlueprints(wallet), 12);
+    EXPECT_EQ(wallet.Held("gold"), 0);
+
+    // A full stock of scrolls is paid for more at its gold value, 60 each.
+    ServerWallet(wallet.Call()).Add({"LTJZ_C", 10});
+    ServerWallet(wallet.Call()).Add({"LTJZ_C", 3});
+    EXPECT_EQ(wallet.Held("LTJZ_C"), 10);
+    EXPECT_EQ(wallet.Held("gold"), 180);
+
+    // A level with no limit for a prop stocks it freely.
+    ServerWallet(wallet.Call()).Add({"LTZHK_B", 6});
+    EXPECT_EQ(wallet.Held("LTZHK_B"), 6);
 }
 
 } // namespace
