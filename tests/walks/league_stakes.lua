@@ -133,6 +133,8 @@ wait_until(function()
 end, 10, "the series of " .. alias[stake_on] .. " among group A's")
 pages.tap(StakeRow .. side .. "/Stake/Button", "a stake on the series' winner")
 wait_until(pages.up("PopPage_SelectStakeGlod"), 10, "the gold of the stake")
+settled()
+shots("gold_choice")
 tap(Count(kGold))
 pages.tap("PopPage_SelectStakeGlod/Frame/Panel/Body/Actions/Sure", "the gold chosen")
 wait_until(function() return pages.up("ConfirmPage")() end, 10, "the stake's confirmation")
@@ -152,13 +154,6 @@ local record = "PopPage_ChampionsStakeRecord/List/Viewport/Content/ChampionsStak
 wait_until(function() return visible(record) end, 5, "the stake in the record")
 assert(not visible(record .. "/Gold/Collect"), "nothing to collect before the series is flown")
 shots("stake_placed")
-
--- The gold choice, as a stake asks for it.
-PM.ShowPopPage("PopPage_SelectStakeGlod", param({ tips = Language.GetValue("VictoryGuessMaxTip") }))
-settled()
-shots("gold_choice")
-tap("PopPage_SelectStakeGlod/Frame/Panel/Body/Close")
-settled()
 
 -- The day's three rounds are flown.
 PM.Hide("PopPage_ChampionsStake", false, true)

@@ -262,7 +262,7 @@ TEST_F(LeagueStakePagesTest, TheChampionStakeCountsDownOnTheLeagueClockAndForget
                         (timeManager->ServerTime() + static_cast<double>(kServerZone));
     ASSERT_GT(left, 0.0);
     EXPECT_EQ(page.LeftTime(),
-              Zarn::TimeFormatter::FormatTimeByColor(left, Zarn::TimeFormatter::TimeUnitType::t1, "#EFE7A1"));
+              Zarn::TimeFormatter::FormatTimeByColor(left, Zarn::TimeFormatter::TimeUnitType::t1, "#EEF4FF"));
     EXPECT_FLOAT_EQ(PopPage_ChampionsRankOneStake::StakeMultiple(*Season(), Zarn::ChampionsLeagueCfgData::NowTime()),
                     2.0f);
 
