@@ -197,11 +197,17 @@ tap("PopPage_ChampionsHistory/Frame/Panel/Body/Actions/Honour")
 settled()
 assert(visible("PopPage_ChampionsRewardShow"), "the honours of the player's place")
 shots("reward_show")
--- A pilot with no place yet is shown on to the qualifying, where places are earned.
-pages.tap("PopPage_ChampionsRewardShow/Frame/Panel/Body/Actions/Qualifying", "the way to the qualifying")
+-- A pilot with no place yet is shown on to the qualifying only while it runs: with the cup season
+-- over, the page says when it opens instead of offering the way.
+assert(not visible("PopPage_ChampionsRewardShow/Frame/Panel/Body/Actions/Qualifying"),
+       "no way to a qualifying that is not open")
+assert(text_of("PopPage_ChampionsRewardShow/Frame/Panel/Body/Tips"):find(Language.GetValue("CupQualifyingNotOpen"), 1, true),
+       "the page says when the qualifying opens")
+pages.tap("PopPage_ChampionsRewardShow/Frame/Panel/Body/Close", "the reward show's close button")
+settled()
+pages.tap("PopPage_ChampionsHistory/Frame/Panel/Body/Close", "the hall of fame's close button")
 wait_until(function() return not visible("PopPage_ChampionsRewardShow") and not visible("PopPage_ChampionsHistory") end,
            5, "the reward show and the hall of fame closed")
-wait_until(function() return cup:Index() == 1 end, 5, "the cup's qualifying tab")
 show_board("Tab3", "PopPage_ChampionsFinalsCompetition")
 tap("PopPage_ChampionsFinalsCompetition/Head/Rewards")
 settled()
