@@ -9,6 +9,7 @@ local login = dofile(here .. "lib/guest_login.lua")
 local pages = dofile(here .. "lib/pages.lua")
 local shapes = dofile(here .. "lib/shapes.lua")
 local chest_summary = dofile(here .. "lib/chest_summary.lua")
+local season_pass = dofile(here .. "lib/season_pass.lua")
 local User = host.type("Zarn::UserProfile")
 local Language = host.type("Zarn::LanguageManager")
 -- The language is known once the game has started.
@@ -17,6 +18,8 @@ local function pictures(name) shapes.shots("ladder_" .. name .. lang()) end
 
 launch_game()
 login()
+-- On the day the season pass is pictured on, so that the medal season's dates sit beside its own.
+season_pass.to_picture_day()
 -- 180 medals this season: stage 2's rewards at 130 and 160 medals are reached.
 seed_res("seasonMedal", 180)
 restart()

@@ -133,6 +133,8 @@ wait_until(function()
 end, 10, "the series of " .. alias[stake_on] .. " among group A's")
 pages.tap(StakeRow .. side .. "/Stake/Button", "a stake on the series' winner")
 wait_until(pages.up("PopPage_SelectStakeGlod"), 10, "the gold of the stake")
+settled()
+shots("gold_choice")
 tap(Count(kGold))
 pages.tap("PopPage_SelectStakeGlod/Frame/Panel/Body/Actions/Sure", "the gold chosen")
 wait_until(function() return pages.up("ConfirmPage")() end, 10, "the stake's confirmation")
@@ -152,13 +154,6 @@ local record = "PopPage_ChampionsStakeRecord/List/Viewport/Content/ChampionsStak
 wait_until(function() return visible(record) end, 5, "the stake in the record")
 assert(not visible(record .. "/Gold/Collect"), "nothing to collect before the series is flown")
 shots("stake_placed")
-
--- The gold choice, as a stake asks for it.
-PM.ShowPopPage("PopPage_SelectStakeGlod", param({ tips = Language.GetValue("VictoryGuessMaxTip") }))
-settled()
-shots("gold_choice")
-tap("PopPage_SelectStakeGlod/Frame/Panel/Body/Close")
-settled()
 
 -- The day's three rounds are flown.
 PM.Hide("PopPage_ChampionsStake", false, true)
@@ -202,11 +197,17 @@ tap("PopPage_ChampionsHistory/Frame/Panel/Body/Actions/Honour")
 settled()
 assert(visible("PopPage_ChampionsRewardShow"), "the honours of the player's place")
 shots("reward_show")
--- A pilot with no place yet is shown on to the qualifying, where places are earned.
-pages.tap("PopPage_ChampionsRewardShow/Frame/Panel/Body/Actions/Qualifying", "the way to the qualifying")
+-- A pilot with no place yet is shown on to the qualifying only while it runs: with the cup season
+-- over, the page says when it opens instead of offering the way.
+assert(not visible("PopPage_ChampionsRewardShow/Frame/Panel/Body/Actions/Qualifying"),
+       "no way to a qualifying that is not open")
+assert(text_of("PopPage_ChampionsRewardShow/Frame/Panel/Body/Tips"):find(Language.GetValue("CupQualifyingNotOpen"), 1, true),
+       "the page says when the qualifying opens")
+pages.tap("PopPage_ChampionsRewardShow/Frame/Panel/Body/Close", "the reward show's close button")
+settled()
+pages.tap("PopPage_ChampionsHistory/Frame/Panel/Body/Close", "the hall of fame's close button")
 wait_until(function() return not visible("PopPage_ChampionsRewardShow") and not visible("PopPage_ChampionsHistory") end,
            5, "the reward show and the hall of fame closed")
-wait_until(function() return cup:Index() == 1 end, 5, "the cup's qualifying tab")
 show_board("Tab3", "PopPage_ChampionsFinalsCompetition")
 tap("PopPage_ChampionsFinalsCompetition/Head/Rewards")
 settled()

@@ -36,10 +36,14 @@ local kDay = 86400
 local function server_now() return math.floor(TimeManager.InstAC():ServerTimestamp()) end
 
 -- A reward pulses while its scale swings: two looks a moment apart differ.
+-- The glow breathes to and fro: two looks a turn apart may catch it alike, so it takes three.
 local function pulses(level)
     local first = reward(level):CommonScale().x
-    wait(0.2)
-    return math.abs(reward(level):CommonScale().x - first) > 0.01
+    for _ = 1, 3 do
+        wait(0.15)
+        if math.abs(reward(level):CommonScale().x - first) > 0.01 then return true end
+    end
+    return false
 end
 
 local function open_from_the_centre()
@@ -62,7 +66,7 @@ login()
 seed_res("exp", 300000)
 seed_wallet(0, 1000)
 local now = server_now()
-set_server_clock(season_pass.next_start(now) + kDay + 10 * 3600 - now)
+set_server_clock(season_pass.picture_day(now) - now)
 restart()
 login.again()
 wait_until(function() return visible("MainPage") end, 40, "the hangar")

@@ -16,6 +16,7 @@ local pages = dofile(here .. "lib/pages.lua")
 local shapes = dofile(here .. "lib/shapes.lua")
 local geometry = dofile(here .. "lib/screen.lua")
 local level_up = dofile(here .. "lib/level_up.lua")
+local season_pass = dofile(here .. "lib/season_pass.lua")
 local Mode = host.type("ZarnGUI::ScrollTipMode")
 
 local panel = "MainPage/TipArea/ScrollTip"
@@ -23,6 +24,8 @@ local cards = panel .. "/Open/Cards"
 local language = (os.getenv("LANGUAGE") or "en"):match("^(%a%a)") or "en"
 
 launch_game()
+-- The day the season pass's own pages are pictured on, so that the tip names the season they show.
+local running = season_pass.id_at(season_pass.to_picture_day())
 guest_login()
 wait_until(pages.up("MainPage"), 40, "the hangar's main page")
 local tips = component(panel, "ZarnGUI::MainPage_ScrollTip")
@@ -82,6 +85,12 @@ assert(not visible("PopPage_NewerSign"), "a swipe opens nothing")
 -- The pictures: the season pass's card at the three shapes.
 tap(panel .. "/Open/Dots/MainTipDotItem_0")
 wait(0.3)
+local function names_running(path)
+    local title = text_of(path)
+    assert(title:find("%f[%d]" .. running .. "%f[%D]") ~= nil,
+           "the tip names the running season " .. running .. ": " .. title)
+end
+names_running(panel .. "/Open/Cards/MainPage_ScrollTip_SM/Locked/Title")
 shapes.shots("tips_season_" .. language)
 tap(panel .. "/Open/Dots/MainTipDotItem_" .. sign_at)
 wait(0.3)
@@ -122,6 +131,7 @@ tap(panel .. "/Open/Dots/MainTipDotItem_0")
 wait_until(function() return tips:NewSeasonBubbleShown() end, 3, "the new season's bubble")
 local card = panel .. "/Open/Cards/MainPage_ScrollTip_SM/Open/"
 assert(visible(card .. "Level") and text_of(card .. "Level") ~= "", "the open pass shows the pilot's level")
+names_running(card .. "Title")
 shapes.shots("tips_season_open_" .. language)
 tap(panel .. "/Open/Fold")
 wait(0.3)

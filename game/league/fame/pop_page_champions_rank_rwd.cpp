@@ -110,7 +110,13 @@ void PopPage_ChampionsRankRwd::PlaceHeadings() {
 
 void PopPage_ChampionsRankRwd::RefreshCanReceive() {
     const auto league = Zarn::ProfileMgr::Get<Zarn::ChampionsLeagueProfile>();
-    _privateCanReceiveRwdProperty.SetValue(league->SeasonRank() >= 1 && league->ReceiveState() == kRewardWaiting);
+    const bool placed = league->SeasonRank() >= 1;
+    _privateCanReceiveRwdProperty.SetValue(placed && league->ReceiveState() == kRewardWaiting);
+    const char* hint = !placed                                    ? "CupRewardNoPlace"
+                       : league->ReceiveState() == kRewardWaiting ? nullptr
+                       : league->ReceiveState() > kRewardWaiting  ? "Received"
+                                                                  : "CupRewardAtSeasonEnd";
+    _privateReceiveHintProperty.SetValue(hint != nullptr ? Zarn::LanguageManager::GetValue(hint) : std::string());
 }
 
 void PopPage_ChampionsRankRwd::OnTapReceive() {

@@ -67,6 +67,8 @@ public:
     void OnTapClose() override;
 
     bool CanReceiveRwd() const { return _privateCanReceiveRwdProperty.Value; }
+    /// Why the collect button is grey: no place, a reward already collected, or a season not over.
+    std::string ReceiveHint() const { return _privateReceiveHintProperty.Value; }
     Zarn::Collection<ChampionsRankRwdItem>& ItemList() { return _privateItemList; }
 
     engine::Ref<engine::Transform> FinalMatchTitle;
@@ -85,6 +87,7 @@ private:
 
     Zarn::Property<std::string> _privateTitleProperty;
     Zarn::BoolProperty _privateCanReceiveRwdProperty;
+    Zarn::Property<std::string> _privateReceiveHintProperty;
     Zarn::Collection<ChampionsRankRwdItem> _privateItemList;
 };
 

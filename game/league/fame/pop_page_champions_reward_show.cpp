@@ -47,8 +47,10 @@ void PopPage_ChampionsRewardShow::OnBringIn() {
     const std::int32_t rank = Param.TryGet<std::int32_t>("seasonRank", 0);
     _privateSeasonRankProperty.SetValue(rank);
     _privateIsReceiveProperty.SetValue(Param.TryGet<bool>("isReceive", false));
-    _privateNoPlaceProperty.SetValue(!IsReceive() && rank < 1);
     const auto season = Zarn::CfgDataCollection::Get<Zarn::ChampionsLeagueCfgData>()->CheckActiveSeason();
+    // The way to the qualifying is offered only while the qualifying runs.
+    const bool qualifying = season != nullptr && season->IsInFinalization();
+    _privateNoPlaceProperty.SetValue(!IsReceive() && rank < 1 && qualifying);
     const std::int32_t titleSeason = season != nullptr ? season->SeasonId : 1;
     // A pilot with no place yet is shown what the cup's places bring, not honours of his own.
     _privateTitleProperty.SetValue(IsReceive() ? Zarn::LanguageManager::GetValue(TitleKey(rank), titleSeason)
@@ -60,8 +62,11 @@ void PopPage_ChampionsRewardShow::OnBringIn() {
             Zarn::LanguageManager::GetValue("ReceiveChampionCupRewardTip", Zarn::LanguageManager::GetValue(place)));
     else
         // Without a place the rewards shown are the last band's: say whose they are.
-        _privateRewardTipsProperty.SetValue(rank < 1 ? Zarn::LanguageManager::GetValue("CupNoPlaceYet")
-                                                     : std::string());
+        _privateRewardTipsProperty.SetValue(
+            rank < 1 ? Zarn::LanguageManager::GetValue("CupNoPlaceYet") +
+                           (qualifying || IsReceive() ? std::string()
+                                                      : "\n" + Zarn::LanguageManager::GetValue("CupQualifyingNotOpen"))
+                     : std::string());
     const Zarn::ChampionsLeagueRankRwdCfgItem* band =
         Zarn::CfgDataCollection::Get<Zarn::ChampionsLeagueRankRwdCfgData>()->GetRwdBySesonRank(rank);
     if (season == nullptr) {

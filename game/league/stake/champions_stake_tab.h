@@ -22,7 +22,7 @@ namespace ZarnGUI {
 /// flown and settled while the tab is open.
 class ChampionsStakeTab : public AbstractPage {
 public:
-    static constexpr const char* kCountdownColour = "#EFE7A1";
+    static constexpr const char* kCountdownColour = "#EEF4FF";
 
     virtual void Refresh() = 0;
     virtual void RefershPerSecond() = 0;

@@ -21,6 +21,7 @@
 #include "game/ui/pages/page_param.h"
 
 #include <algorithm>
+#include <fmt/format.h>
 #include <set>
 
 namespace ZarnGUI {
@@ -36,6 +37,16 @@ std::string Text(std::string_view key) {
 
 bool InBattle(const std::shared_ptr<CLGroup>& record) {
     return record != nullptr && record->GroupState == static_cast<std::int32_t>(ChampionsLeague_GroupState::InBattle);
+}
+
+// "Stakes: 3 · pays ×1.5"; a candidate who can no longer be staked on shows the stakes alone, and
+// one with none yet what a stake pays.
+std::string CountLine(int drawn, float multiple) {
+    if (multiple <= 0.0f)
+        return Zarn::LanguageManager::GetValue("StakeDrawn", drawn);
+    const std::string times = fmt::format("{:g}", multiple);
+    return drawn > 0 ? Zarn::LanguageManager::GetValue("ChampionStakeDrawnPays", drawn, times)
+                     : Zarn::LanguageManager::GetValue("StakePayout", times);
 }
 
 } // namespace
@@ -75,7 +86,9 @@ void ChampionsRankOneStakeItem::OnTapStake() {
                              });
         });
     });
-    const auto param = PageParam::Hash("callBack", engine::ToValue(chosen), "tips", Text("ChampionGuessMaxTip"));
+    const auto param =
+        PageParam::Hash("callBack", engine::ToValue(chosen), "multiple", static_cast<double>(multiple), "tips",
+                        Zarn::LanguageManager::GetValue("ChampionGuessChooseTip", name, fmt::format("{:g}", multiple)));
     PageMgr::ShowPopPage("PopPage_SelectStakeGlod", param.get());
 }
 
@@ -130,6 +143,7 @@ void PopPage_ChampionsRankOneStake::Fill(const Zarn::CLGroupTable& table, engine
                                                     InBattle(final->GetGroupBattleRound02Gid(table)));
     const bool closed = finalUnderWay || (cfgItem != nullptr && now >= cfgItem->GetFinalsCompetitionFirstBattleTime());
     const auto league = Zarn::ProfileMgr::Get<Zarn::ChampionsLeagueProfile>();
+    const float multiple = cfgItem != nullptr ? StakeMultiple(*cfgItem, now) : 0.0f;
     int running = 0;
     int eliminated = 0;
     for (const std::int32_t id : candidates) {
@@ -146,8 +160,9 @@ void PopPage_ChampionsRankOneStake::Fill(const Zarn::CLGroupTable& table, engine
         item->_privateStakeCoinProperty.SetValue(stake != nullptr ? stake->StakeGold : 0);
         item->_privateCanStakeProperty.SetValue(stake == nullptr && !isOut && !closed);
         item->_privateStakeLosedProperty.SetValue(isOut);
-        item->_privateStakeCntProperty.SetValue(
-            league->GetChampionsLeagueStakeCnt(Zarn::ChampionsLeagueProfile::RankOneStakeBattleId, id));
+        const int drawn = league->GetChampionsLeagueStakeCnt(Zarn::ChampionsLeagueProfile::RankOneStakeBattleId, id);
+        item->_privateStakeCntProperty.SetValue(drawn);
+        item->_privateCountLineProperty.SetValue(CountLine(drawn, isOut || closed ? 0.0f : multiple));
     }
     // Candidates out in an earlier, longer fill must not stay listed.
     while (_privateBattleLosedList.Count() > eliminated)

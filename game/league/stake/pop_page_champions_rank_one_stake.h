@@ -33,6 +33,8 @@ public:
     bool StakeLosed() const { return _privateStakeLosedProperty.Value; }
     bool GiveUp() const { return _privateGiveUpProperty.Value; }
     int StakeCnt() const { return _privateStakeCntProperty.Value; }
+    /// The stakes drawn and, while a stake can be placed, what it pays for each gold.
+    std::string CountLine() const { return _privateCountLineProperty.Value; }
 
     std::int32_t PlayerId = 0;
 
@@ -41,6 +43,7 @@ private:
     Zarn::Property<std::string> _privateAvatarProperty;
     Zarn::Property<std::string> _privateNameProperty;
     Zarn::IntProperty _privateStakeCntProperty;
+    Zarn::Property<std::string> _privateCountLineProperty;
     Zarn::BoolProperty _privateCanStakeProperty;
     Zarn::IntProperty _privateStakeCoinProperty;
     Zarn::BoolProperty _privateStakeLosedProperty;

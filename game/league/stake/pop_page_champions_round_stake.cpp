@@ -22,6 +22,8 @@
 #include "game/ui/pages/page_param.h"
 #include "game/ui/widgets/layout/scroll_rect_extend.h"
 
+#include <fmt/format.h>
+
 namespace ZarnGUI {
 
 namespace {
@@ -89,7 +91,11 @@ void ChampionsRoundStakeItem::Stake(std::int32_t battleId, std::int32_t stakeId,
                 });
         });
     });
-    const auto param = PageParam::Hash("callBack", engine::ToValue(chosen), "tips", Text("VictoryGuessMaxTip"));
+    const double multiple = Zarn::ChampionsLeagueCfgData::RoundStakeScale;
+    const std::string rival = stakeId == (Group != nullptr ? Group->Attacker : 0) ? DefenderName() : AttackerName();
+    const auto param = PageParam::Hash(
+        "callBack", engine::ToValue(chosen), "multiple", multiple, "tips",
+        Zarn::LanguageManager::GetValue("VictoryGuessChooseTip", name, rival, fmt::format("{:g}", multiple)));
     PageMgr::ShowPopPage("PopPage_SelectStakeGlod", param.get());
 }
 
@@ -336,10 +342,10 @@ void PopPage_ChampionsRoundStake::RefershPerSecond() {
         } else if (now >= cfgItem->GetFinalsCompetitionEndBattleTime()) {
             show(Text("EventEnd"), nullptr, true, true);
         } else if (now < cfgItem->GetFinalsCompetitionFirstBattleTime()) {
-            const std::string stage = Zarn::LanguageManager::GetValue("GroupAndFinalMatchGuessTime", 8, 4);
+            const std::string stage = Zarn::LanguageManager::GetValue("GroupAndFinalMatchGuessTime", 8);
             show(Countdown(cfgItem->GetFinalsCompetitionFirstBattleTime(), now), &stage, false, true);
         } else if (now < cfgItem->GetFinalsCompetitionFour2TwoBattleTime()) {
-            const std::string stage = Zarn::LanguageManager::GetValue("GroupAndFinalMatchGuessTime", 4, 2);
+            const std::string stage = Zarn::LanguageManager::GetValue("GroupAndFinalMatchGuessTime", 4);
             show(Countdown(cfgItem->GetFinalsCompetitionFour2TwoBattleTime(), now), &stage, false, true);
         } else {
             show(Countdown(cfgItem->GetFinalsCompetitionEndBattleTime(), now), &current, false, true);
@@ -349,10 +355,10 @@ void PopPage_ChampionsRoundStake::RefershPerSecond() {
     if (!cfgItem->IsInGroupCompetition()) {
         show(Text("EventEnd"), nullptr, true, true);
     } else if (now < cfgItem->GetGroupCompetitionFirstBattleTime()) {
-        const std::string stage = Zarn::LanguageManager::GetValue("GroupAndFinalMatchGuessTime", 8, 4);
+        const std::string stage = Zarn::LanguageManager::GetValue("GroupAndFinalMatchGuessTime", 8);
         show(Countdown(cfgItem->GetGroupCompetitionFirstBattleTime(), now), &stage, false, true);
     } else if (now < cfgItem->GetGroupCompetitionFour2TwoBattleTime()) {
-        const std::string stage = Zarn::LanguageManager::GetValue("GroupAndFinalMatchGuessTime", 4, 2);
+        const std::string stage = Zarn::LanguageManager::GetValue("GroupAndFinalMatchGuessTime", 4);
         show(Countdown(cfgItem->GetGroupCompetitionFour2TwoBattleTime(), now), &stage, false, true);
     } else {
         show(Text("EventEnd"), &current, true, true);

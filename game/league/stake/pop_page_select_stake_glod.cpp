@@ -32,10 +32,15 @@ void PopPage_SelectStakeGlod::OnBringIn() {
     engine::Value tips;
     _privateStakeTipsProperty.SetValue(Param.TryGetValue("tips", tips) && !tips.IsNone() ? tips.ToString()
                                                                                          : std::string());
+    // The caller's payout for each gold staked, so that every amount says what it wins.
+    engine::Value multiple;
+    const double times =
+        Param.TryGetValue("multiple", multiple) && !multiple.IsNone() ? multiple.TryToDouble().value_or(0.0) : 0.0;
     const std::vector<std::int32_t> amounts = OfferedAmounts();
     for (std::size_t i = 0; i < amounts.size(); ++i) {
         const auto item = Zarn::UIBindingHelper::GetItem(static_cast<int>(i), _privateGoldList);
         item->_privateCoinNumProperty.SetValue(amounts[i]);
+        item->_privatePayNumProperty.SetValue(static_cast<int>(times * amounts[i]));
         item->_privateGoldIocnProperty.SetValue(
             Zarn::UIDataUtils::GetGoldSprite(std::to_string(std::min<std::size_t>(i + 1, kLargestPile))));
         item->_privateSelectedProperty.SetValue(false);

@@ -20,12 +20,15 @@ public:
     bool Selected() const { return _privateSelectedProperty.Value; }
     std::string GoldIocn() const { return _privateGoldIocnProperty.Value; }
     int CoinNum() const { return _privateCoinNumProperty.Value; }
+    /// What a won stake of this amount pays; 0 where the caller names no payout.
+    int PayNum() const { return _privatePayNumProperty.Value; }
 
 private:
     friend class PopPage_SelectStakeGlod;
     Zarn::BoolProperty _privateSelectedProperty;
     Zarn::Property<std::string> _privateGoldIocnProperty;
     Zarn::IntProperty _privateCoinNumProperty;
+    Zarn::IntProperty _privatePayNumProperty;
 };
 
 /// Asks how much gold a stake is: the amounts the league offers, the first chosen, and Confirm,

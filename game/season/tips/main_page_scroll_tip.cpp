@@ -95,14 +95,6 @@ double TrustedNowSecondsUntil(engine::DateTime end) {
     return clock ? (end - clock->ClientTrustyNowTime()).TotalSeconds() : 0.0;
 }
 
-std::string SeasonColor(std::int32_t id) {
-    if (id == 5)
-        return "#E7E57FFF";
-    if (id >= 7 && id <= 10)
-        return "#E8E680FF";
-    return "#D1ECF7FF";
-}
-
 } // namespace
 
 std::string ScrollTipTemplate(ScrollTipMode mode) {
@@ -280,7 +272,7 @@ bool MainPage_ScrollTip_Model::RefreshPerSec() {
     case ScrollTipMode::SeasonManual: {
         const auto* open = CfgDataCollection::GetTextCfg<Zarn::SeasonManualCfgData>()->GetSeasonById(_season);
         const double left = open != nullptr ? open->closeTimestamp - Zarn::SeasonServerNow() : 0.0;
-        _privateLeftTimeProperty.SetValue(left > 0 ? LeftText(left, SeasonColor(_season))
+        _privateLeftTimeProperty.SetValue(left > 0 ? LeftText(left, "#EEF4FF")
                                                    : LanguageManager::GetValue("EventEnds"));
         return false;
     }

@@ -11,6 +11,7 @@
 #include "game/season/season_manual_reward_cfg_data.h"
 #include "game/ui/lookups/ui_data_utils.h"
 #include "game/ui/pages/i18n/language_manager.h"
+#include "game/ui/pages/i18n/localize_utils.h"
 #include "game/ui/pages/page_hepler.h"
 #include "game/ui/pages/page_mgr.h"
 #include "game/ui/pages/tips_mgr.h"
@@ -43,14 +44,17 @@ void SeasonManualRewardContext::Build(std::int32_t seasonId, std::int32_t level,
     commonRes = Zarn::RewardContentItem(std::optional<std::string>(commonReward));
     _privateCommonIconProperty.SetValue(Zarn::UIDataUtils::GetRewardIcon(commonRes));
     _privateCommonAmtProperty.SetValue(commonRes.amount);
+    _privateCommonNameProperty.SetValue(Zarn::LocalizeUtils::GetRewardResName(commonRes));
     if (firstLevel) {
         rareRes.reset();
         _privateRareIconProperty.SetValue(kPrivilegeIcon);
         _privateRareAmtProperty.SetValue(1);
+        _privateRareNameProperty.SetValue(Zarn::LanguageManager::GetValue("SMPassPrivileged"));
     } else {
         rareRes = Zarn::RewardContentItem(std::optional<std::string>(rareReward));
         _privateRareIconProperty.SetValue(Zarn::UIDataUtils::GetRewardIcon(*rareRes));
         _privateRareAmtProperty.SetValue(rareRes->amount);
+        _privateRareNameProperty.SetValue(Zarn::LocalizeUtils::GetRewardResName(*rareRes));
     }
     _privateRareEffectProperty.SetValue(level % 10 == 0 ? kMilestoneEffect : "");
 }
@@ -74,8 +78,11 @@ void SeasonManualRewardContext::RefreshState(std::int32_t curLevel, std::int32_t
 }
 
 void SeasonManualRewardContext::PlayWaitReceiveTween(float factor) {
-    _privateCommonScaleProperty.SetValue(Uniform(CommonState() == 1 ? factor : 1.0F));
-    _privateRareScaleProperty.SetValue(Uniform(RareState() == 1 ? factor : 1.0F));
+    // The glow round a reward to claim breathes a little about its card's own size, keeping the
+    // gutter to the next level's card.
+    const float glow = 1.0F + (factor - 1.0F) * 0.25F;
+    _privateCommonScaleProperty.SetValue(Uniform(CommonState() == 1 ? glow : 1.0F));
+    _privateRareScaleProperty.SetValue(Uniform(RareState() == 1 ? glow : 1.0F));
 }
 
 void SeasonManualRewardContext::OnTapCommon() {

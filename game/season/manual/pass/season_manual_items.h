@@ -41,6 +41,9 @@ public:
     std::int32_t RareState() const { return _privateRareStateProperty.Value; }
     const std::string& CommonIcon() const { return _privateCommonIconProperty.Value; }
     std::int32_t CommonAmt() const { return _privateCommonAmtProperty.Value; }
+    /// The reward's name, under its picture.
+    const std::string& CommonName() const { return _privateCommonNameProperty.Value; }
+    const std::string& RareName() const { return _privateRareNameProperty.Value; }
     const std::string& RareIcon() const { return _privateRareIconProperty.Value; }
     std::int32_t RareAmt() const { return _privateRareAmtProperty.Value; }
     const std::string& RareEffect() const { return _privateRareEffectProperty.Value; }
@@ -62,6 +65,8 @@ private:
     Zarn::IntProperty _privateSeasonIdProperty;
     Zarn::Property<std::string> _privateCommonIconProperty;
     Zarn::IntProperty _privateCommonAmtProperty;
+    Zarn::Property<std::string> _privateCommonNameProperty;
+    Zarn::Property<std::string> _privateRareNameProperty;
     Zarn::IntProperty _privateCommonStateProperty;
     Zarn::Property<std::string> _privateCommonBgProperty;
     Zarn::Vector3Property _privateCommonScaleProperty;

@@ -37,6 +37,8 @@ using Zarn::LocalizeUtils;
 
 constexpr float kLockHeight = 530.0F;
 constexpr float kMoveTime = 0.5F;
+// What the track leaves of the page's width: the rows' names on its left, what comes up on its right.
+constexpr float kTrackMargins = 430.0F;
 
 std::shared_ptr<Zarn::SeasonManualCfgData> Seasons() {
     return Zarn::CfgDataCollection::GetTextCfg<Zarn::SeasonManualCfgData>();
@@ -322,7 +324,9 @@ void SeasonManualPage::SetTrackOffset(float x, bool animate) {
     const float width = view->ViewRect().GetRect().width;
     const float total = std::max(view->content->GetRect().width, totalContentWidth);
     const float range = std::max(1.0F, total - width);
-    const float target = std::clamp(x, 0.0F, range) / range;
+    // The track stops on a level's edge, so that the first column in view is whole.
+    const float step = std::max(1.0F, rewardItemSize.x);
+    const float target = std::clamp(std::round(x / step) * step, 0.0F, range) / range;
     if (!animate) {
         view->SetHorizontalNormalizedPosition(target);
         return;
@@ -392,9 +396,26 @@ void SeasonManualPage::OnFrame() {
         _lastCountdown = now;
         RefreshCountdown();
     }
+    KeepColumnsWhole();
     // The milestone panel follows the track as it scrolls or the window changes shape; it only
     // rebinds when the milestone changes.
     RefreshSpecialReward();
+}
+
+void SeasonManualPage::KeepColumnsWhole() {
+    engine::ScrollRect* view = scroll.Get();
+    if (view == nullptr)
+        return;
+    engine::RectTransform* area = engine::RectTransform::Of(view->GetGameObject()).GetParentRect();
+    engine::RectTransform* lower = area != nullptr ? area->GetParentRect() : nullptr;
+    if (lower == nullptr || rewardItemSize.x <= 0.0F)
+        return;
+    const float width = lower->GetRect().width;
+    const float columns = std::max(1.0F, std::floor((width - kTrackMargins) / rewardItemSize.x));
+    const float delta = columns * rewardItemSize.x - width;
+    const engine::Vector2 size = area->GetSizeDelta();
+    if (std::abs(size.x - delta) > 0.5F)
+        area->SetSizeDelta({delta, size.y});
 }
 
 void SeasonManualPage::RefreshCountdown() {

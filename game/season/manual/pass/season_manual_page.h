@@ -119,6 +119,8 @@ private:
     void MoveCurLevel2Center(std::int32_t index, bool animate);
     void MoveTargetToStart(std::int32_t index);
     void SetTrackOffset(float x, bool animate);
+    /// Narrows the track to a whole number of levels, so that no column stands cut at its edge.
+    void KeepColumnsWhole();
     bool SeasonOver() const;
     void Tip(const char* key) const;
 

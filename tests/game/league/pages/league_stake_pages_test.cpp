@@ -185,12 +185,16 @@ TEST_F(LeagueStakePagesTest, TheRewardShowNamesThePlaceAndMarksTheSeasonsNoticeS
           Case{50, true, LanguageManager::GetValue("Top100Rewards", 1), "", 1},
           Case{1, false, LanguageManager::GetValue("HonorDisplayTitle"),
                LanguageManager::GetValue("ReceiveChampionCupRewardTip", LanguageManager::GetValue("1stPlace")), 3},
-          // No place yet: what the last places bring, under the cup's rewards rather than honours.
-          Case{0, false, LanguageManager::GetValue("RewardPreview"), LanguageManager::GetValue("CupNoPlaceYet"), 1}}) {
+          // No place yet: what the last places bring, under the cup's rewards rather than honours, and,
+          // with no qualifying running, when it opens.
+          Case{0, false, LanguageManager::GetValue("RewardPreview"),
+               LanguageManager::GetValue("CupNoPlaceYet") + "\n" + LanguageManager::GetValue("CupQualifyingNotOpen"),
+               1}}) {
         const auto param = PageParam::Hash("seasonRank", c.rank, "isReceive", c.isReceive);
         auto& show = Show<PopPage_ChampionsRewardShow>("PopPage_ChampionsRewardShow", param.get());
         EXPECT_EQ(show.Title(), c.title) << c.rank;
         EXPECT_EQ(show.RewardTips(), c.hint) << c.rank;
+        EXPECT_FALSE(show.NoPlace()) << c.rank << ": no way to a qualifying that does not run";
         EXPECT_EQ(show.RewardList().Count(), c.rewards) << c.rank << ": fewer rewards leave no old ones behind";
         EXPECT_TRUE(local->GetChampionsRwdCanReceivePopPageShow(1)) << c.rank;
         PageMgr::Hide("PopPage_ChampionsRewardShow");
@@ -262,7 +266,7 @@ TEST_F(LeagueStakePagesTest, TheChampionStakeCountsDownOnTheLeagueClockAndForget
                         (timeManager->ServerTime() + static_cast<double>(kServerZone));
     ASSERT_GT(left, 0.0);
     EXPECT_EQ(page.LeftTime(),
-              Zarn::TimeFormatter::FormatTimeByColor(left, Zarn::TimeFormatter::TimeUnitType::t1, "#EFE7A1"));
+              Zarn::TimeFormatter::FormatTimeByColor(left, Zarn::TimeFormatter::TimeUnitType::t1, "#EEF4FF"));
     EXPECT_FLOAT_EQ(PopPage_ChampionsRankOneStake::StakeMultiple(*Season(), Zarn::ChampionsLeagueCfgData::NowTime()),
                     2.0f);
 
