@@ -200,6 +200,13 @@ std::optional<engine::Vector2> TextTipData::FreeSpot(const std::vector<Keep>& ke
 
 namespace {
 
+// A pop-up's framed panel, or null. The technology page's panel stands on a background of its
+// own, with no tabs.
+engine::Transform* FramePanel(engine::Transform& page) {
+    engine::Transform* found = page.Find("Frame/Panel");
+    return found != nullptr ? found : page.Find("BackgroundNoTab/Panel");
+}
+
 bool Within(const engine::Transform* node, const engine::Transform* root) {
     for (; node != nullptr; node = node->GetParent())
         if (node == root)
@@ -286,9 +293,7 @@ std::vector<TextTipData::Keep> TextTipData::Kept() const {
             engine::Transform& page = pops->GetChild(i);
             if (!page.GetGameObject().IsActiveInHierarchy())
                 continue;
-            engine::Transform* found = page.Find("Frame/Panel");
-            if (found == nullptr)
-                found = page.Find("BackgroundNoTab/Panel");
+            engine::Transform* found = FramePanel(page);
             if (found == nullptr || !found->GetGameObject().IsActiveInHierarchy())
                 continue;
             if (auto* panel = found->GetGameObject().GetComponent<engine::RectTransform>())
@@ -437,10 +442,7 @@ float TextTipData::ClearOfFrame(float lift) const {
         engine::Transform& page = pops->GetChild(i);
         if (!page.GetGameObject().IsActiveInHierarchy())
             continue;
-        engine::Transform* found = page.Find("Frame/Panel");
-        // The technology page's panel stands on a background of its own, with no tabs.
-        if (found == nullptr)
-            found = page.Find("BackgroundNoTab/Panel");
+        engine::Transform* found = FramePanel(page);
         if (found == nullptr || !found->GetGameObject().IsActiveInHierarchy()) {
             if (edges.empty())
                 return 0.0f;
