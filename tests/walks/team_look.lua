@@ -46,6 +46,13 @@ assert(visible("FriendBubble/Body/Team"), "the bubble offers his team")
 pages.tap("FriendBubble/Body/Team")
 wait_until(pages.up("Team_OtherTeamInfo"), 15, "Juno Calder's team")
 wait_until(pages.settled, 5, "the pages at rest")
+-- His squadron is open to all but asks for medals he has not won yet: the button is the one for an
+-- open squadron, dimmed, and the line beside it says what he lacks.
+local Text = host.type("Zarn::LanguageManager").GetValue
+local bar = "PopPage_ChatInfo/Frame/Panel/Body/SubPage/Team_OtherTeamInfo/Scroll/Viewport/Content/Header/JoinBar/"
+assert(visible(bar .. "Join/Refused") and not visible(bar .. "Join/Ask"), "a pilot short of medals cannot join")
+assert(text_of(bar .. "Join/Refused/Label") == Text("TeamInfoJoinNow"), "an open squadron is joined, not asked")
+assert(text_of(bar .. "Refusal"):find("300", 1, true) ~= nil, "the line beside the button names the medals needed")
 store_walk.both_shapes("team_look_other", { width = 1920, height = 1080 })
 tap("PopPage_ChatInfo/Frame/Panel/Body/Close")
 wait_until(function() return not visible("PopPage_ChatInfo") end, 5, "the team's information closed")

@@ -203,10 +203,12 @@ local function fly_against_the_mate(try)
         local seen = text_of(alias)
         local units = battle_steps.meet("the mate")
         battle_steps.drift_to_result(units, "the mate's battle", 400)
+        -- The result is pictured once its panel has come in whole, not through its fade.
+        wait_until(dofile(%q).settled, 5, "the result at rest")
         shot("mate_result")
         battle_steps.back_to_hangar()
         return seen
-    ]], here .. "lib/battle_steps.lua"))
+    ]], here .. "lib/battle_steps.lua", here .. "lib/pages.lua"))
     battle_steps.enter_1v1()
     local opponent = "PopPage_Versus/Frame/Enemy/VersusItem_0/Card/Seated/Alias"
     wait_until(function() return visible(opponent) and text_of(opponent) ~= "" end, 60, "the opponent's card")

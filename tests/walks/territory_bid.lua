@@ -147,7 +147,9 @@ if panel:Declarator() ~= kTeam then
     wait(0.5)
 else
     assert(panel:MaxCost() == bid, "at its bid")
-    assert(panel:DeclareLb():find("2/3", 1, true), "one declaration fewer is left: " .. panel:DeclareLb())
+    -- Its own bid leads here, so the button says why it is off rather than what is left.
+    assert(panel:DeclareLb() == host.type("Zarn::LanguageManager").GetValue("DeclaredHereButton"),
+           "the button says the squadron declared here: " .. panel:DeclareLb())
     local marker = root .. "/ATKParent/0:" .. target
     wait_until(function() return exists(marker) and visible(marker) end, 3, "the airborne marker on the region")
 end

@@ -39,23 +39,25 @@ store_walk.both_shapes("social_friends_locked", { width = 1920, height = 1080 })
 pages.tap("SocialPage/Frame/Body/Tabs/Tab2")
 wait_until(pages.up("Social_Global"), 5, "world chat again")
 
-tap(Input)
+-- The room says when he may speak, and says it once: a tap on the input or on Send brings no tip
+-- repeating it over the row it speaks of.
+local function tip_alpha() return exists(Tip) and host.type("engine::CanvasGroup").InheritedAlpha(find(Tip)) or 0 end
 local level = tostring(Funcs.WorldChatLev())
-wait_until(function() return exists(Tip) and visible(Tip) and text_of(Tip):find(level, 1, true) ~= nil end, 5,
-           "the tip naming the world chat's level")
+tap(Input)
+wait(0.5)
+assert(tip_alpha() < 0.05, "no tip repeats the locked room's notice")
 assert(text_of(World .. "Chat/List/Empty"):find(level, 1, true) ~= nil, "the empty room says when he may speak")
 assert(text_of(Input .. "/Hint") == Text("WorldChatReadOnlyHint"), "the input says it takes nothing yet, without saying it again")
 shot("world_locked")
--- The locked input takes no typing, and Send, unlit, still says why.
-local function tip_alpha() return host.type("engine::CanvasGroup").InheritedAlpha(find(Tip)) end
-wait_until(function() return tip_alpha() < 0.05 end, 10, "the first tip faded")
+-- The locked input takes no typing, and Send takes no tap.
 type("Hello, anyone?")
 assert(component(Input, "engine::InputField"):GetText() == "", "the locked input takes no text")
 assert(not component("SocialPage/Frame/Body/SubPage/Social_Global", "ZarnGUI::Social_Global"):CanSend(),
        "Send is unlit below the level")
+assert(not component(Input .. "/Send", "engine::Button"):IsInteractable(), "a locked room's Send takes no tap")
 tap(Text("ChatSend"))
-wait_until(function() return tip_alpha() > 0.5 and text_of(Tip):find(level, 1, true) ~= nil end, 5,
-           "the tip naming the world chat's level after a send")
+wait(0.5)
+assert(tip_alpha() < 0.05, "no tip after a tap on the locked Send")
 shot("world_locked_send")
 
 seed_res("exp", 4000)

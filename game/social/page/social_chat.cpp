@@ -127,12 +127,9 @@ void Social_Chat::OneClickDirect() {
 }
 
 void Social_Chat::OnTapSend() {
-    // A locked chat's input takes no typing, so its Send is where the player learns why.
-    if (!MaySpeak() && PageMgr::IsPageActive("Social_Global")) {
-        TipsMgr::Inst()->Create("GlobalChatUnlockTip", engine::Color{0, 0, 0, 0},
-                                {std::to_string(Zarn::GameFuncMgr::WorldChatLev())});
+    // A locked chat says in its room when it opens; its Send takes nothing.
+    if (!MaySpeak())
         return;
-    }
     // Leaving the input for the button usually ends the edit first, which sends and empties it.
     if (InputField)
         OnEndEdit(InputField->GetText());
@@ -183,12 +180,9 @@ void Social_Chat::OnEndEdit(const std::string& text) {
     auto app = Zarn::CfgDataCollection::GetAppCfgData<Zarn::AppCfgData>();
     const bool world = PageMgr::IsPageActive("Social_Global");
     const bool friends = PageMgr::IsPageActive("Social_Friend");
-    // Below the world chat's level the message would go nowhere: say why, and keep what he wrote.
-    if (world && !Zarn::GameFuncMgr::IsWorldChatUnlock()) {
-        TipsMgr::Inst()->Create("GlobalChatUnlockTip", engine::Color{0, 0, 0, 0},
-                                {std::to_string(Zarn::GameFuncMgr::WorldChatLev())});
+    // Below the world chat's level the message would go nowhere; the room already says why.
+    if (world && !Zarn::GameFuncMgr::IsWorldChatUnlock())
         return;
-    }
     Cooldown cooldown;
     if (world)
         cooldown = {app ? app->GlobalChatInterval() : 0.0, &_lastSendTime};

@@ -67,11 +67,8 @@ void Social_Global::SendMsg(const std::string& text) {
     // A banned player hears how long his ban still runs, from the profile itself.
     if (Zarn::ProfileMgr::Get<Zarn::ChatProfile>()->Forbiddened())
         return;
-    if (!Zarn::GameFuncMgr::IsWorldChatUnlock()) {
-        TipsMgr::Inst()->Create("GlobalChatUnlockTip", engine::Color{0, 0, 0, 0},
-                                {std::to_string(Zarn::GameFuncMgr::WorldChatLev())});
+    if (!Zarn::GameFuncMgr::IsWorldChatUnlock())
         return;
-    }
     // The reply is not used: the message comes back through the room, as everyone else's does.
     const std::string body =
         engine::Json::Write(engine::Value(std::make_shared<engine::ValueDict>(Zarn::MessageUtils::GetChatMsg(text))));

@@ -139,15 +139,29 @@ void Team_TeamInfo::Refresh() {
 
     const bool pending =
         team->TeamType == static_cast<std::int32_t>(Zarn::TeamTypeEnum::TeamType_Verify) && team->InPendingList(MyId());
+    // An open squadron takes the pilot at once; one whose commander answers takes a request.
+    const bool verify = team->TeamType == static_cast<std::int32_t>(Zarn::TeamTypeEnum::TeamType_Verify);
+    _privateJoinTextProperty.SetValue(Zarn::LanguageManager::GetValue(verify ? "TeamInfoJoin" : "TeamInfoJoinNow"));
+    // A pilot who may not join reads why beside the dimmed button, before he taps it.
+    std::string refusal;
     if (user.InTeam() || pending) {
         _privateJoinVisibleProperty.SetValue(false);
     } else {
         _privateJoinVisibleProperty.SetValue(true);
-        const bool allowed = team->CanJoin(MyId(), Zarn::ProfileMgr::Get<Zarn::MedalProfile>()->GetCurrentSeasonMedal(),
-                                           cantJoinReason, forbiddenDay);
-        _privateCanJoinProperty.SetValue(Zarn::GameFuncMgr::IsTeamOpened() && !user.InTeam() && allowed);
+        const std::int32_t medals = Zarn::ProfileMgr::Get<Zarn::MedalProfile>()->GetCurrentSeasonMedal();
+        const bool allowed = team->CanJoin(MyId(), medals, cantJoinReason, forbiddenDay);
+        const bool opened = Zarn::GameFuncMgr::IsTeamOpened();
+        _privateCanJoinProperty.SetValue(opened && !user.InTeam() && allowed);
+        if (!opened)
+            refusal = Zarn::LanguageManager::GetValue("TeamLockMsg");
+        else if (cantJoinReason == TeamProfile::kJoinTooFewMedals)
+            refusal = Zarn::LanguageManager::GetValue("TeamJoinMedalsNeeded", team->TeamRequire);
+        // A barred pilot's wait is counted on the tip of his tap, from the server's clock.
+        else if (!allowed && cantJoinReason != kReasonBlackListed)
+            refusal = Zarn::LanguageManager::GetValue("JoinTeamFailed_" + std::to_string(cantJoinReason));
     }
     _privateCanLeftProperty.SetValue(team->IsInTeam(MyId()));
+    _privateJoinRefusalProperty.SetValue(refusal);
     // A pilot of another squadron is told why he has no join button here.
     std::string tip = pending ? Zarn::LanguageManager::GetValue("RequestJoinTeamSuccessMsg") : "";
     if (!pending && user.InTeam() && !myTeam)

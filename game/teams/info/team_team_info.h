@@ -87,6 +87,10 @@ public:
     bool CanUpgrade() const { return _privateCanUpgradeProperty.Value; }
     bool UpgradeVisible() const { return _privateUpgradeVisibleProperty.Value; }
     std::string TeamJoinTip() const { return _privateTeamJoinTipProperty.Value; }
+    /// "Join" for a squadron open to all, "Ask to join" for one whose commander answers.
+    std::string JoinText() const { return _privateJoinTextProperty.Value; }
+    /// What keeps the pilot from joining, beside the dimmed button; empty while he may.
+    std::string JoinRefusal() const { return _privateJoinRefusalProperty.Value; }
     engine::Vector2 ContentSize() const { return _privateContentSizeProperty.Value; }
     engine::Vector2 MemberSize() const { return _privateMemberSizeProperty.Value; }
     Zarn::Collection<TeamMemberItemContext>& MemberList() { return _privateMemberList; }
@@ -124,6 +128,8 @@ private:
     Zarn::BoolProperty _privateCanUpgradeProperty;
     Zarn::BoolProperty _privateUpgradeVisibleProperty;
     Zarn::Property<std::string> _privateTeamJoinTipProperty;
+    Zarn::Property<std::string> _privateJoinTextProperty;
+    Zarn::Property<std::string> _privateJoinRefusalProperty;
     Zarn::Vector2Property _privateContentSizeProperty;
     Zarn::Vector2Property _privateMemberSizeProperty;
     Zarn::Collection<TeamMemberItemContext> _privateMemberList;

@@ -9,6 +9,8 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/event_data.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/layout_rebuilder.h"
 #include "engine/ui/pointer_input_module.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
@@ -62,6 +64,11 @@ void TextTipData::Restart(const std::string& tip, engine::Color color) {
         text->SetText(tip);
         text->SetColor(color);
     }
+    // The plate takes its text's width now, so that its place is sought for the size it shows.
+    if (rectTransform)
+        engine::LayoutRebuilder::ForceRebuildLayoutImmediate(*rectTransform);
+    _placedAt = -1.0;
+    _held = false;
     Create();
     if (canvasGroup)
         canvasGroup->SetAlpha(alphaStart);
@@ -123,8 +130,8 @@ void TextTipData::Create() {
     });
     auto rise = engine::Tweens::Between(moveStart, moveEnd, moveDuration, [self](float y) {
         if (TextTipData* data = self.Get(); data && data->rectTransform) {
-            const engine::Vector2 place = data->rectTransform->GetAnchoredPosition();
-            const float lift = data->Lift();
+            const engine::Vector2 place = data->Placement();
+            const float lift = place.y;
             // A tip standing over a pop-up near the top stops rising at the screen's top edge.
             const float stand = std::min(y + lift, std::max(data->Ceiling(), data->moveStart + lift));
             data->rectTransform->SetAnchoredPosition({place.x, stand});
@@ -138,6 +145,199 @@ void TextTipData::Create() {
     // The tip is read whole on its plate first, and only then fades: a tip half seen through
     // would lie over the text beneath it.
     sequence->Join(rise).Insert(alphaHold, fade);
+}
+
+bool TextTipData::Free(const std::vector<Keep>& keep, float roomWidth, float roomHeight, float width, float height,
+                       float start, float end, float clearance, engine::Vector2 spot) {
+    const float left = roomWidth / 2.0f + spot.x - width / 2.0f - clearance;
+    const float right = roomWidth / 2.0f + spot.x + width / 2.0f + clearance;
+    const float bottom = start + spot.y - clearance;
+    const float top = std::max(end, start) + spot.y + height + clearance;
+    if (left < 0.0f || right > roomWidth || top > roomHeight)
+        return false;
+    return std::none_of(keep.begin(), keep.end(), [&](const Keep& k) {
+        return k.right > left && k.left < right && k.top > bottom && k.bottom < top;
+    });
+}
+
+std::optional<engine::Vector2> TextTipData::FreeSpot(const std::vector<Keep>& keep, float roomWidth, float roomHeight,
+                                                     float width, float height, float start, float end,
+                                                     float clearance) {
+    const float rise = std::max(end - start, 0.0f);
+    const float reach = roomWidth / 2.0f - width / 2.0f - clearance;
+    const float highest = roomHeight - clearance - height - rise - start;
+    if (reach < 0.0f || highest < 0.0f)
+        return std::nullopt;
+    const auto free = [&](float offset, float lift) {
+        return Free(keep, roomWidth, roomHeight, width, height, start, end, clearance, {offset, lift});
+    };
+    // Nearest the middle first: the tip moves aside only as far as it must.
+    const auto across = [&](float lift) -> std::optional<engine::Vector2> {
+        constexpr float kStep = 40.0f;
+        for (float offset = 0.0f; offset <= reach; offset += kStep) {
+            if (free(offset, lift))
+                return engine::Vector2{offset, lift};
+            if (offset > 0.0f && free(-offset, lift))
+                return engine::Vector2{-offset, lift};
+        }
+        return std::nullopt;
+    };
+    constexpr float kStep = 8.0f;
+    // Along the bottom edge, under the top edge, then in between.
+    const float lowBand = roomHeight * 0.3f;
+    const float highBand = roomHeight * 0.6f;
+    for (float lift = 0.0f; lift <= highest && start + lift <= lowBand; lift += kStep)
+        if (auto spot = across(lift))
+            return spot;
+    for (float lift = highest; lift >= 0.0f && start + lift >= highBand; lift -= kStep)
+        if (auto spot = across(lift))
+            return spot;
+    for (float lift = 0.0f; lift <= highest; lift += kStep)
+        if (auto spot = across(lift))
+            return spot;
+    return std::nullopt;
+}
+
+namespace {
+
+// A pop-up's framed panel, or null. The technology page's panel stands on a background of its
+// own, with no tabs.
+engine::Transform* FramePanel(engine::Transform& page) {
+    engine::Transform* found = page.Find("Frame/Panel");
+    return found != nullptr ? found : page.Find("BackgroundNoTab/Panel");
+}
+
+bool Within(const engine::Transform* node, const engine::Transform* root) {
+    for (; node != nullptr; node = node->GetParent())
+        if (node == root)
+            return true;
+    return false;
+}
+
+} // namespace
+
+std::vector<TextTipData::Keep> TextTipData::Kept() const {
+    std::vector<Keep> kept;
+    engine::RectTransform* area = Room();
+    engine::Transform* ui = PageMgr::UIParent();
+    if (area == nullptr || ui == nullptr)
+        return kept;
+    engine::Transform* parent = &area->GetTransform();
+    const engine::Rect room = area->GetRect();
+    const auto measure = [&](engine::RectTransform& rect) {
+        Keep k{1e9f, 1e9f, -1e9f, -1e9f};
+        for (const engine::Vector3& corner : rect.GetWorldCorners()) {
+            const engine::Vector3 p = parent->InverseTransformPoint(corner);
+            k.left = std::min(k.left, p.x - room.x);
+            k.right = std::max(k.right, p.x - room.x);
+            k.bottom = std::min(k.bottom, p.y - room.y);
+            k.top = std::max(k.top, p.y - room.y);
+        }
+        return k;
+    };
+    constexpr float kLine = 2.0f;
+    for (engine::Graphic* graphic : ui->GetGameObject().GetComponentsInChildren<engine::Graphic>()) {
+        engine::GameObject& object = graphic->GetGameObject();
+        auto* rect = object.GetComponent<engine::RectTransform>();
+        if (rect == nullptr || !graphic->IsActiveAndEnabled() || Within(&object.GetTransform(), parent))
+            continue;
+        if (graphic->GetColor().a * engine::CanvasGroup::InheritedAlpha(object) < 0.05f)
+            continue;
+        Keep k = measure(*rect);
+        if (k.right <= k.left || k.top <= k.bottom || k.right < 0.0f || k.left > room.width || k.top < 0.0f ||
+            k.bottom > room.height)
+            continue;
+        if (auto* label = dynamic_cast<engine::Text*>(graphic)) {
+            if (label->GetText().empty())
+                continue;
+            // The words, not the whole box they are set in.
+            const float w = std::min(k.right - k.left, label->PreferredWidth());
+            const float h = std::min(k.top - k.bottom, label->PreferredHeight());
+            const int anchor = static_cast<int>(label->GetAlignment());
+            const int column = anchor % 3, row = anchor / 3;
+            const float left = column == 0 ? k.left : column == 1 ? (k.left + k.right - w) / 2.0f : k.right - w;
+            const float top = row == 0 ? k.top : row == 1 ? (k.top + k.bottom + h) / 2.0f : k.bottom + h;
+            k = {left, top - h, left + w, top};
+        }
+        const bool large = k.right - k.left > room.width / 3.0f || k.top - k.bottom > room.height / 3.0f;
+        if (!large) {
+            kept.push_back(k);
+            continue;
+        }
+        // A panel may hold the tip, but not across its border; the screen's own edges are none.
+        const auto line = [&](Keep edge) {
+            const bool onEdge = edge.right < kLine * 2.0f || edge.left > room.width - kLine * 2.0f ||
+                                edge.top < kLine * 2.0f || edge.bottom > room.height - kLine * 2.0f;
+            if (!onEdge)
+                kept.push_back(edge);
+        };
+        line({k.left, k.bottom, k.right, k.bottom + kLine});
+        line({k.left, k.top - kLine, k.right, k.top});
+        line({k.left, k.bottom, k.left + kLine, k.top});
+        line({k.right - kLine, k.bottom, k.right, k.top});
+    }
+    // Controls too dim to see still take taps where they stand.
+    for (engine::Selectable* control : engine::Selectable::AllSelectables()) {
+        engine::GameObject& object = control->GetGameObject();
+        auto* rect = object.GetComponent<engine::RectTransform>();
+        if (rect == nullptr || !object.IsActiveInHierarchy() || Within(&object.GetTransform(), parent))
+            continue;
+        const Keep k = measure(*rect);
+        if (k.right - k.left > room.width / 2.0f && k.top - k.bottom > room.height / 2.0f)
+            continue;
+        kept.push_back(k);
+    }
+    // A pop-up's frame is kept whole: a tip on a pop-up reads as part of what it asks.
+    if (engine::Transform* pops = PageMgr::GetPageRootParent(PageType::PopPage); pops != nullptr && pops != ui)
+        for (std::size_t i = 0; i < pops->ChildCount(); ++i) {
+            engine::Transform& page = pops->GetChild(i);
+            if (!page.GetGameObject().IsActiveInHierarchy())
+                continue;
+            engine::Transform* found = FramePanel(page);
+            if (found == nullptr || !found->GetGameObject().IsActiveInHierarchy())
+                continue;
+            if (auto* panel = found->GetGameObject().GetComponent<engine::RectTransform>())
+                kept.push_back(measure(*panel));
+        }
+    return kept;
+}
+
+engine::Vector2 TextTipData::Placement() {
+    // Looked at a few times a second: a pop-up may close or a list may fill under a running tip.
+    constexpr double kLookAgain = 0.25;
+    const double now = engine::Time::UnscaledTime();
+    if (_placedAt >= 0.0 && now - _placedAt < kLookAgain)
+        return _placed;
+    _placedAt = now;
+    engine::RectTransform* area = Room();
+    if (area == nullptr || rectTransform.Get() == nullptr) {
+        _placed = {0.0f, Lift()};
+        return _placed;
+    }
+    // The hangar's main page, the diamond offer, the battle HUD and the campaign map keep the
+    // places made for them, above their own bottom rows.
+    const bool own = PageHepler::IsMainPageActiveAndNoBeCover() || PageMgr::IsPageActive("PopPage_NeedMoreMoney") ||
+                     ((PageMgr::IsPageActive("HUDPage") || PageMgr::IsPageActive("KeyPositionPage") ||
+                       PageMgr::IsPageActive("MapUIPage")) &&
+                      !PageMgr::AnyPopPageOn());
+    if (own) {
+        _placed = {0.0f, Lift()};
+        _held = false;
+        return _placed;
+    }
+    const engine::Rect room = area->GetRect();
+    const engine::Rect plate = rectTransform->GetRect();
+    const std::vector<Keep> kept = Kept();
+    // A tip that stands free where it is stays there: it does not jump while it is read.
+    std::optional<engine::Vector2> spot;
+    if (_held &&
+        Free(kept, room.width, room.height, plate.width, plate.height, moveStart, moveEnd, kTipClearance, _placed))
+        spot = _placed;
+    else
+        spot = FreeSpot(kept, room.width, room.height, plate.width, plate.height, moveStart, moveEnd, kTipClearance);
+    _held = spot.has_value();
+    _placed = spot ? *spot : engine::Vector2{0.0f, Lift()};
+    return _placed;
 }
 
 float TextTipData::Lift() const {
@@ -242,10 +442,7 @@ float TextTipData::ClearOfFrame(float lift) const {
         engine::Transform& page = pops->GetChild(i);
         if (!page.GetGameObject().IsActiveInHierarchy())
             continue;
-        engine::Transform* found = page.Find("Frame/Panel");
-        // The technology page's panel stands on a background of its own, with no tabs.
-        if (found == nullptr)
-            found = page.Find("BackgroundNoTab/Panel");
+        engine::Transform* found = FramePanel(page);
         if (found == nullptr || !found->GetGameObject().IsActiveInHierarchy()) {
             if (edges.empty())
                 return 0.0f;

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -59,7 +60,32 @@ public:
     engine::AnimationCurve alphaAnimationCurve;
 
     void Restart(const std::string& tip, engine::Color color);
-    /// How much higher than its own rise the tip stands under the pages shown now.
+    /// A rectangle of the room the tip keeps off: a control, a text, a picture, a pop-up's frame
+    /// or a line of a panel's border, measured from the room's bottom left corner.
+    struct Keep {
+        float left = 0.0f;
+        float bottom = 0.0f;
+        float right = 0.0f;
+        float top = 0.0f;
+    };
+    /// Where a tip `width` by `height` whose foot rises from `start` to `end` stands clear of
+    /// every kept rectangle by `clearance`, in a room `roomWidth` by `roomHeight`: the offset of
+    /// its centre from the room's middle and how much higher than its own rise it stands. It is
+    /// sought just above the bottom edge first, then under the top edge, then anywhere between,
+    /// each nearest the middle; none when the room holds no free place.
+    static std::optional<engine::Vector2> FreeSpot(const std::vector<Keep>& keep, float roomWidth, float roomHeight,
+                                                   float width, float height, float start, float end, float clearance);
+    /// Whether the tip stands clear of every kept rectangle at `spot` (offset and lift), whole in
+    /// the room.
+    static bool Free(const std::vector<Keep>& keep, float roomWidth, float roomHeight, float width, float height,
+                     float start, float end, float clearance, engine::Vector2 spot);
+    /// Everything on screen now that the tip keeps off, dimmed pages beneath a pop-up too, and
+    /// every pop-up's frame whole.
+    std::vector<Keep> Kept() const;
+    /// Where the tip stands under the pages shown now: the offset of its centre and its lift.
+    engine::Vector2 Placement();
+    /// How much higher than its own rise the tip stands under the pages shown now, when the
+    /// screen holds no free place for it.
     float Lift() const;
     /// The least lift that keeps the tip off every control along the bottom of the screen.
     float ClearOfControls() const;
@@ -99,6 +125,11 @@ private:
     std::uint64_t _stepsAtStart = 0;
     /// Whether the tip came over a page, and so goes with it.
     bool _anchored = false;
+    /// The placement last found, and when: the pages beneath may change under a running tip.
+    engine::Vector2 _placed{0.0f, 0.0f};
+    double _placedAt = -1.0;
+    /// Whether the placement was found free, and so is kept while it stays free.
+    bool _held = false;
 };
 
 /// The transient feedback every page gives without a page of its own: the one floating text tip

@@ -5,9 +5,6 @@
 #include "engine/tween/value_tween.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
-#include "game/data/tables/game_func_mgr.h"
-#include "game/ui/pages/page_mgr.h"
-#include "game/ui/pages/tips_mgr.h"
 
 #include <string>
 
@@ -59,9 +56,6 @@ void ScaleInputField::OnPointerDown(engine::PointerEventData& eventData) {
 void ScaleInputField::OnPointerUp(engine::PointerEventData& eventData) {
     Selectable::OnPointerUp(eventData);
     PlayReverse();
-    if (ZarnGUI::PageMgr::IsPageActive("Social_Global") && !GameFuncMgr::IsWorldChatUnlock())
-        ZarnGUI::TipsMgr::Inst()->Create("GlobalChatUnlockTip", engine::Color{0, 0, 0, 0},
-                                         {std::to_string(GameFuncMgr::WorldChatLev())});
 }
 
 } // namespace Zarn

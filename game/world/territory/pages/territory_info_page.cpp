@@ -210,8 +210,13 @@ void TerritoryInfoPage::InitPage(std::int32_t regionId) {
         } else {
             _privateCanDeclareProperty.SetValue(GetDeclareBtnVisible());
             const std::int32_t limit = rules->BidCntLimit();
-            _privateDeclareLbProperty.SetValue(
-                declareWord + " (" + Zarn::NumberText::Ratio(limit - Profile()->BidTerritoryCount(team), limit) + ")");
+            // The squadron's own bid leads here: the button says why it is off, not what is left.
+            if (GetDeclareStatue() == DeclareStatus::NotRepeatDeclare)
+                _privateDeclareLbProperty.SetValue(Zarn::LanguageManager::GetValue("DeclaredHereButton"));
+            else
+                _privateDeclareLbProperty.SetValue(
+                    declareWord + " (" + Zarn::NumberText::Ratio(limit - Profile()->BidTerritoryCount(team), limit) +
+                    ")");
         }
         bidFlag = true;
     } else if (bidder > 0 && toOpen <= 0 && static_cast<std::int32_t>(state) < 2) {

@@ -15,6 +15,7 @@
 
 #include <cmath>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace ZarnGUI::testing {
 namespace {
@@ -146,6 +147,40 @@ TEST(TipsMgr, ATipRisesPastEveryFrameBorderThatWouldRunThroughIt) {
     };
     for (const auto& c : cases)
         EXPECT_FLOAT_EQ(TextTipData::LiftPastEdges(c.edges, 8.0f, 88.0f, 8.0f), c.lift) << c.edges.size();
+}
+
+TEST(TipsMgr, ATipStandsWhereItCoversNothing) {
+    // A tip 400 by 64 rising from 8 to 24 in a room 1920 by 1080, kept 8 clear.
+    using Keep = TextTipData::Keep;
+    const Keep bar{0.0f, 0.0f, 1920.0f, 140.0f};
+    const Keep header{0.0f, 960.0f, 1920.0f, 1080.0f};
+    const struct {
+        std::vector<Keep> keep;
+        std::optional<engine::Vector2> spot;
+        const char* why;
+    } cases[] = {
+        {{}, engine::Vector2{0.0f, 0.0f}, "nothing on screen: the bottom's middle"},
+        {{{0.0f, 200.0f, 1920.0f, 1080.0f}}, engine::Vector2{0.0f, 0.0f}, "a page above the bottom edge"},
+        {{{600.0f, 24.0f, 1320.0f, 120.0f}},
+         engine::Vector2{600.0f, 0.0f},
+         "a button row at the bottom's middle, even dimmed: beside it"},
+        {{bar}, engine::Vector2{0.0f, 144.0f}, "buttons all along the bottom: just above them"},
+        {{{0.0f, 0.0f, 1920.0f, 400.0f}, header}, engine::Vector2{0.0f, 864.0f}, "the bottom full: under the header"},
+        {{{0.0f, 0.0f, 1920.0f, 400.0f}, {0.0f, 560.0f, 1920.0f, 1080.0f}},
+         engine::Vector2{0.0f, 400.0f},
+         "both full: in the free band between"},
+        {{{0.0f, 0.0f, 1920.0f, 1080.0f}}, std::nullopt, "no free place"},
+    };
+    for (const auto& c : cases) {
+        const auto spot = TextTipData::FreeSpot(c.keep, 1920.0f, 1080.0f, 400.0f, 64.0f, 8.0f, 24.0f, 8.0f);
+        ASSERT_EQ(spot.has_value(), c.spot.has_value()) << c.why;
+        if (spot) {
+            EXPECT_FLOAT_EQ(spot->x, c.spot->x) << c.why;
+            EXPECT_FLOAT_EQ(spot->y, c.spot->y) << c.why;
+        }
+    }
+    EXPECT_FALSE(TextTipData::FreeSpot({}, 1920.0f, 1080.0f, 1930.0f, 64.0f, 8.0f, 24.0f, 8.0f))
+        << "wider than the room";
 }
 
 TEST(TipsMgr, ATipStandsAboveTheTopDialogWhereItFits) {
