@@ -285,5 +285,30 @@ TEST_F(ResultPagesTest, APaidTiersBattleShowsTheTierAndWhatItsChestGains) {
     EXPECT_EQ(lost->BoundsTip(), Zarn::LanguageManager::GetValue("GetNoVictoryBonus"));
 }
 
+// The hints under a lost battle speak of what lost it: a crash of height, not of missiles, and a
+// battle given up of nothing.
+TEST(FailHintsTest, TheHintsFollowWhatLostTheBattle) {
+    using Cause = FightStatusDataMgr::LossCause;
+    struct Case {
+        bool crashed;
+        Cause cause;
+        std::vector<std::string> labels;
+    };
+    const Case cases[] = {
+        {true, Cause::None, {"BattleEndHelp_4", "BattleEndHelp_3"}},
+        {true, Cause::ShotDown, {"BattleEndHelp_4", "BattleEndHelp_3"}},
+        {false, Cause::ShotDown, {"BattleEndHelp_1", "BattleEndHelp_2", "BattleEndHelp_3"}},
+        {false, Cause::TimeUp, {"BattleEndHelp_2", "BattleEndHelp_3"}},
+        {false, Cause::Surrendered, {}},
+        {true, Cause::Surrendered, {}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> labels;
+        for (const auto& hint : PopPage_GameOverPage::FailHints(c.crashed, c.cause))
+            labels.emplace_back(hint.label);
+        EXPECT_EQ(labels, c.labels) << "crashed " << c.crashed << ", cause " << static_cast<int>(c.cause);
+    }
+}
+
 } // namespace
 } // namespace ZarnGUI
