@@ -10,7 +10,6 @@
 #include "game/battle/result/tween_game_result_reward_item.h"
 #include "game/ui/pages/i18n/language_manager.h"
 
-
 namespace ZarnGUI {
 
 namespace {
@@ -27,7 +26,7 @@ constexpr FailHint kHeight{"Icon_KeepHeight", "BattleEndHelp_4", "BattleEndHelpM
 } // namespace
 
 std::vector<PopPage_GameOverPage::FailHint> PopPage_GameOverPage::FailHints(bool crashed,
-                                                                           Zarn::FightStatusDataMgr::LossCause cause) {
+                                                                            Zarn::FightStatusDataMgr::LossCause cause) {
     using Cause = Zarn::FightStatusDataMgr::LossCause;
     if (cause == Cause::Surrendered)
         return {};
