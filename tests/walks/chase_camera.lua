@@ -10,6 +10,7 @@ local login = dofile(here .. "lib/guest_login.lua")
 local pilot = dofile(here .. "lib/pilot.lua")
 local light = dofile(here .. "lib/plane_light.lua")
 local first_frames = dofile(here .. "lib/first_frames.lua")
+local call_sign = dofile(here .. "lib/call_sign.lua")
 local Scenes = host.type("engine::SceneManager")
 local Battle = host.type("Zarn::CampaignBattle")
 local Level3 = host.type("Zarn::Level3")
@@ -19,14 +20,23 @@ local comp = pilot.component_of
 -- From the smallest plane to the biggest: Sparrow comes with the account, the others are bought.
 local planes = { "C01", "B01", "A01", "S01" }
 
+-- The pilot who owns them: at level 26 (the S class opens at 25), past the new pilot's days and
+-- flying every few days, with what a few battles leave in the wallet once the planes are paid for.
+local planes_price = 15000 + 60000 + 200000
 window_size(1280, 720)
 launch_game()
 login()
-seed_wallet(5000000, 500000)
-seed_res("exp", 3000000)
+call_sign.give("Rhea Solberg")
+seed_wallet(planes_price + 38450, 260)
+seed_res("level", 26)
 for i = 2, #planes do
     server_call("PlaneLogic:PurchasePlane", planes[i], 1)
 end
+local day = 24 * 3600
+set_server_clock(5 * day)
+restart()
+login.again()
+set_server_clock(5 * day)
 restart()
 login.again()
 wait_until(function() return visible("MainPage") end, 40, "the hangar's main page")

@@ -50,7 +50,7 @@ login()
 seed_account(1, 4)
 enter_map()
 assert(text_of(star_chest .. "/Stars") == "0", "a new pilot's star chest has no stars")
-assert(not visible(star_chest .. "/Hint"), "and nothing to collect")
+assert(not visible(star_chest .. "/Badge/Dot"), "and nothing to collect")
 open_star_chest("the star chest's stages")
 for i = 0, 2 do
     assert(visible(stage .. i .. "/Btns/Locked"), "stage " .. i .. " is locked")
@@ -86,7 +86,8 @@ assert(won, "the first duel is won")
 
 -- The won battle's star makes five: the star chest counts up to them and marks a stage to collect.
 wait_until(function() return text_of(star_chest .. "/Stars") == "5" end, 10, "the stars counting up")
-assert(visible(star_chest .. "/Hint"), "a stage waits to be collected")
+assert(visible(star_chest .. "/Badge/Dot") and (tonumber(text_of(star_chest .. "/Badge/Dot/Num")) or 0) >= 1,
+       "a stage waits to be collected, and the badge counts it")
 shot("star_chest_ready")
 
 -- The battle dropped a package at one of the table's positions.
@@ -126,7 +127,7 @@ chest_summary.close("star_chest_reward", "the reward to close")
 if visible("KeyBonusBubble") then
     close_bubble()
 end
-assert(not visible(star_chest .. "/Hint"), "nothing more to collect")
+assert(not visible(star_chest .. "/Badge/Dot"), "nothing more to collect")
 
 -- Opened again, the stage shows as collected and a tap says so; the server pays it no more.
 open_star_chest("the star chest after the first stage")

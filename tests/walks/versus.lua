@@ -16,6 +16,7 @@
 local here = debug.getinfo(1, "S").source:gsub("^@", ""):match("(.*/)") or "tests/walks/"
 local login = dofile(here .. "lib/guest_login.lua")
 local pages = dofile(here .. "lib/pages.lua")
+local call_sign = dofile(here .. "lib/call_sign.lua")
 local Relay = host.type("engine::RelayClient")
 local Profile = host.type("Zarn::UserProfile")
 local Text = host.type("Zarn::LanguageManager").GetValue
@@ -35,13 +36,22 @@ end
 lossy_link{ delay = 0.15, jitter = 0.02, loss = 0.05 }
 launch_game()
 login()
+-- The two pilots go by call-signs of their own, as the line-up and the result show them.
+call_sign.give("Ilsa Brandt")
+restart()
+login.again()
 local me = Profile.Inst():UserAlias()
 
 local peer = spawn_client()
-local peer_me = peer:run(string.format([[
-    local login = dofile(%q)
+local peer_id = peer:run(string.format([[
     launch_game()
-    login()
+    dofile(%q)()
+    return host.type("Zarn::UserProfile").Inst():id()
+]], here .. "lib/guest_login.lua"), 600)
+call_sign.give("Owen Hale", peer_id)
+local peer_me = peer:run(string.format([[
+    restart()
+    dofile(%q).again()
     return host.type("Zarn::UserProfile").Inst():UserAlias()
 ]], here .. "lib/guest_login.lua"), 600)
 assert(peer_me ~= "" and peer_me ~= me, "the second client is another pilot: " .. peer_me)
@@ -392,6 +402,9 @@ local kOvertime = "HUDPage/Top/Clock/Overtime"
 local fighting_camp = pilot.settings.enemy_camp
 pilot.settings.enemy_camp = 0
 pilot.settings.floor = 1950
+local kNotice = "BattleHUD/Labels/GameInfo/Body"
+local CanvasGroup = host.type("engine::CanvasGroup")
+local gone_shot = false
 local gone_seen, overtime_at, overtime_text, smoke_at, smoke, smoke_shot = false, nil, "", nil, nil, false
 -- The room's time left (overtime's own once it runs) as last seen before the end, and as last
 -- seen before overtime, in milliseconds.
@@ -412,6 +425,11 @@ fight_to_the_end(units, "the rematch", 400, function(t)
     if not gone_seen and enemy.Action ~= nil and enemy.Action:IsAlive() and network_icon(enemy) == "Wiff_Disconnect" then
         gone_seen = true
         print(string.format("at %.0f s: the other player is gone", t))
+    end
+    -- The battle says so in words too; the moment is pictured once the notice stands in full.
+    if gone_seen and not gone_shot and visible(kNotice) and text_of(kNotice .. "/Plate/Hint") == Text("OppLeft") and
+       CanvasGroup.InheritedAlpha(find(kNotice)) > 0.99 then
+        gone_shot = true
         shot("rematch_gone")
     end
     if overtime_at == nil and visible(kOvertime) then
@@ -446,6 +464,7 @@ fight_to_the_end(units, "the rematch", 400, function(t)
 end)
 battle.result_fits("the rematch", "rematch_result")
 assert(gone_seen, "the frame of the plane of a player who quit shows the player gone")
+assert(gone_shot, "the battle says in words that the other player has left")
 print("the rematch: " .. Fight.TeammateScore() .. " to " .. Fight.OpponentScore())
 -- The plane left behind is flown by a computer pilot, which may score before the time is up. The
 -- room's rules: three kills win at once; otherwise the camp ahead when the time is up wins, and

@@ -5,6 +5,7 @@
 #include "game/battle/net/cloud_msg_key.h"
 #include "game/battle/net/damage_data.h"
 #include "game/battle/net/game_room_mgr.h"
+#include "game/battle/net/plane_event_code.h"
 #include "game/battle/net/room_helper.h"
 #include "game/battle/net/room_table.h"
 #include "game/battle/units/battlefield_units_mgr.h"
@@ -91,10 +92,29 @@ std::int32_t PvpController::KillGold(Zarn::GameMode mode, std::int32_t medal) {
     }
 }
 
+void PvpController::NoteOpponentLeft(const engine::Value& content) {
+    // One against one, the other pilot's plane flies on without its pilot: the battle says why it
+    // no longer fights back. A team's battle goes on between those still in it.
+    if (!GameRoomMgr::Exist() || GameRoomMgr::Inst()->GetGameMode() != GameMode::PVP_1v1 || !BattlefieldMgr::Exist())
+        return;
+    const UnitManager* player = LocalPlayer();
+    const std::int32_t hashCode = content.TryToInt32().value_or(-1);
+    const Unit* leaver = hashCode >= 0 && hashCode <= 255
+                             ? BattlefieldMgr::Inst()->GetPlayerAgent(static_cast<std::uint8_t>(hashCode))
+                             : nullptr;
+    if (player == nullptr || leaver == nullptr || leaver->HashCode == player->HashCode || leaver->Camp == player->Camp)
+        return;
+    BattlefieldMsgNotifier::Inst()->ShowGameInfo(LanguageManager::GetValue("OppLeft"), 0.0f);
+}
+
 void PvpController::OnEventCall(std::uint8_t eventCode, const engine::Value& content, std::int32_t) {
     if (eventCode == 30) {
         BattlefieldMsgNotifier::Inst()->ShowGameInfoUseGameModeRes(LanguageManager::GetValue("PVPOverTime"),
                                                                    LanguageManager::GetValue("PVPOverTimeInfo"), 0.0f);
+        return;
+    }
+    if (eventCode == PlaneEventCode::PlayerLeaveBattlefiled) {
+        NoteOpponentLeft(content);
         return;
     }
     if (eventCode != 12)

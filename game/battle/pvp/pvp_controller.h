@@ -24,6 +24,10 @@ public:
     /// The gold a kill of a player with this many medals pays in the mode; 0 in modes without.
     static std::int32_t KillGold(Zarn::GameMode mode, std::int32_t medal);
 
+private:
+    /// Says in a one-against-one battle that the other pilot left it (the leaver's hash code).
+    void NoteOpponentLeft(const engine::Value& content);
+
 protected:
     void OnObjectCreated() override;
     void OnObjectDestroyed() override;

@@ -28,6 +28,18 @@ engine::RectTransform* RectOf(engine::Transform* parent, const char* name) {
     return child != nullptr ? child->GetGameObject().GetComponent<engine::RectTransform>() : nullptr;
 }
 
+// The kills' gold is named after what was shot down where a mode's targets are no planes.
+const char* KillGoldKey(Zarn::GameMode mode) {
+    switch (mode) {
+    case Zarn::GameMode::Map_Sweep:
+        return "KillBalloons";
+    case Zarn::GameMode::Map_AirRaid:
+        return "KillGroundTargets";
+    default:
+        return "Kill";
+    }
+}
+
 // How far under the body's top a row hanging from it ends.
 float BottomOf(const engine::RectTransform& row) {
     return -row.GetAnchoredPosition().y + row.GetSizeDelta().y;
@@ -98,7 +110,7 @@ void PopPage_GameOverHorizontal::FillBounds() {
     const std::int32_t killGold = Data::RewardGold() - std::max(Data::VictoryGold(), 0);
     if (killGold > 0) {
         const auto item = add("gold", "RW_Icon_Gold", Plus(killGold));
-        item->SetTopText(Zarn::LanguageManager::GetValue("Kill"));
+        item->SetTopText(Zarn::LanguageManager::GetValue(KillGoldKey(Data::GameMode())));
         item->SetRewardNumColor(goldColor);
     }
     if (Data::TeamChestContributeScore() > 0)

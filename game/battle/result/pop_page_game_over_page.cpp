@@ -10,8 +10,6 @@
 #include "game/battle/result/tween_game_result_reward_item.h"
 #include "game/ui/pages/i18n/language_manager.h"
 
-#include <array>
-
 namespace ZarnGUI {
 
 namespace {
@@ -19,16 +17,25 @@ namespace {
 constexpr engine::Color kWinColor{193.0f / 255.0f, 239.0f / 255.0f, 114.0f / 255.0f, 1.0f};
 constexpr engine::Color kFailColor{1.0f, 136.0f / 255.0f, 105.0f / 255.0f, 1.0f};
 
-struct Hint {
-    const char* icon;
-    const char* label;
-    const char* message;
-};
-constexpr std::array<Hint, 3> kHints{{{"Icon_Avoid", "BattleEndHelp_1", "BattleEndHelpMsg_1"},
-                                      {"Icon_Change_Weapons", "BattleEndHelp_2", "BattleEndHelpMsg_2"},
-                                      {"Icon_RefitPlane", "BattleEndHelp_3", "BattleEndHelpMsg_3"}}};
+using FailHint = PopPage_GameOverPage::FailHint;
+constexpr FailHint kDodge{"Icon_Avoid", "BattleEndHelp_1", "BattleEndHelpMsg_1"};
+constexpr FailHint kWeapons{"Icon_Change_Weapons", "BattleEndHelp_2", "BattleEndHelpMsg_2"};
+constexpr FailHint kRefit{"Icon_RefitPlane", "BattleEndHelp_3", "BattleEndHelpMsg_3"};
+constexpr FailHint kHeight{"Icon_KeepHeight", "BattleEndHelp_4", "BattleEndHelpMsg_4"};
 
 } // namespace
+
+std::vector<PopPage_GameOverPage::FailHint> PopPage_GameOverPage::FailHints(bool crashed,
+                                                                            Zarn::FightStatusDataMgr::LossCause cause) {
+    using Cause = Zarn::FightStatusDataMgr::LossCause;
+    if (cause == Cause::Surrendered)
+        return {};
+    if (crashed)
+        return {kHeight, kRefit};
+    if (cause == Cause::TimeUp)
+        return {kWeapons, kRefit};
+    return {kDodge, kWeapons, kRefit};
+}
 
 bool PopPage_GameOverPage::IsBattleOver() {
     return Zarn::BattleManager::Exist() && Zarn::BattleManager::Inst()->IsFinished();
@@ -59,16 +66,17 @@ void PopPage_GameOverPage::OnRefresh() {
                                                                   : "Result_MapFailed";
     _privateResultProperty.SetValue(Zarn::LanguageManager::GetValue(key));
     _privateResultColorProperty.SetValue(result == Zarn::GameResult::Win ? kWinColor : kFailColor);
-    const bool help = CanShowFailHelp();
+    const auto hints = FailHints(Zarn::FightStatusDataMgr::PlayerCrashed(), Zarn::FightStatusDataMgr::LostBy());
+    const bool help = CanShowFailHelp() && !hints.empty();
     _privateShowHelpProperty.SetValue(help);
     if (help) {
-        for (int i = 0; i < static_cast<int>(kHints.size()); ++i) {
+        for (int i = 0; i < static_cast<int>(hints.size()); ++i) {
             const auto item = Zarn::UIBindingHelper::GetItem(i, _privateFailHelpList);
-            item->SetIcon(kHints[i].icon);
-            item->SetLabel(Zarn::LanguageManager::GetValue(kHints[i].label));
-            item->contentKey = Zarn::LanguageManager::GetValue(kHints[i].message);
+            item->SetIcon(hints[i].icon);
+            item->SetLabel(Zarn::LanguageManager::GetValue(hints[i].label));
+            item->contentKey = Zarn::LanguageManager::GetValue(hints[i].message);
         }
-        for (int i = _privateFailHelpList.Count() - 1; i >= static_cast<int>(kHints.size()); --i)
+        for (int i = _privateFailHelpList.Count() - 1; i >= static_cast<int>(hints.size()); --i)
             _privateFailHelpList.Remove(i);
     }
     StartRoutine(Reveal());

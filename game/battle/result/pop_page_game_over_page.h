@@ -2,6 +2,7 @@
 
 #include "engine/scene/routine.h"
 #include "game/battle/result/bound_item.h"
+#include "game/battle/result/fight_status_data_mgr.h"
 #include "game/ui/binding/collection.h"
 #include "game/ui/binding/property.h"
 #include "game/ui/binding/typed_properties.h"
@@ -25,6 +26,16 @@ public:
     /// How long the reveal waits for the server's answer to an offline result posted as the page
     /// came up; an answer after that joins the row late.
     static constexpr float kAnswerWait = 3.0f;
+
+    /// One hint of a lost battle: its icon, its title's text key and its explanation's.
+    struct FailHint {
+        const char* icon;
+        const char* label;
+        const char* message;
+    };
+    /// The hints that fit what lost the battle: a crash is about height, a shot-down plane about
+    /// missiles and weapons, a clock run out about killing faster; a battle given up has none.
+    static std::vector<FailHint> FailHints(bool crashed, Zarn::FightStatusDataMgr::LossCause cause);
 
     bool IsAnimationFinished() const { return _isAnimationFinished; }
     void SetIsAnimationFinished(bool value) { _isAnimationFinished = value; }

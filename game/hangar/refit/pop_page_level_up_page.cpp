@@ -27,6 +27,7 @@
 #include "game/missions/act_mode.h"
 #include "game/net/server_config.h"
 #include "game/tutorial/story/story_dialog_view.h"
+#include "game/ui/lookups/ui_data_utils.h"
 #include "game/ui/pages/i18n/language_manager.h"
 #include "game/ui/pages/i18n/localize_utils.h"
 #include "game/ui/pages/page_mgr.h"
@@ -291,10 +292,47 @@ void PopPage_LevelUpPage::RefreshPage() {
     for (const std::string& plane : Zarn::FightStatusDataMgr::NewUnlockedAndOwnedPlane())
         AddLine(LanguageManager::GetValue("UnlockNewPlane") + " " + Zarn::LocalizeUtils::GetPlaneFullName(plane),
                 false);
+    const auto& planes = Zarn::FightStatusDataMgr::NewUnlockedAndOwnedPlane();
+    _privatePlanePictureProperty.SetValue(planes.empty() ? std::string()
+                                                         : Zarn::UIDataUtils::GetPlaneTexturePath(planes.front()));
     // Five lines and more close up so that they still fit under the banner.
     if (auto* list = GetTransform().Find("Grid/ItemList"))
         if (auto* layout = list->GetGameObject().GetComponent<engine::VerticalLayoutGroup>())
             layout->SetSpacing(ListSpacing(_privateUnlockItems.Count()));
+    PlaceUnderLines();
+}
+
+PopPage_LevelUpPage::Placement PopPage_LevelUpPage::Place(int lines, bool withPlane) {
+    const int shown = std::max(lines, 1);
+    const float listBottom = kListTop - shown * kLineHeight - (shown - 1) * ListSpacing(shown);
+    const float lowestButtonTop = kLowestButtonY + kButtonHeight / 2.0f;
+    Placement placement;
+    if (withPlane) {
+        const float room = listBottom - 2.0f * kGap - lowestButtonTop;
+        if (room >= kLeastPlaneHeight) {
+            placement.planeHeight = std::min(room, kPlaneHeight);
+            placement.planeY = listBottom - kGap - placement.planeHeight / 2.0f;
+        }
+    }
+    const float above = placement.planeHeight > 0.0f ? placement.planeY - placement.planeHeight / 2.0f : listBottom;
+    placement.continueY = std::max(above - kGap - kButtonHeight / 2.0f, kLowestButtonY);
+    return placement;
+}
+
+void PopPage_LevelUpPage::PlaceUnderLines() {
+    const Placement placement = Place(_privateUnlockItems.Count(), !_privatePlanePictureProperty.Value.empty());
+    const auto rectOf = [this](const char* name) -> engine::RectTransform* {
+        engine::Transform* found = GetTransform().Find(name);
+        return found != nullptr ? found->GetGameObject().GetComponent<engine::RectTransform>() : nullptr;
+    };
+    if (engine::RectTransform* plane = rectOf("Plane")) {
+        plane->GetGameObject().SetActive(placement.planeHeight > 0.0f);
+        plane->SetAnchoredPosition({plane->GetAnchoredPosition().x, placement.planeY});
+        plane->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Vertical, placement.planeHeight);
+        plane->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Horizontal, placement.planeHeight * 2.0f);
+    }
+    if (engine::RectTransform* button = rectOf("Continue"))
+        button->SetAnchoredPosition({button->GetAnchoredPosition().x, placement.continueY});
 }
 
 float PopPage_LevelUpPage::ListSpacing(int lines) {

@@ -53,6 +53,15 @@ public:
     static bool AsksForRating(std::int32_t level);
     /// The list's spacing: roomy for up to four lines, closer for more.
     static float ListSpacing(int lines);
+    /// Where the picture of a plane the level brought and Continue stand under the lines (their
+    /// middles, from the page's): the picture as tall as the room left allows, up to its full
+    /// height, and none where too little is left; Continue under both, never off the page's foot.
+    struct Placement {
+        float planeY = 0.0f;
+        float planeHeight = 0.0f;
+        float continueY = 0.0f;
+    };
+    static Placement Place(int lines, bool withPlane);
 
     void OnTapContinue();
     void OnTapClose() override;
@@ -61,6 +70,8 @@ public:
     static std::string GetFuncLanguage(UnlockFuncType type);
 
     std::int32_t Level() const { return _privateLevelProperty.Value; }
+    /// The picture of the first plane the level brought; empty when it brought none.
+    std::string PlanePicture() const { return _privatePlanePictureProperty.Value; }
     /// True from the show until the lines are in and the story line, if any, has been read.
     bool IsOpening() const { return _opening; }
     Zarn::Collection<UILevelUpUnlockItem_View>& UnlockItems() { return _privateUnlockItems; }
@@ -80,6 +91,17 @@ private:
     static constexpr float kTweenSeconds = 0.3f;
     static constexpr float kMoveSeconds = 0.2f;
     static constexpr float kStoryAlpha = 0.8f;
+    // The lines hang from the list's top, a line's box this tall; the picture and Continue follow.
+    static constexpr float kListTop = 60.0f;
+    static constexpr float kLineHeight = 80.0f;
+    static constexpr float kPlaneHeight = 220.0f;
+    static constexpr float kLeastPlaneHeight = 120.0f;
+    static constexpr float kButtonHeight = 96.0f;
+    static constexpr float kGap = 24.0f;
+    static constexpr float kLowestButtonY = -420.0f;
+
+    /// Sets the plane's picture and Continue where `PlaneY` and `ContinueY` put them.
+    void PlaceUnderLines();
 
     /// The functions each level opens, from the thresholds of the function table as it stands now.
     void BuildFuncLevelDic();
@@ -94,6 +116,7 @@ private:
     bool _opening = false;
     std::map<std::int32_t, std::vector<UnlockFuncType>> FuncLevelDic;
     Zarn::IntProperty _privateLevelProperty;
+    Zarn::Property<std::string> _privatePlanePictureProperty;
     Zarn::Collection<UILevelUpUnlockItem_View> _privateUnlockItems;
 };
 

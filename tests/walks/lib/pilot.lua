@@ -534,10 +534,13 @@ local function fight(mode, level, terrain, what, photo, tactic, watch)
         local self_evident = icon.name == "RW_Icon_xp" or icon.name == "RW_Medal"
         assert(label ~= "" or self_evident or not amount:match("^[-+]?%d"),
                what .. ": the reward " .. amount .. " has no label")
-        local win_bonus, kills = Language.GetValue("WinBonus"), Language.GetValue("Kill")
-        if (label == win_bonus or label == kills) and icon.name == "RW_Icon_Gold" then
+        -- The kills' gold is named after what the mode shoots down: planes, balloons or ground targets.
+        local win_bonus = Language.GetValue("WinBonus")
+        local kills = label == Language.GetValue("Kill") or label == Language.GetValue("KillBalloons") or
+                      label == Language.GetValue("KillGroundTargets")
+        if (label == win_bonus or kills) and icon.name == "RW_Icon_Gold" then
             shown_gold = shown_gold + tonumber(amount:match("%d+"))
-            if label == kills then kill_gold = kill_gold + tonumber(amount:match("%d+")) end
+            if kills then kill_gold = kill_gold + tonumber(amount:match("%d+")) end
         end
         i = i + 1
     end
@@ -562,13 +565,19 @@ local function fight(mode, level, terrain, what, photo, tactic, watch)
         wait(2)
         assert(User.Inst():Gold() == gold, what .. ": a battle lost without a kill pays no gold")
     end
+    -- A battle given up needs no hints; another lost battle's hints explain themselves on a tap.
+    local help = "PopPage_GameOverMap/Frame/Panel/Body/FailHelp/"
     if tactic == "surrender" then
-        -- A lost battle's hints explain themselves on a tap.
-        local hint = "PopPage_GameOverMap/Frame/Panel/Body/FailHelp/GameOverFailHelpItem_2"
+        assert(not visible(help .. "GameOverFailHelpItem_0"), what .. ": a battle given up shows hints")
+    elseif result ~= GameResult.Win and visible(help .. "GameOverFailHelpItem_0") then
+        local last = 0
+        while exists(help .. "GameOverFailHelpItem_" .. (last + 1)) do last = last + 1 end
+        local hint = help .. "GameOverFailHelpItem_" .. last
+        local label = text_of(hint .. "/Label")
         tap(hint)
         wait_until(pages.up("GeneralBubble"), 5, what .. ": the hint's bubble")
         shot(photo .. "_hint")
-        assert(text_of("GeneralBubble/Body/Title") == Language.GetValue("BattleEndHelp_3"), what .. ": the bubble names the hint")
+        assert(text_of("GeneralBubble/Body/Title") == label, what .. ": the bubble names the hint")
         -- It stands clear of the rewards above the hints, whose values and names it would hide.
         local body = screen.rect("GeneralBubble/Body")
         local tiles = find("PopPage_GameOverMap/Frame/Panel/Body/Bounds"):GetTransform()

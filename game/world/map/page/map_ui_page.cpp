@@ -192,6 +192,7 @@ void MapUIPage::RefreshProfile() {
         if (stars->Current() == 0)
             CheckPlayStarAnim();
     }
+    ShowKeyBonusCount();
     _privateChanmpiosVisableProperty.SetValue(
         Zarn::CfgDataCollection::Get<Zarn::ChampionsLeagueCfgData>()->CheckChampionsEntryBtnVisable());
 }
@@ -230,8 +231,19 @@ void MapUIPage::KeyBonusTime() {
     CancelInvoke(kKeyBonusTime);
 }
 
+void MapUIPage::ShowKeyBonusCount() {
+    std::int32_t waiting = 0;
+    if (IsShowKeyBonusTip()) {
+        const auto stars = Zarn::ProfileMgr::Get<Zarn::KeyBonusPkgProfile>();
+        for (std::int32_t stage = 0; stage < static_cast<std::int32_t>(stars->GetBonusInfo().size()); ++stage)
+            waiting += stars->GetBonusState(stage) == Zarn::KeyBonusPkgProfile::Collectable ? 1 : 0;
+    }
+    _privateKeyBonusCountProperty.SetValue(waiting > 0 ? std::to_string(waiting) : std::string());
+}
+
 void MapUIPage::OnTapKeyChest() {
     _privateIsShowKeyBonusTipProperty.SetValue(false);
+    ShowKeyBonusCount();
     const engine::Ref<MapUIPage> self(this);
     const engine::Vector2 offset =
         Zarn::CanvasPaddingHelper::IsFringeScreen() ? engine::Vector2{190.0f, 0.0f} : engine::Vector2{0.0f, 0.0f};

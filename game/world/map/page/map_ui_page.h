@@ -41,6 +41,8 @@ public:
     /// The time until the next star chest, while every stage of this one is collected.
     std::string TimeStr() const { return _privateTimeStrProperty.Value; }
     bool IsShowKeyBonusTip() const { return _privateIsShowKeyBonusTipProperty.Value; }
+    /// The Star Chest's stages whose gold waits to be taken, as its badge counts them; empty for none.
+    std::string KeyBonusCount() const { return _privateKeyBonusCountProperty.Value; }
 
     void ClickBack();
     void ClickChest();
@@ -89,6 +91,8 @@ private:
     void CheckPlayStarAnim();
     engine::Routine PlayStarAnim();
     void KeyBonusTime();
+    /// Counts the stages waiting into the Star Chest's badge while its tip is shown.
+    void ShowKeyBonusCount();
 
     Zarn::Property<std::string> _privateAvatarProperty;
     Zarn::Property<std::string> _privateUserAliasProperty;
@@ -105,6 +109,7 @@ private:
     Zarn::BoolProperty _privatePilotVisibleProperty;
     Zarn::Property<std::string> _privateTimeStrProperty;
     Zarn::BoolProperty _privateIsShowKeyBonusTipProperty;
+    Zarn::Property<std::string> _privateKeyBonusCountProperty;
     bool openFromInvite = false;
     engine::RoutineHandle delayPopMsgRoutine;
     engine::RoutineHandle _starAnim;

@@ -109,6 +109,21 @@ TEST_F(ResultPagesTest, TheGoldCellsSayWhatTheGoldIsForWhateverTheOutcome) {
     }
 }
 
+// The kills' gold of a sweep is the balloons', of an air raid the ground targets'; elsewhere it is
+// the planes'.
+TEST_F(ResultPagesTest, TheKillsGoldIsNamedAfterWhatTheModeShootsDown) {
+    const std::string win = R"({"#Win": 1, "gold": 50, "vicGold": 20})";
+    for (const auto& [mode, label] : std::vector<std::pair<std::string, std::string>>{
+             {"Map_Sweep", "KillBalloons"}, {"Map_AirRaid", "KillGroundTargets"}, {"Map_Blitz", "Kill"}}) {
+        Result(win, R"({"GameMode": ")" + mode +
+                        R"(", "MissionID": 2, "PosID": "p2", "idMap": {"1": "x"}, "Players": {"1": {"c": 1}}})");
+        auto* page = Show<PopPage_GameOverHorizontal>("PopPage_GameOverMap");
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(Row(*page), (std::vector<std::string>{"gold: WinBonus +20", "gold: " + label + " +30"})) << mode;
+        PageMgr::Hide("PopPage_GameOverMap", false, true);
+    }
+}
+
 // A lost campaign battle says what lost it when the game knows: a crash before anything else,
 // then the cause the mode noted first; a won one, or a loss of no known cause, says nothing.
 TEST_F(ResultPagesTest, ALostBattleNamesWhatLostIt) {
@@ -283,6 +298,31 @@ TEST_F(ResultPagesTest, APaidTiersBattleShowsTheTierAndWhatItsChestGains) {
     EXPECT_TRUE(Row(*lost).empty());
     EXPECT_FALSE(lost->ShowHelp());
     EXPECT_EQ(lost->BoundsTip(), Zarn::LanguageManager::GetValue("GetNoVictoryBonus"));
+}
+
+// The hints under a lost battle speak of what lost it: a crash of height, not of missiles, and a
+// battle given up of nothing.
+TEST(FailHintsTest, TheHintsFollowWhatLostTheBattle) {
+    using Cause = FightStatusDataMgr::LossCause;
+    struct Case {
+        bool crashed;
+        Cause cause;
+        std::vector<std::string> labels;
+    };
+    const Case cases[] = {
+        {true, Cause::None, {"BattleEndHelp_4", "BattleEndHelp_3"}},
+        {true, Cause::ShotDown, {"BattleEndHelp_4", "BattleEndHelp_3"}},
+        {false, Cause::ShotDown, {"BattleEndHelp_1", "BattleEndHelp_2", "BattleEndHelp_3"}},
+        {false, Cause::TimeUp, {"BattleEndHelp_2", "BattleEndHelp_3"}},
+        {false, Cause::Surrendered, {}},
+        {true, Cause::Surrendered, {}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> labels;
+        for (const auto& hint : PopPage_GameOverPage::FailHints(c.crashed, c.cause))
+            labels.emplace_back(hint.label);
+        EXPECT_EQ(labels, c.labels) << "crashed " << c.crashed << ", cause " << static_cast<int>(c.cause);
+    }
 }
 
 } // namespace

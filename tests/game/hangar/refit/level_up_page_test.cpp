@@ -157,5 +157,33 @@ TEST(LevelUpPageDrama, TheStoryLineFollowsTheLevelAndTheScene) {
         EXPECT_EQ(PopPage_LevelUpPage::DramaKey(level, hangar, false), "") << level;
 }
 
+// Continue comes right under the lines, not at the page's foot with an empty band above it; a
+// plane the level brought stands between them as large as the room allows, and Continue never
+// covers a line or the picture, nor leaves the page.
+TEST(LevelUpPagePlacement, ContinueFollowsTheLinesAndThePlanesPicture) {
+    constexpr float kLineBox = 80.0f;
+    constexpr float kButtonHalf = 48.0f;
+    constexpr float kFoot = -420.0f;
+    for (int lines = 1; lines <= 7; ++lines) {
+        for (const bool plane : {false, true}) {
+            const auto placed = PopPage_LevelUpPage::Place(lines, plane);
+            const float spacing = PopPage_LevelUpPage::ListSpacing(lines);
+            const float listBottom = 60.0f - lines * kLineBox - (lines - 1) * spacing;
+            const float buttonTop = placed.continueY + kButtonHalf;
+            EXPECT_GE(placed.continueY, kFoot) << lines;
+            if (placed.planeHeight > 0.0f) {
+                EXPECT_TRUE(plane);
+                EXPECT_LE(placed.planeY + placed.planeHeight / 2.0f, listBottom) << lines;
+                EXPECT_LE(buttonTop, placed.planeY - placed.planeHeight / 2.0f) << lines;
+            } else {
+                EXPECT_LE(buttonTop, listBottom) << lines << (plane ? " with a plane" : "");
+            }
+        }
+    }
+    // Two lines leave room for the whole picture, and Continue stands well above the foot.
+    EXPECT_GT(PopPage_LevelUpPage::Place(2, true).planeHeight, 200.0f);
+    EXPECT_GT(PopPage_LevelUpPage::Place(2, false).continueY, -200.0f);
+}
+
 } // namespace
 } // namespace ZarnGUI

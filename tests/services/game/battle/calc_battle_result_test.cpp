@@ -387,4 +387,26 @@ TEST_F(CalcBattleResultTest, ATerritoryBattleNamesItsRegionItsSidesAndThePlayers
     EXPECT_EQ(versus->Find("#territory"), nullptr);
 }
 
+// A team battle pays the pilot's own kills, not the team's score: four a side, the team downed
+// twelve, three of them the pilot's, and the kill gold is three kills' worth beside the win's; a
+// teammate with none earns the win alone.
+TEST_F(CalcBattleResultTest, ATeamBattlePaysThePilotsOwnKillsNotTheTeamsScore) {
+    const auto killGold = [](const char* self, int kills) {
+        const std::string status = std::string(R"({"GameMode":"PVP_4v4","Self":")") + self +
+                                   R"(","Winner":1,"RedScore":12,"BlueScore":0,"Offline":0,"Players":{)"
+                                   R"("1":{"c":1,"k":)" +
+                                   std::to_string(kills) +
+                                   R"(,"d":0,"g":1},"2":{"c":1,"k":9,"d":0,"g":1},)"
+                                   R"("3":{"c":1,"k":0,"d":0,"g":1},"5":{"c":2,"k":0,"d":12,"g":1}}})";
+        const auto result = engine::Json::Parse(Zarn::Services::BattleResultScript::Calc(status)).AsDict();
+        EXPECT_EQ(result->At("#TeammateScore").ToInt32(), 12);
+        EXPECT_GT(result->At("vicGold").ToInt32(), 0) << "the win pays";
+        return result->At("gold").ToInt32() - result->At("vicGold").ToInt32();
+    };
+    const std::int32_t oneKill = killGold("1", 1);
+    EXPECT_GT(oneKill, 0);
+    EXPECT_EQ(killGold("1", 3), 3 * oneKill);
+    EXPECT_EQ(killGold("3", 3), 0) << "the teammate without a kill";
+}
+
 } // namespace
