@@ -394,3 +394,16 @@ wait_until(pages.settled, 5, "the page closed")
 restart()
 login(false)
 assert(select(1, balances()) == gold5 and select(2, balances()) == gems5, "the balances survive a second restart")
+
+-- ## The store from the campaign map
+-- The map's diamonds open the store in the map's place: the store covers the hangar, whose stage
+-- is not drawn under it once the map has gone.
+pages.tap("MainPage/Bottom/Btns/Map", "the campaign button")
+wait_until(page_up("MapUIPage"), 20, "the campaign map")
+wait_until(function() return not visible("MapMaskPage/Mask") end, 20, "the map's cover lifted")
+pages.tap("MapUIPage/Top/Economy/EconomyItem_1/Gems", "the map's diamonds")
+wait_until(page_up("PopPage_Store"), 10, "the store from the map")
+wait_until(function() return not host.type("ZarnGUI::PageMgr").IsPageActive("MapUIPage") end, 5, "the map gone")
+wait(1)
+local stage = component("/Hangar/CameraRotate/CameraTilt/CameraDistance/Main Camera", "engine::Camera")
+assert(not stage:IsEnabled(), "the hangar's stage is not drawn under the store opened from the map")

@@ -397,6 +397,13 @@ wait_until(function() return visible("HUDPage/Left/PosAdapter/Container/LeftSpee
            "the speed buttons on the left")
 wait_until(guide_settled, 10, "the guide's line beside the speed buttons")
 shapes.shots("replay_tilt_guide")
+-- While the guide says the calibration is coming, the pause button brings it at once, before the
+-- lesson would open it itself; its countdown then ends the step.
+wait_until(state_is(302), 10, "the calibration step")
+pages.tap("HUDPage/TopRight/PosAdapter/Container/PauseBtn", "the pause button")
+wait_until(page_up("PopPage_CalibratePage"), 2, "the calibration, opened by the pause button")
+pages.tap("PopPage_CalibratePage/Frame/Panel/Body/AcceptNow")
+wait_until(state_is(303), 5, "the calibration done")
 -- Left by its skip button, the lesson returns to the hangar having paid nothing, gifted nothing.
 wait_until(page_up("HUDTutorialPage_View/Skip"), 20, "the lesson's skip button")
 tap("HUDTutorialPage_View/Skip")

@@ -148,8 +148,13 @@ void HUDPage::ClickPause() {
         ZarnGUI::PageMgr::ShowPopPage("PopPage_PausePage");
         return;
     }
-    if (TutorialController::CurFTState() == FightTutorialState::c02_Calibrate)
+    // The lesson's calibration step opens the calibration itself a few seconds in; the button
+    // brings it at once rather than doing nothing meanwhile.
+    if (TutorialController::CurFTState() == FightTutorialState::c02_Calibrate) {
+        if (TutorialController::Exist())
+            TutorialController::Inst()->CalibrateNow();
         return;
+    }
     ZarnGUI::PageMgr::ShowPopPage("PopPage_CalibratePage");
 }
 

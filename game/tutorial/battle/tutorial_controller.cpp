@@ -559,6 +559,13 @@ void TutorialController::PopCalibratePage() {
     ZarnGUI::PageMgr::ShowPopPage("PopPage_CalibratePage");
 }
 
+void TutorialController::CalibrateNow() {
+    if (_curFtState != State::c02_Calibrate || !IsInvoking(kPopPage))
+        return;
+    CancelInvoke(kPopPage);
+    PopCalibratePage();
+}
+
 PlayerPlaneAction* TutorialController::PlayerPlane() const {
     const auto* keeper = dynamic_cast<const PlayerPlaneHierarchyKeeper*>(Keeper.Get());
     return keeper != nullptr ? keeper->GetPlayerPlaneAction() : nullptr;

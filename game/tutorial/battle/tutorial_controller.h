@@ -61,6 +61,9 @@ public:
     void DismissHUDTutorialPage();
     void PopChooseControlPage();
     void PopCalibratePage();
+    /// The pause button during the calibration step: the calibration the step is about to open
+    /// comes at once. Once it has come, a tap does nothing more.
+    void CalibrateNow();
     void RenewEnergy();
     void LoadPlaneModel();
     void CreatePlayerPlane();

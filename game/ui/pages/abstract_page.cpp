@@ -81,6 +81,12 @@ bool AbstractPage::ShowByReturn() {
             EraseOnPathPoint();
         return false;
     }
+    // A page still closing (its back button tapped while another page took its place) is shown
+    // again for good, as a show during its dismissal is, rather than left to go with nothing up.
+    const engine::Ref<AbstractPage> self(*this);
+    FinishRunningDismissal();
+    if (self.Get() == nullptr)
+        return false;
     if (Shown) {
         OnRefresh();
         return true;

@@ -463,7 +463,9 @@ void MapUIPage::OnFinishDismiss(bool destroyed) {
     AbstractPage::OnFinishDismiss(destroyed);
     if (PageMgr::MapCanvas)
         PageMgr::MapCanvas->SetActive(false);
-    if (Zarn::Han::Exist())
+    // Back in the hangar its stage is drawn again; a page that took the map's place (the store
+    // from its diamonds) covers the hangar, and its stage stays off under it.
+    if (Zarn::Han::Exist() && PageMgr::IsPageActive("MainPage"))
         Zarn::Han::Inst()->Active3DCamera(true);
 }
 

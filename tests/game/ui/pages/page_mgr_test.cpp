@@ -100,6 +100,22 @@ TEST_F(PageTest, GoingBackShowsThePreviousBasePageWithItsPopPagesInFront) {
     EXPECT_EQ(PageCaches::Inst()->PathDepth(), 0u);
 }
 
+// The back button of a base page that is fading out, tapped as another base page takes its
+// place, brings it back for good: the page is not left to finish going with nothing shown.
+TEST_F(PageTest, GoingBackToABasePageStillClosingShowsItForGood) {
+    PageMgr::ShowBasePage("MainPage");
+    PageMgr::ShowBasePage("Slow");
+    Frames(20, 0.05);
+    PageMgr::ShowBasePage("Store");
+    ASSERT_TRUE(Cached("Slow").Dismissing());
+    const auto point = PageMgr::ReturnPage();
+    Frames(20, 0.05);
+    EXPECT_EQ(point->BasePageName, "Slow");
+    EXPECT_FALSE(On("Store"));
+    EXPECT_TRUE(On("Slow"));
+    EXPECT_TRUE(Cached("Slow").Shown);
+}
+
 TEST_F(PageTest, APageClosedByThePlayerDoesNotComeBack) {
     PageMgr::ShowBasePage("MainPage");
     PageMgr::ShowPopPage("A");
