@@ -102,9 +102,13 @@ local function funds() return host.type("ZarnGUI::PopPage_Team").OwnTeam().Money
 -- Wednesday 15:00 at UTC+8: an hour into the west zone's declarations.
 local kInWestWindow = 63 * 3600
 
--- The count of declarations left, from the panel's button ("Declare war 2/3").
-local function declarations_left(panel)
-    return tonumber(panel:DeclareLb():match("(%d+)/%d+"))
+-- The count of declarations left this week, as the panel's button counts them ("Declare war
+-- (2/3)"): three less the regions the squadron is the highest bidder for. The button of a region
+-- the squadron leads says so instead of counting.
+local kDeclarations = 3
+local function declarations_left()
+    local team = host.type("ZarnGUI::PopPage_Team").OwnTeam():TeamId()
+    return kDeclarations - host.type("Zarn::TerritoryProfile").Own():BidTerritoryCount(team)
 end
 
 -- The declaration on `region` at the least bid, its confirm tapped; gives the bid. The pop-up is
@@ -143,7 +147,7 @@ for round, fault in ipairs(kFaults) do
     local region = steps.declarable(1001, 1999)
     assert(region ~= 0, fault .. ": a region of the west zone takes the squadron's declaration")
     local panel = steps.open_panel(region)
-    local before, left = funds(), declarations_left(panel)
+    local before, left = funds(), declarations_left()
     assert(before == kFunds, fault .. ": the round starts from the squadron's 20,000 funds: " .. before)
     assert(left and left >= 1, fault .. ": a declaration is left this week: " .. panel:DeclareLb())
     fault_next("TerritoryLogic:BidTerritory", fault)
@@ -153,7 +157,7 @@ for round, fault in ipairs(kFaults) do
     steps.enter_map()
     panel = steps.open_panel(region)
     outbid_notice()
-    local paid, now_left = before - funds(), declarations_left(panel)
+    local paid, now_left = before - funds(), declarations_left()
     local ours = panel:Declarator() == kTeam
     if now_left == left then
         assert(paid == 0 and not ours,
@@ -163,7 +167,7 @@ for round, fault in ipairs(kFaults) do
         outbid_notice()
         panel = steps.open_panel(region)
         ours = panel:Declarator() == kTeam
-        assert(declarations_left(panel) == left - 1, fault .. ": declaring again counts once")
+        assert(declarations_left() == left - 1, fault .. ": declaring again counts once")
         assert(before - funds() == (ours and bid or 0),
                string.format("%s: declared again, %d paid at a bid of %d", fault, before - funds(), bid))
         print(string.format("  %s: the bid waited; declared again it took %d", fault, before - funds()))

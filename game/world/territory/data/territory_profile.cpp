@@ -221,6 +221,10 @@ std::vector<std::int32_t> TerritoryProfile::BidTerritoryList(std::int32_t teamId
     return ids;
 }
 
+std::shared_ptr<TerritoryProfile> TerritoryProfile::Own() {
+    return ProfileMgr::Get<TerritoryProfile>();
+}
+
 std::int32_t TerritoryProfile::BidTerritoryCount(std::int32_t teamId) const {
     return static_cast<std::int32_t>(BidTerritoryList(teamId).size());
 }

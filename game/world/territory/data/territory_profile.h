@@ -41,6 +41,9 @@ public:
     /// The name of game mode 51, under which the plane for territory battles is remembered.
     static constexpr const char* kPlaneMode = "Territory";
 
+    /// The player's own copy of the war.
+    static std::shared_ptr<TerritoryProfile> Own();
+
     using ReplacedDeclaration = std::pair<std::int32_t, std::string>;
 
     /// Applies the territory keys of a reply, each when present: "#Territory" (with "_sn"),
