@@ -9,6 +9,7 @@
 #include "engine/base/json.h"
 #include "engine/base/value_list.h"
 #include "game/core/data/tag_utils.h"
+#include "game/core/time/time_util.h"
 
 #include <gtest/gtest.h>
 
@@ -66,6 +67,13 @@ void SetCapacity(TestServer& server, std::int64_t teamId, std::int32_t capacity)
 
 TEST(Teams, FoundingChargesTheGoldAndAnswersTheTeamAsTheClientReadsIt) {
     TestServer server;
+    // On a Tuesday (UTC+8), while the week's squadron chest is still open: a squadron founded after
+    // the week's close is answered with the week already settled.
+    server.Clock().Hold();
+    const std::int64_t now = server.Clock().NowSeconds();
+    const auto monday =
+        static_cast<std::int64_t>(Zarn::TimeUtil::GetMondayTimestamp(static_cast<double>(now), 8 * 3600));
+    server.Clock().Advance((monday + 8 * 24 * 3600 - now) * 1000);
     Mate ann(server, "team-ann");
     const auto created = ann.Call("TeamLogic:CreateTeam", R"("  <b>'Owl'</b> ","52",1,300,"We fly \"late\"")");
     ASSERT_EQ(created.At("code").ToInt32(), 0) << created.At("errorMsg").ToString();
